@@ -1,0 +1,15 @@
+# velbrin_module(NAME DEPS...): a static library of every .cpp in the calling folder.
+function(velbrin_module name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# velbrin_test_suite(NAME DEPS...): one GoogleTest executable of every .cpp in the calling folder.
+function(velbrin_test_suite name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} velbrin_test_support GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "VELBRIN_CONTENT=${CMAKE_SOURCE_DIR}/content")
+endfunction()

@@ -1,0 +1,35 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+
+namespace engine::testing {
+
+// A fresh engine for each test: deterministic clock, seeded random numbers, captured log.
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest() {
+    Log::clear();
+    Log::setEcho(false);
+    Random::seed(1);
+    engine = std::make_unique<Engine>();
+  }
+  ~EngineTest() override {
+    engine.reset();
+    Log::setEcho(true);
+  }
+
+  // Runs n frames of dt seconds each (1/60 s by default).
+  void frames(int n, float dt = 1.0f / 60.0f) {
+    for (int i = 0; i < n; ++i) engine->runFrame(dt);
+  }
+  Engine& eng() { return *engine; }
+
+  std::unique_ptr<Engine> engine;
+};
+
+}  // namespace engine::testing
