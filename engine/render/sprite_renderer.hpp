@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+// Draws one sprite frame at its object's transform. The frame is named (a sprite sheet frame such
+// as "hero_run_2"); the renderer resolves names to atlas regions. Animators change `sprite`.
+class SpriteRenderer : public Behaviour {
+ public:
+  std::string sprite;                  // frame name; empty draws nothing
+  Color color = Color::white();        // multiplied with the pixels, alpha included
+  bool flipX = false;
+  bool flipY = false;
+  std::string sortingLayer = "Default";  // layers in content/config/sorting_layers.json, back to front
+  int sortingOrder = 0;                  // higher draws later within a sorting layer
+};
+
+}  // namespace engine
