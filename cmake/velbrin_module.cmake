@@ -4,6 +4,7 @@ function(velbrin_module name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY VELBRIN_MODULES ${name})
 endfunction()
 
 # velbrin_test_suite(NAME DEPS...): one GoogleTest executable of every .cpp in the calling folder.
