@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+// Screen-space rectangle in output pixels, origin at the top left, y down.
+struct UiRect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+
+// What the UI asks the renderer to draw this frame, back to front. The UI module fills it from
+// the canvases; the renderer only draws it.
+struct UiDrawCommand {
+  enum class Kind { Image, Text };
+  Kind kind = Kind::Image;
+  UiRect rect;
+  Color color = Color::white();
+  float rotation = 0;          // degrees, about the rect's centre
+  // Image: a sprite frame name, or empty for a plain rectangle of `color`.
+  std::string sprite;
+  // Text: the string, pixel size, alignment inside rect, and the outline / dilation of the
+  // distance-field look (0 = none).
+  std::string text;
+  float fontSize = 24;
+  TextAlign align = TextAlign::Left;
+  TextVAlign valign = TextVAlign::Middle;
+  bool bold = false;
+  float outlineWidth = 0;      // 0..1 of the glyph size
+  Color outlineColor = Color::black();
+  float faceDilate = 0;        // -1..1: thinner or fatter faces
+  float outlineSoftness = 0;   // 0..1: blur of the outline edge
+};
+
+struct UiDrawList {
+  std::vector<UiDrawCommand> commands;
+  void clear() { commands.clear(); }
+};
+
+}  // namespace engine
