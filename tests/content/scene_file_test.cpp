@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/content_library.hpp"
+#include "engine/content/scene_file.hpp"
+#include "engine/core/layers.hpp"
+#include "engine/core/log.hpp"
+#include "tests/support/engine_fixture.hpp"
+
+namespace engine::testing {
+namespace {
+
+enum class Mood { Calm = 0, Angry = 1 };
+
+struct Holder : Behaviour {
+  int count = 0;
+  float speed = 0;
+  bool flag = false;
+  std::string label;
+  Vec2 offset;
+  Color tint;
+  Mood mood = Mood::Calm;
+  Ref<Object> target;
+  Ref<Holder> peer;
+  std::vector<Ref<Object>> list;
+  Ref<Object> templ;
+  int seenCountOnCreate = -1;
+  void onCreate() override { seenCountOnCreate = count; }
+  void Poke(int n) { count += n; }
+};
+
+class SceneFiles : public EngineTest {
+ protected:
+  SceneFiles() {
+    TypeRegistry::add<Holder>("Holder")
+        .field("count", &Holder::count)
+        .field("speed", &Holder::speed)
+        .field("flag", &Holder::flag)
+        .field("label", &Holder::label)
+        .field("offset", &Holder::offset)
+        .field("tint", &Holder::tint)
+        .field("mood", &Holder::mood)
+        .field("target", &Holder::target)
+        .field("peer", &Holder::peer)
+        .field("list", &Holder::list)
+        .field("templ", &Holder::templ)
+        .op("Poke", &Holder::Poke);
+    registerEnum<Mood>({{"Calm", 0}, {"Angry", 1}});
+    dir = std::filesystem::temp_directory_path() / ("velbrin_content_" + std::to_string(::getpid()) + "_" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir / "scenes");
+    std::filesystem::create_directories(dir / "prefabs");
+    write("build.json", R"({"scenes": ["first", "Second"]})");
+  }
+  ~SceneFiles() override { std::filesystem::remove_all(dir); }
+  void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+  std::filesystem::path dir;
+};
+
+TEST_F(SceneFiles, FieldsOfEveryKindAndReferencesLoadBeforeOnCreate) {
+  write("prefabs/Coin.json", R"({"name": "Coin", "components": [{"type": "Holder", "label": "coin"}]})");
+  write("scenes/first.json", R"({"objects": [
+    {"name": "A", "tag": "Player", "layer": "Player", "position": [1, 2], "scale": [-1, 1],
+     "components": [{"type": "Holder", "count": 3, "speed": 1.5, "flag": true, "label": "hi",
+                     "offset": {"x": 1, "y": -1}, "tint": "#ff000080", "mood": "Angry",
+                     "target": "@B/Child", "peer": "@B", "list": ["@A", "@B/Child"], "templ": "prefab:Coin"}]},
+    {"name": "B", "components": [{"type": "Holder", "mood": 1}],
+     "children": [{"name": "Child", "active": false}]}
+  ]})");
+  ASSERT_TRUE(ContentLibrary::install(eng(), dir.string()));
+  ASSERT_TRUE(scenes().loadScene("FIRST"));
+  frames(1);
+  EXPECT_EQ(Log::errorCount(), 0) << Log::lines().back().text;
+  Object* a = eng().findObject("A");
+  ASSERT_NE(a, nullptr);
+  auto* h = a->getComponent<Holder>();
+  EXPECT_EQ(a->tag(), "Player");
+  EXPECT_EQ(a->layer(), Layers::index("Player"));
+  EXPECT_EQ(a->localScale(), (Vec2{-1, 1}));
+  EXPECT_EQ(h->seenCountOnCreate, 3) << "fields are set before onCreate";
+  EXPECT_FLOAT_EQ(h->speed, 1.5f);
+  EXPECT_TRUE(h->flag);
+  EXPECT_EQ(h->label, "hi");
+  EXPECT_EQ(h->offset, (Vec2{1, -1}));
+  EXPECT_NEAR(h->tint.a, 128 / 255.0f, 1e-6);
+  EXPECT_EQ(h->mood, Mood::Angry);
+  Object* b = eng().findObject("B");
+  EXPECT_EQ(h->target.get(), b->find("Child"));
+  EXPECT_EQ(h->peer.get(), b->getComponent<Holder>());
+  EXPECT_EQ(b->getComponent<Holder>()->mood, Mood::Angry);
+  ASSERT_EQ(h->list.size(), 2u);
+  EXPECT_EQ(h->list[0].get(), a);
+  ASSERT_TRUE(h->templ);
+  EXPECT_FALSE(h->templ->activeInHierarchy()) << "templates are inactive assets";
+  Object* coin = instantiate(*h->templ);
+  EXPECT_EQ(coin->getComponent<Holder>()->label, "coin");
+}
+
+TEST_F(SceneFiles, BadContentIsLoggedWithFileObjectAndFieldAndTheRestLoads) {
+  write("scenes/first.json", R"({"objects": [
+    {"name": "Good", "components": [{"type": "Holder", "count": 2}]},
+    {"name": "Bad", "wat": 1, "components": [
+       {"type": "Nope"},
+       {"type": "Holder", "count": "many", "speed": 2, "missing": 1, "target": "@Nobody", "mood": "Sleepy",
+        "templ": "prefab:Ghost"}]}
+  ]})");
+  ContentLibrary::install(eng(), dir.string());
+  scenes().loadScene("first");
+  frames(1);
+  const std::string file = (dir / "scenes/first.json").string();
+  for (const char* line : {": object Bad: unknown field 'wat'", ": object Bad: unknown component type 'Nope'",
+                           ": object Bad: component Holder: field 'count': expected a number, found \"many\"",
+                           ": object Bad: component Holder: unknown field 'missing'",
+                           ": object Bad: component Holder: field 'target': no object at 'Nobody'",
+                           ": object Bad: component Holder: field 'mood': unknown value \"Sleepy\"",
+                           ": object Bad: component Holder: field 'templ': no template 'Ghost'"})
+    EXPECT_TRUE(Log::contains(file + line)) << line;
+  auto* bad = eng().findObject("Bad")->getComponent<Holder>();
+  EXPECT_FLOAT_EQ(bad->speed, 2) << "the good fields of a component still load";
+  EXPECT_EQ(eng().findObject("Good")->getComponent<Holder>()->count, 2);
+}
+
+TEST_F(SceneFiles, MalformedJsonAndMissingScenesNeverCrash) {
+  write("scenes/first.json", R"({"objects": [ {"name": "A", )");
+  ContentLibrary::install(eng(), dir.string());
+  scenes().loadScene("first");
+  frames(1);
+  const std::string file = (dir / "scenes/first.json").string();
+  bool malformed = std::any_of(Log::lines().begin(), Log::lines().end(),
+                               [&](const LogLine& l) { return l.text.rfind(file + ": malformed JSON at byte", 0) == 0; });
+  EXPECT_TRUE(malformed);
+  scenes().loadScene("Second");
+  frames(1);
+  EXPECT_TRUE(Log::contains("scene 'Second' has no file " + (dir / "scenes/Second.json").string()));
+  EXPECT_TRUE(scenes().isLoaded("second"));
+}
+
+TEST_F(SceneFiles, NodesMadeFromTemplatesOverrideItsFieldsAndTransform) {
+  write("prefabs/Enemy.json", R"({"name": "Enemy", "components": [{"type": "Holder", "count": 1, "label": "base"}],
+                                 "children": [{"name": "Eye"}]})");
+  write("scenes/first.json", R"({"objects": [
+    {"prefab": "Enemy", "name": "Boss", "position": [5, 0], "components": [{"type": "Holder", "count": 9}]},
+    {"name": "Watcher", "components": [{"type": "Holder", "target": "@Boss/Eye"}]}
+  ]})");
+  ContentLibrary::install(eng(), dir.string());
+  scenes().loadScene("first");
+  frames(1);
+  Object* boss = eng().findObject("Boss");
+  ASSERT_NE(boss, nullptr);
+  auto holders = boss->getComponents<Holder>();
+  ASSERT_EQ(holders.size(), 1u) << "the override sets the template's component, it adds none";
+  EXPECT_EQ(holders[0]->count, 9);
+  EXPECT_EQ(holders[0]->label, "base");
+  EXPECT_EQ(boss->position(), (Vec2{5, 0}));
+  EXPECT_EQ(eng().findObject("Watcher")->getComponent<Holder>()->target.get(), boss->find("Eye"));
+}
+
+TEST_F(SceneFiles, OperationsAreCalledByNameWithConvertedArguments) {
+  auto* h = eng().createObject("o")->addComponent<Holder>();
+  EXPECT_TRUE(h->object().sendMessage("Poke", 4));
+  EXPECT_TRUE(invokeOperation(*h, "Poke", OpArg(2.9f)));
+  EXPECT_FALSE(h->object().sendMessage("Nothing"));
+  EXPECT_EQ(h->count, 6);
+}
+
+}  // namespace
+}  // namespace engine::testing
