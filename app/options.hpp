@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velbrin_app {
+
+// The command line of the velbrin executable.
+struct Options {
+  bool headless = false;
+  std::optional<std::string> scene;
+  std::optional<int> level;
+  std::optional<int64_t> frames;
+  std::optional<double> seconds;
+  double fps = 60;
+  bool bot = false;
+  std::optional<std::string> inputFile;
+  std::optional<std::string> recordFile;
+  uint64_t seed = 1;
+  std::optional<std::string> dataDir;
+  std::optional<std::string> screenshot;
+  std::optional<std::string> contentDir;
+  bool report = false;
+  bool help = false;
+};
+
+// Parses argv; on a bad argument returns nullopt and fills error.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+const char* usage();
+
+}  // namespace velbrin_app

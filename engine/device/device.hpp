@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// What the game asks of the device: where player data lives, the system language, the local
+// clock, the app's version, opening a web page and quitting.
+class Device {
+ public:
+  // $XDG_DATA_HOME/velbrin, else $HOME/.local/share/velbrin, unless set (the --data-dir flag).
+  static std::string dataDirectory();
+  static void setDataDirectory(std::string dir);
+  // The language of the system as an English name ("Indonesian", "English", ...), from the
+  // locale variables; a setting can replace it.
+  static std::string systemLanguage();
+  static void setSystemLanguage(std::string language);
+  // 100-nanosecond ticks since 0001-01-01 on the local clock.
+  static uint64_t localClockTicks();
+  static void setClockOverride(uint64_t ticks);  // tests pin the clock; 0 follows the real one
+  static const std::string& appVersion();
+  static void setAppVersion(std::string version);
+  // Hands the address to the desktop's opener; only http(s) addresses are opened.
+  static bool openUrl(const std::string& url);
+  static const std::string& lastOpenedUrl();
+  static void quit();
+  static bool quitRequested();
+};
+
+}  // namespace engine

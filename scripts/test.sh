@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the plain build first, then the same
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer. --quick skips the sanitizer run.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+quick=0
+[ "${1:-}" = "--quick" ] && quick=1
+jobs="$(nproc)"
+
+"$root/scripts/install-deps.sh"
+
+echo "== build and test =="
+VELBRIN_BUILD_DIR="$root/build" "$root/scripts/build.sh"
+ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+
+if [ "$quick" -eq 0 ]; then
+  echo "== build and test with sanitizers =="
+  VELBRIN_BUILD_DIR="$root/build-asan" "$root/scripts/build.sh" -DVELBRIN_SANITIZE=ON -DVELBRIN_BENCH=OFF
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
+fi
