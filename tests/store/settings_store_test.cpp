@@ -1,0 +1,267 @@
+#include "engine/store/settings_store.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// A fresh directory per test and a silent, cleared log.
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  SettingsStoreTest() {
+    Log::clear();
+    Log::setEcho(false);
+    std::string pattern = (fs::temp_directory_path() / "settings_store_XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+    file = (dir / "settings.db").string();
+  }
+  ~SettingsStoreTest() override {
+    fs::remove_all(dir);
+    Log::setEcho(true);
+  }
+
+  // The error lines that name `path` and contain `word`.
+  static int errorsAbout(const std::string& path, std::string_view word) {
+    int n = 0;
+    for (const LogLine& line : Log::lines())
+      n += line.level == LogLevel::Error && line.text.find(path) != std::string::npos &&
+           line.text.find(word) != std::string::npos;
+    return n;
+  }
+
+  fs::path dir;
+  std::string file;
+};
+
+TEST_F(SettingsStoreTest, SlotsAreKeptApartAndAbsentKeysReadAsDefaults) {
+  auto store = SettingsStore::inMemory();
+  EXPECT_EQ(store->path(), ":memory:");
+  store->setInt("K", 7);
+  store->setFloat("K", 2.5f);
+  store->setString("K", "seven");
+  store->setInt("onlyInt", 1);
+  store->setFloat("onlyFloat", 1.5f);
+  store->setString("onlyString", "s");
+  store->setInt("K", 8);  // overwriting one slot leaves the others alone
+
+  EXPECT_EQ(store->getInt("K"), 8);
+  EXPECT_EQ(store->getFloat("K"), 2.5f);
+  EXPECT_EQ(store->getString("K"), "seven");
+
+  EXPECT_EQ(store->getInt("onlyString"), 0);
+  EXPECT_EQ(store->getInt("onlyFloat", 42), 42);
+  EXPECT_EQ(store->getFloat("onlyInt"), 0.0f);
+  EXPECT_EQ(store->getFloat("absent", -3.25f), -3.25f);
+  EXPECT_EQ(store->getString("onlyInt"), "");
+  EXPECT_EQ(store->getString("LASTCHESTOPEN", "0"), "0");
+
+  for (const char* key : {"K", "onlyInt", "onlyFloat", "onlyString"}) EXPECT_TRUE(store->hasKey(key)) << key;
+  EXPECT_FALSE(store->hasKey("absent"));
+  EXPECT_FALSE(store->hasKey("k"));  // keys are case-sensitive
+}
+
+TEST_F(SettingsStoreTest, ValuesSurviveReopeningTheFile) {
+  const std::string record(600, '|');
+  {
+    auto store = SettingsStore::open(file);
+    EXPECT_EQ(store->path(), file);
+    store->setInt("LEVEL_REACHED", 9);
+    store->setInt("LEVEL_REACHED", 12);
+    store->setInt("min", INT_MIN);
+    store->setInt("max", INT_MAX);
+    store->setFloat("VOLUME", 0.1f);
+    store->setFloat("LEVEL_REACHED", -0.4f);
+    store->setString("QK_saveData", record);
+    store->setString("", "");
+  }
+  auto store = SettingsStore::open(file);
+  EXPECT_EQ(store->getInt("LEVEL_REACHED"), 12);
+  EXPECT_EQ(store->getInt("min"), INT_MIN);
+  EXPECT_EQ(store->getInt("max"), INT_MAX);
+  EXPECT_EQ(store->getFloat("VOLUME"), 0.1f);
+  EXPECT_EQ(store->getFloat("LEVEL_REACHED"), -0.4f);
+  EXPECT_EQ(store->getString("QK_saveData"), record);
+  EXPECT_TRUE(store->hasKey(""));
+  EXPECT_EQ(Log::errorCount(), 0);
+}
+
+TEST_F(SettingsStoreTest, WriteSurvivesAKillRightAfterIt) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    auto store = SettingsStore::open(file);
+    for (int i = 0; i < 20; ++i) store->setInt("GOLD", i);
+    store->setFloat("TAMBAHAN_SPEED", 0.8f);
+    store->setString("LASTCHESTOPEN", "638400000000000000");
+    raise(SIGKILL);
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child did not die by the kill";
+
+  auto store = SettingsStore::open(file);
+  EXPECT_EQ(store->getInt("GOLD", -1), 19);
+  EXPECT_EQ(store->getFloat("TAMBAHAN_SPEED"), 0.8f);
+  EXPECT_EQ(store->getString("LASTCHESTOPEN"), "638400000000000000");
+  EXPECT_EQ(Log::errorCount(), 0);
+}
+
+// Writes a real SQLite file at `path` with the given statements.
+void makeDatabase(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST_F(SettingsStoreTest, CorruptFileIsKeptAsideUnchangedAndTheStoreStartsAfresh) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"random bytes",
+       [](const std::string& path) {
+         std::mt19937 random(7);
+         std::string bytes(8192, '\0');
+         for (char& c : bytes) c = static_cast<char>(random());
+         writeBytes(path, bytes);
+       }},
+      {"text file", [](const std::string& path) { writeBytes(path, "LEVEL_REACHED=12\nVOLUME=0.5\n"); }},
+      {"truncated store",
+       [](const std::string& path) {
+         {
+           auto store = SettingsStore::open(path);
+           for (int i = 0; i < 300; ++i) store->setString("key" + std::to_string(i), std::string(100, 'v'));
+         }
+         fs::resize_file(path, fs::file_size(path) / 2);
+       }},
+      {"wrong columns",
+       [](const std::string& path) {
+         makeDatabase(path, "CREATE TABLE int_settings (key TEXT, value TEXT); INSERT INTO int_settings VALUES ('a', 'b')");
+       }},
+      {"another program's database",
+       [](const std::string& path) { makeDatabase(path, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('x')"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    Log::clear();
+    c.make(file);
+    const std::string bytes = readBytes(file);
+    ASSERT_FALSE(bytes.empty());
+
+    {
+      auto store = SettingsStore::open(file);
+      EXPECT_EQ(errorsAbout(file, "corrupt"), 1);
+      EXPECT_TRUE(readBytes(file + ".corrupt-1") == bytes) << "kept file differs from the bad one";
+      EXPECT_EQ(store->path(), file);
+      EXPECT_FALSE(store->hasKey("key0"));
+      EXPECT_FALSE(store->hasKey("a"));
+      store->setInt("LEVEL_REACHED", 10);
+    }
+    auto reopened = SettingsStore::open(file);
+    EXPECT_EQ(reopened->getInt("LEVEL_REACHED"), 10);
+    EXPECT_EQ(Log::errorCount(), 1) << "the fresh file must open cleanly";
+  }
+}
+
+TEST_F(SettingsStoreTest, EarlierKeptFilesAreNeverOverwritten) {
+  writeBytes(file + ".corrupt-1", "first bad file");
+  writeBytes(file, "second bad file");
+  auto store = SettingsStore::open(file);
+  EXPECT_EQ(readBytes(file + ".corrupt-1"), "first bad file");
+  EXPECT_EQ(readBytes(file + ".corrupt-2"), "second bad file");
+  EXPECT_EQ(errorsAbout(file, ".corrupt-2"), 1);
+}
+
+TEST_F(SettingsStoreTest, UnopenablePathGivesAWorkingMemoryStore) {
+  writeBytes(dir / "plain", "a file, not a folder");
+  const std::string paths[] = {(dir / "missing" / "settings.db").string(), (dir / "plain" / "settings.db").string(),
+                               dir.string()};
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    Log::clear();
+    auto store = SettingsStore::open(path);
+    EXPECT_EQ(errorsAbout(path, "cannot be opened"), 1);
+    EXPECT_EQ(store->path(), ":memory:");
+    store->setString("LANGUAGE", "1");
+    EXPECT_EQ(store->getString("LANGUAGE"), "1");
+    EXPECT_EQ(Log::errorCount(), 1) << "a memory store writes without errors";
+  }
+  EXPECT_FALSE(fs::exists(dir / "missing"));
+  EXPECT_TRUE(fs::is_directory(dir));
+}
+
+TEST_F(SettingsStoreTest, FailedWriteIsLoggedAndStillSeenInMemory) {
+  auto store = SettingsStore::open(file);
+  store->setInt("SCORE", 1);
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store->setInt("SCORE", 2);
+  EXPECT_EQ(errorsAbout(file, "\"SCORE\""), 1);
+  EXPECT_EQ(store->getInt("SCORE"), 2);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  store->setInt("SCORE", 3);
+  store.reset();
+  EXPECT_EQ(SettingsStore::open(file)->getInt("SCORE"), 3);
+  EXPECT_EQ(Log::errorCount(), 1);
+}
+
+TEST_F(SettingsStoreTest, QuotesAndSqlTextAreStoredVerbatim) {
+  const std::string texts[] = {
+      "it's", "\"quoted\"", "x'); DROP TABLE int_settings; --", "?1 ?2 :key @v $v", "%s%n", "nul\0inside"s,
+      "Bahasa Indonesia – ñ 日本", "line\nbreak",
+  };
+  {
+    auto store = SettingsStore::open(file);
+    store->setInt("guard", 5);
+    for (const std::string& text : texts) {
+      store->setString(text, text);
+      store->setInt(text, static_cast<int>(text.size()));
+    }
+  }
+  auto store = SettingsStore::open(file);
+  EXPECT_EQ(store->getInt("guard"), 5);
+  for (const std::string& text : texts) {
+    EXPECT_EQ(store->getString(text), text);
+    EXPECT_EQ(store->getInt(text, -1), static_cast<int>(text.size()));
+  }
+  EXPECT_FALSE(store->hasKey("nul")) << "keys are not cut at a zero byte";
+  EXPECT_EQ(Log::errorCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine
