@@ -21,5 +21,6 @@ function(velbrin_test_suite name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} velbrin_test_support GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "VELBRIN_CONTENT=${CMAKE_SOURCE_DIR}/content")
+  # Test names carry the suite name, so `ctest -R tests_<module>` runs one suite.
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "VELBRIN_CONTENT=${CMAKE_SOURCE_DIR}/content")
 endfunction()
