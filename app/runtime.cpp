@@ -10,6 +10,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/run_report.hpp"
 #include "engine/device/device.hpp"
+#include "game/register_types.hpp"
 
 namespace velbrin_app {
 using namespace engine;
@@ -44,7 +45,9 @@ bool Runtime::setUp() {
 
   engine_ = std::make_unique<Engine>();
   registerSampleBehaviours();
+  Velbrin::registerGameTypes();
   if (!ContentLibrary::install(*engine_, contentDirectory(options_))) return false;
+  Velbrin::installGame(*engine_);
 
   if (options_.scene) return engine_->scenes().loadScene(*options_.scene);
   return engine_->scenes().loadScene(options_.level.value_or(0));

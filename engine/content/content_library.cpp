@@ -11,6 +11,10 @@ std::string& contentDir() {
   static std::string d;
   return d;
 }
+std::function<void(Engine&, const SceneInfo&)>& prelude() {
+  static std::function<void(Engine&, const SceneInfo&)> p;
+  return p;
+}
 std::vector<ContentLibrary::SceneSource>& sources() {
   static std::vector<ContentLibrary::SceneSource> s;
   return s;
@@ -25,7 +29,11 @@ bool safeName(const std::string& name) {
 const std::string& ContentLibrary::dir() { return contentDir(); }
 std::string ContentLibrary::path(const std::string& relative) { return contentDir() + "/" + relative; }
 void ContentLibrary::addSceneSource(SceneSource source) { sources().push_back(std::move(source)); }
-void ContentLibrary::clearSceneSources() { sources().clear(); }
+void ContentLibrary::clearSceneSources() {
+  sources().clear();
+  prelude() = nullptr;
+}
+void ContentLibrary::setScenePrelude(std::function<void(Engine&, const SceneInfo&)> p) { prelude() = std::move(p); }
 
 std::vector<std::string> ContentLibrary::readBuildList(const std::string& file) {
   Json doc = SceneFile::readJson(file);
@@ -52,6 +60,7 @@ bool ContentLibrary::install(Engine& engine, const std::string& dir) {
   auto names = readBuildList(path("build.json"));
   engine.scenes().setBuildList(names);
   engine.scenes().setLoader([&engine](const SceneInfo& scene) {
+    if (prelude()) prelude()(engine, scene);
     std::string file = path("scenes/" + scene.name + ".json");
     if (std::filesystem::exists(file)) {
       SceneFile::loadScene(engine, file);

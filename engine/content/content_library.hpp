@@ -22,6 +22,9 @@ class ContentLibrary {
   static std::string path(const std::string& relative);
   // Sources tried in order after scenes/<name>.json.
   static void addSceneSource(SceneSource source);
+  // Runs before every scene is built, inside the same creation batch (e.g. to bring up the
+  // persistent managers when a run starts past the first scene).
+  static void setScenePrelude(std::function<void(Engine&, const SceneInfo&)> prelude);
   static void clearSceneSources();
   static std::vector<std::string> readBuildList(const std::string& file);
 };

@@ -6,20 +6,25 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/store/settings_store.hpp"
 
 namespace engine::testing {
 
-// A fresh engine for each test: deterministic clock, seeded random numbers, captured log.
+// A fresh engine for each test: deterministic clock, seeded random numbers, captured log, and an
+// empty in-memory settings store as the current one.
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() {
     Log::clear();
     Log::setEcho(false);
     Random::seed(1);
+    store = SettingsStore::inMemory();
+    SettingsStore::setCurrent(store.get());
     engine = std::make_unique<Engine>();
   }
   ~EngineTest() override {
     engine.reset();
+    SettingsStore::setCurrent(nullptr);
     Log::setEcho(true);
   }
 
@@ -29,6 +34,7 @@ class EngineTest : public ::testing::Test {
   }
   Engine& eng() { return *engine; }
 
+  std::unique_ptr<SettingsStore> store;
   std::unique_ptr<Engine> engine;
 };
 

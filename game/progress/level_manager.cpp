@@ -1,0 +1,28 @@
+#include "game/progress/level_manager.hpp"
+
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/store/settings_store.hpp"
+#include "game/state/persistent_instance.hpp"
+#include "game/state/player_prefs_tag.hpp"
+
+namespace Velbrin {
+using engine::settings;
+using P = PlayerPrefs_TAG;
+
+void LevelManager::onCreate() { claimPersistentInstance(this, Instance); }
+
+void LevelManager::onStart() {
+  // Any stored integer is taken over, named or not.
+  int stored = settings().getInt(P::TAG_LEVEL_TYPE);
+  level = static_cast<LevelType>(stored);
+  engine::log(std::to_string(stored));
+}
+
+void LevelManager::SetDefaultLevelReach() {
+  settings().setInt(P::TAG_LEVEL_REACHED, 9);
+  engine::log("Level Reach : " + std::to_string(settings().getInt(P::TAG_LEVEL_REACHED)));
+}
+
+}  // namespace Velbrin

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+#include "game/progress/level_type.hpp"
+
+namespace Velbrin {
+
+// Holds the chosen difficulty for the whole run. Persistent.
+class LevelManager : public engine::Behaviour {
+ public:
+  static inline engine::Ref<LevelManager> Instance;
+  static LevelManager* instance() { return Instance.get(); }
+  // The current difficulty (easy when no manager exists).
+  static LevelType levelType() { return Instance ? Instance->level : LevelType::easy; }
+  static void setLevelType(LevelType t) {
+    if (Instance) Instance->level = t;
+  }
+
+  LevelType level = LevelType::easy;
+
+  void onCreate() override;
+  void onStart() override;
+  void SetDefaultLevelReach();
+};
+
+}  // namespace Velbrin

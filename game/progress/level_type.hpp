@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Velbrin {
+
+enum class LevelType : int { easy = 0, normal = 1, hard = 2 };
+
+}  // namespace Velbrin

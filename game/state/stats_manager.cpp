@@ -1,0 +1,83 @@
+#include "game/state/stats_manager.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/random.hpp"
+#include "engine/store/settings_store.hpp"
+#include "game/shop/shop_manager.hpp"
+#include "game/state/persistent_instance.hpp"
+#include "game/state/player_prefs_tag.hpp"
+
+namespace Velbrin {
+using engine::settings;
+using P = PlayerPrefs_TAG;
+
+void Stats_Manager::onCreate() { claimPersistentInstance(this, Instance); }
+
+void Stats_Manager::update() {
+  // The home screen is where upgrades and equipment change, so the store is the truth there.
+  if (!engine::scenes().isLoaded("Home")) return;
+  tambahan_health = settings().getInt(P::TAG_TAMBAHAN_HEALTH);
+  tambahan_ShurikenDamage = settings().getInt(P::TAG_TAMBAHAN_SHURIKEN_DMG);
+  tambahan_swordDamage = settings().getInt(P::TAG_TAMBAHAN_SWORD_DMG);
+  tambahan_speed = settings().getFloat(P::TAG_TAMBAHAN_SPEED);
+  GetCurrentStat();
+}
+
+void Stats_Manager::SetDefaultPlayerStats() {
+  settings().setInt(P::TAG_TAMBAHAN_HEALTH, 0);
+  settings().setInt(P::TAG_TAMBAHAN_SHURIKEN_DMG, 0);
+  settings().setFloat(P::TAG_TAMBAHAN_SPEED, 0.0f);
+  settings().setInt(P::TAG_TAMBAHAN_SWORD_DMG, 0);
+  min_shuriken_dmg = 10;
+  max_shuriken_dmg = 30;
+  min_sword_dmg = 20;
+  max_sword_dmg = 40;
+  Default_health = 100;
+  Default_speed = 7;
+}
+
+int Stats_Manager::equippedSwordBonus() const {
+  const int bonus[] = {0, tambahan_dmg_pedang_1, tambahan_dmg_pedang_2, tambahan_dmg_pedang_3,
+                       tambahan_dmg_pedang_4, tambahan_dmg_pedang_5, tambahan_dmg_pedang_6};
+  int k = ShopManager::Instance() ? ShopManager::Instance()->equippedSword() : -1;
+  return k >= 0 ? bonus[k] : 0;
+}
+
+int Stats_Manager::equippedShurikenBonus() const {
+  const int bonus[] = {0, tambahan_dmg_shuriken_1, tambahan_dmg_shuriken_2, tambahan_dmg_shuriken_3};
+  int k = ShopManager::Instance() ? ShopManager::Instance()->equippedShuriken() : -1;
+  return k >= 0 ? bonus[k] : 0;
+}
+
+void Stats_Manager::UpdateSwordDamage() {
+  int b = tambahan_swordDamage + equippedSwordBonus();
+  min_sword_dmg = b + 20;
+  max_sword_dmg = b + 40;
+}
+
+void Stats_Manager::UpdateKunaiDamage() {
+  int b = tambahan_ShurikenDamage + equippedShurikenBonus();
+  min_shuriken_dmg = b + 10;
+  max_shuriken_dmg = b + 30;
+}
+
+void Stats_Manager::GetCurrentStat() {
+  UpdateSwordDamage();
+  UpdateKunaiDamage();
+  current_hp = Default_health + tambahan_health;
+  current_speed = Default_speed + tambahan_speed;
+}
+
+void Stats_Manager::AcakDamage() {
+  current_swordDamage = engine::Random::range(min_sword_dmg, max_sword_dmg);
+  current_shurikenDamage = engine::Random::range(min_shuriken_dmg, max_shuriken_dmg);
+}
+
+void Stats_Manager::SaveStat() {
+  settings().setInt(P::TAG_TAMBAHAN_HEALTH, tambahan_health);
+  settings().setInt(P::TAG_TAMBAHAN_SHURIKEN_DMG, tambahan_ShurikenDamage);
+  settings().setInt(P::TAG_TAMBAHAN_SWORD_DMG, tambahan_swordDamage);
+  settings().setFloat(P::TAG_TAMBAHAN_SPEED, tambahan_speed);
+}
+
+}  // namespace Velbrin

@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+
+namespace Velbrin {
+
+// The hero's health, speed and damage ranges from the bought upgrades and the equipped sword and
+// shuriken; draws the damage of each hit. Persistent.
+class Stats_Manager : public engine::Behaviour {
+ public:
+  static inline engine::Ref<Stats_Manager> Instance;
+  static Stats_Manager* instance() { return Instance.get(); }
+
+  int Default_health = 100;
+  float Default_speed = 7;
+  int current_hp = 0;
+  float current_speed = 0;
+  int min_sword_dmg = 20, max_sword_dmg = 40;
+  int current_swordDamage = 0;
+  int min_shuriken_dmg = 10, max_shuriken_dmg = 30;
+  int current_shurikenDamage = 0;
+  int tambahan_health = 0;
+  int tambahan_swordDamage = 0;
+  int tambahan_ShurikenDamage = 0;
+  float tambahan_speed = 0;
+  int tambahan_dmg_pedang_1 = 10, tambahan_dmg_pedang_2 = 15, tambahan_dmg_pedang_3 = 20,
+      tambahan_dmg_pedang_4 = 30, tambahan_dmg_pedang_5 = 40, tambahan_dmg_pedang_6 = 50;
+  int tambahan_dmg_shuriken_1 = 10, tambahan_dmg_shuriken_2 = 20, tambahan_dmg_shuriken_3 = 30;
+
+  void onCreate() override;
+  void update() override;
+
+  void SetDefaultPlayerStats();
+  void GetCurrentStat();
+  void AcakDamage();
+  void SaveStat();
+  void UpdateSwordDamage();
+  void UpdateKunaiDamage();
+
+ private:
+  int equippedSwordBonus() const;
+  int equippedShurikenBonus() const;
+};
+
+}  // namespace Velbrin

@@ -1,0 +1,31 @@
+#include "game/ui/audio_manager.hpp"
+
+#include <cmath>
+
+#include "engine/core/engine.hpp"
+#include "engine/store/settings_store.hpp"
+#include "game/state/persistent_instance.hpp"
+#include "game/state/player_prefs_tag.hpp"
+
+namespace Velbrin {
+using engine::settings;
+
+void AudioManager::onCreate() { claimPersistentInstance(this, instance); }
+
+void AudioManager::onStart() {
+  Volume = settings().getFloat(PlayerPrefs_TAG::TAG_VOLUME);
+  SetVolume(Volume);
+}
+
+void AudioManager::update() {
+  if (engine::scenes().isLoaded("home")) Volume = settings().getFloat(PlayerPrefs_TAG::TAG_VOLUME);
+}
+
+void AudioManager::SetVolume(float sliderValue) {
+  (void)(20.0f * std::log10(sliderValue));
+  settings().setFloat(PlayerPrefs_TAG::TAG_VOLUME, sliderValue);
+}
+
+void AudioManager::setDefaultVolume() { settings().setFloat(PlayerPrefs_TAG::TAG_VOLUME, 1.0f); }
+
+}  // namespace Velbrin

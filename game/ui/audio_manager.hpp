@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+
+namespace Velbrin {
+
+// The stored music volume and the mixer's exposed "MusicVol" parameter. Persistent.
+class AudioManager : public engine::Behaviour {
+ public:
+  static inline engine::Ref<AudioManager> instance;
+  static constexpr const char* Exspose_name = "MusicVol";
+
+  std::string audioMixer = "AudioMixer";  // name of the mixer asset
+  float Volume = 0;
+
+  void onCreate() override;
+  void onStart() override;
+  void update() override;
+  // Sets "MusicVol" to 20·log10(sliderValue) dB and stores the value under "VOLUME".
+  void SetVolume(float sliderValue);
+  void setDefaultVolume();
+};
+
+}  // namespace Velbrin

@@ -1,0 +1,30 @@
+#include "game/ui/game_language_manager.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/device/device.hpp"
+#include "engine/store/settings_store.hpp"
+#include "game/state/persistent_instance.hpp"
+#include "game/state/player_prefs_tag.hpp"
+
+namespace Velbrin {
+using engine::settings;
+
+void GameLanguageManager::onCreate() { claimPersistentInstance(this, Instance); }
+
+void GameLanguageManager::update() {
+  if (engine::scenes().isLoaded("Home") || engine::scenes().isLoaded("loadData"))
+    Language = settings().getInt(PlayerPrefs_TAG::TAG_LANGUAGE);
+}
+
+void GameLanguageManager::SetDefaultLanguage() {
+  if (engine::Device::systemLanguage() == "Indonesian") {
+    settings().setInt(PlayerPrefs_TAG::TAG_LANGUAGE, 1);
+    engine::log("system language INDONESIA");
+  } else {
+    settings().setInt(PlayerPrefs_TAG::TAG_LANGUAGE, 0);
+    engine::log("default system language English");
+  }
+}
+
+}  // namespace Velbrin

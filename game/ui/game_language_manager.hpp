@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+
+namespace Velbrin {
+
+// The interface language: 0 English, 1 Indonesian. Persistent; follows the store on the home
+// and start-up screens.
+class GameLanguageManager : public engine::Behaviour {
+ public:
+  static inline engine::Ref<GameLanguageManager> Instance;
+  // The current language, 0 when there is no manager.
+  static int language() { return Instance ? Instance->Language : 0; }
+
+  int Language = 0;
+
+  void onCreate() override;
+  void update() override;
+  void SetDefaultLanguage();
+};
+
+}  // namespace Velbrin
