@@ -1,0 +1,67 @@
+#include "engine/render/draw_context.hpp"
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+std::unordered_set<std::string>& reportedMissingFrames() {
+  static std::unordered_set<std::string> names;
+  return names;
+}
+
+const SpriteRegion* DrawContext::region(std::string_view name) {
+  const SpriteRegion* r = sprites.find(name);
+  if (!r && reportedMissingFrames().emplace(name).second)
+    logError("sprite frame '" + std::string(name) + "' is not in the sprite atlas");
+  return r;
+}
+
+bool DrawContext::offScreen(const Vec2 c[4]) const {
+  auto all = [&](auto pred) { return pred(c[0]) && pred(c[1]) && pred(c[2]) && pred(c[3]); };
+  return all([](Vec2 p) { return p.x < 0; }) || all([](Vec2 p) { return p.y < 0; }) ||
+         all([&](Vec2 p) { return p.x > width; }) || all([&](Vec2 p) { return p.y > height; });
+}
+
+void DrawContext::drawRegion(const SpriteRegion& r, const Affine2& toScreen, Color color, const UiRect& uv) {
+  if (r.page < 0 || r.page >= static_cast<int>(pages.size())) return;
+  const float w = r.width * uv.w, h = r.height * uv.h;
+  const Vec2 corners[4] = {toScreen.apply({0, 0}), toScreen.apply({w, 0}), toScreen.apply({w, h}),
+                           toScreen.apply({0, h})};
+  if (offScreen(corners)) return;
+  const AtlasPage& page = sprites.atlas().pages()[r.page];
+  const float u0 = (r.x + uv.x * r.width) / page.width, v0 = (r.y + uv.y * r.height) / page.height;
+  const float u1 = u0 + w / page.width, v1 = v0 + h / page.height;
+  const Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  batch.add(pages[r.page], corners, uvs, color);
+  ++spritesDrawn;
+}
+
+void DrawContext::fill(const Vec2 corners[4], Color color) {
+  if (offScreen(corners)) return;
+  const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  batch.add(nullptr, corners, uvs, color);
+}
+
+void DrawContext::drawLayer(const TextImage::Layer& layer, int faceW, int faceH, const Affine2& toScreen, Color color) {
+  if (!layer.texture) return;
+  // Layers are centred on the face.
+  const float x0 = (faceW - layer.width) * 0.5f, y0 = (faceH - layer.height) * 0.5f;
+  const float x1 = x0 + layer.width, y1 = y0 + layer.height;
+  const Vec2 corners[4] = {toScreen.apply({x0, y0}), toScreen.apply({x1, y0}), toScreen.apply({x1, y1}),
+                           toScreen.apply({x0, y1})};
+  if (offScreen(corners)) return;
+  const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  batch.add(layer.texture, corners, uvs, color);
+}
+
+void DrawContext::drawText(const TextImage& image, const Affine2& toScreen, Color face, Color outline) {
+  const int w = image.face.width, h = image.face.height;
+  Color glow = outline;
+  glow.a *= 0.35f * face.a;
+  outline.a *= face.a;
+  drawLayer(image.glow, w, h, toScreen, glow);
+  drawLayer(image.outline, w, h, toScreen, outline);
+  drawLayer(image.face, w, h, toScreen, face);
+}
+
+}  // namespace engine

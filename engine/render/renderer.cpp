@@ -1,0 +1,187 @@
+#include "engine/render/renderer.hpp"
+
+#include <SDL_image.h>
+
+#include "engine/core/log.hpp"
+#include "engine/render/draw_context.hpp"
+#include "engine/render/ui_pass.hpp"
+
+namespace engine {
+namespace {
+Renderer*& currentRenderer() {
+  static Renderer* r = nullptr;
+  return r;
+}
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;  // the software renderer's own format
+}  // namespace
+
+Renderer* Renderer::currentOrNull() { return currentRenderer(); }
+
+Renderer::Renderer() {
+  previous_ = currentRenderer();
+  currentRenderer() = this;
+}
+
+Renderer::~Renderer() {
+  text_.reset();
+  batch_.reset();
+  releasePages();
+  if (frame_) SDL_DestroyTexture(frame_);
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (currentRenderer() == this) currentRenderer() = previous_;
+}
+
+bool Renderer::open(const RendererSettings& settings) {
+  if (settings.headless) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, kPixelFormat);
+    if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!sdl_) {
+      logError(std::string("offscreen renderer cannot be made: ") + SDL_GetError());
+      return false;
+    }
+  } else {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      logError(std::string("video cannot start: ") + SDL_GetError());
+      return false;
+    }
+    startedVideo_ = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                               settings.height, flags);
+    if (!window_) {
+      logError(std::string("window cannot be made: ") + SDL_GetError());
+      return false;
+    }
+    sdl_ = SDL_CreateRenderer(window_, -1,
+                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                  (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_) {
+      logError(std::string("renderer cannot be made: ") + SDL_GetError());
+      return false;
+    }
+  }
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  refreshOutputSize();
+  fonts_.open();
+  text_ = std::make_unique<TextCache>(sdl_, fonts_);
+  batch_ = std::make_unique<QuadBatch>(sdl_);
+  return headless() || makeFrameTarget();
+}
+
+void Renderer::refreshOutputSize() {
+  if (!sdl_) return;
+  SDL_GetRendererOutputSize(sdl_, &width_, &height_);
+}
+
+bool Renderer::makeFrameTarget() {
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = SDL_CreateTexture(sdl_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width_, height_);
+  if (!frame_) {
+    logError(std::string("frame texture cannot be made: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void Renderer::toggleFullscreen() {
+  if (!window_) return;
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  refreshOutputSize();
+}
+
+void Renderer::releasePages() {
+  for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
+  pages_.clear();
+}
+
+int Renderer::loadSprites(const std::string& dir) {
+  int errors = sprites_.loadFolder(dir);
+  uploadSprites();
+  return errors;
+}
+
+void Renderer::uploadSprites() {
+  releasePages();
+  if (!sdl_) return;
+  sprites_.build();
+  for (const AtlasPage& page : sprites_.atlas().pages()) {
+    SDL_Texture* t = SDL_CreateTexture(sdl_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+    if (!t) {
+      logError(std::string("atlas page cannot be uploaded: ") + SDL_GetError());
+      pages_.push_back(nullptr);
+      continue;
+    }
+    std::vector<Uint32> converted(page.pixels.size());
+    SDL_ConvertPixels(page.width, page.height, SDL_PIXELFORMAT_RGBA32, page.pixels.data(), page.width * 4,
+                      kPixelFormat, converted.data(), page.width * 4);
+    SDL_UpdateTexture(t, nullptr, converted.data(), page.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    pages_.push_back(t);
+  }
+}
+
+void Renderer::drawFrame(Engine& engine, const View& view, const UiDrawList* ui) {
+  if (!sdl_) return;
+  if (window_) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    if (w != width_ || h != height_ || !frame_) {
+      width_ = w;
+      height_ = h;
+      if (!makeFrameTarget()) return;
+    }
+    SDL_SetRenderTarget(sdl_, frame_);
+  }
+  const SDL_Color bg = toSdlColor(view.background);
+  SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(sdl_);
+
+  batch_->resetStats();
+  DrawContext ctx(*batch_, sprites_, pages_, *text_, width_, height_);
+  world_.draw(ctx, engine, view, layers_);
+  if (ui) drawUi(ctx, *ui);
+  batch_->flush();
+  text_->endFrame();
+  stats_ = {batch_->drawCalls(), ctx.spritesDrawn, world_.lastItemCount()};
+  if (window_) SDL_SetRenderTarget(sdl_, nullptr);
+}
+
+void Renderer::present() {
+  if (!window_ || !frame_) return;
+  SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+  SDL_RenderPresent(sdl_);
+}
+
+std::vector<Rgba> Renderer::capture() {
+  std::vector<Rgba> pixels;
+  if (!sdl_ || width_ <= 0 || height_ <= 0) return pixels;
+  pixels.resize(size_t(width_) * height_);
+  if (window_) SDL_SetRenderTarget(sdl_, frame_);
+  const int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4);
+  if (window_) SDL_SetRenderTarget(sdl_, nullptr);
+  if (rc != 0) {
+    logError(std::string("the frame cannot be read back: ") + SDL_GetError());
+    pixels.clear();
+  }
+  return pixels;
+}
+
+bool Renderer::screenshot(const std::string& path) {
+  std::vector<Rgba> pixels = capture();
+  if (pixels.empty()) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4,
+                                                      SDL_PIXELFORMAT_RGBA32);
+  const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) logError("screenshot " + path + " cannot be written: " + SDL_GetError());
+  if (s) SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace engine

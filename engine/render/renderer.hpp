@@ -1,0 +1,100 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/render/font_library.hpp"
+#include "engine/render/pixel_art.hpp"
+#include "engine/render/quad_batch.hpp"
+#include "engine/render/sorting_layers.hpp"
+#include "engine/render/sprite_library.hpp"
+#include "engine/render/text_cache.hpp"
+#include "engine/render/view.hpp"
+#include "engine/render/world_pass.hpp"
+#include "engine/ui/ui_draw_list.hpp"
+
+namespace engine {
+
+struct RendererSettings {
+  bool headless = false;           // an offscreen software surface instead of a window
+  int width = 1280, height = 720;  // the surface, or the window's first size
+  std::string title = "Velbrin";
+  bool vsync = true;
+  bool fullscreen = false;
+};
+
+// Figures of the last drawn frame.
+struct RenderStats {
+  int drawCalls = 0;
+  int quadsDrawn = 0;
+  size_t worldItems = 0;
+};
+
+// Draws a frame, the same code for both outputs: a resizable window with vsync, or an offscreen
+// surface drawn by SDL's software renderer (no display needed). World first, through a view,
+// then the UI's commands on top. Sprites come from one atlas uploaded at start-up.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The renderer open last, while it lives.
+  static Renderer* currentOrNull();
+
+  // False, with a log line, when the output cannot be made. Fonts that are missing are logged
+  // and text is left out; the rest still draws.
+  bool open(const RendererSettings& settings);
+  bool isOpen() const { return sdl_ != nullptr; }
+  bool headless() const { return surface_ != nullptr; }
+
+  // Reads the pixel-art folder and uploads its atlas; returns the number of errors logged.
+  int loadSprites(const std::string& dir);
+  // Uploads what `sprites()` holds (after adding frames in code).
+  void uploadSprites();
+  bool loadSortingLayers(const std::string& path) { return layers_.load(path); }
+
+  void drawFrame(Engine& engine, const View& view, const UiDrawList* ui);
+  void present();  // shows the last frame in the window; nothing offscreen
+  // The last drawn frame as PNG; false (logged) when it cannot be written.
+  bool screenshot(const std::string& path);
+  // The last drawn frame, row-major from the top-left.
+  std::vector<Rgba> capture();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void toggleFullscreen();
+  void refreshOutputSize();  // after the window changed size
+
+  SpriteLibrary& sprites() { return sprites_; }
+  SortingLayers& sortingLayers() { return layers_; }
+  const RenderStats& stats() const { return stats_; }
+  SDL_Window* window() const { return window_; }
+
+ private:
+  void releasePages();
+  bool makeFrameTarget();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  SDL_Texture* frame_ = nullptr;  // window output: the frame is drawn here, then shown
+  bool startedVideo_ = false;
+  int width_ = 0, height_ = 0;
+
+  SpriteLibrary sprites_;
+  std::vector<SDL_Texture*> pages_;
+  SortingLayers layers_;
+  FontLibrary fonts_;
+  std::unique_ptr<TextCache> text_;
+  std::unique_ptr<QuadBatch> batch_;
+  WorldPass world_;
+  RenderStats stats_;
+  Renderer* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/render/sprite_atlas.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+namespace engine {
+
+void SpriteAtlas::build(const std::vector<PixelFrame>& frames) {
+  pages_.clear();
+  regions_.clear();
+  std::vector<size_t> order(frames.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return frames[a].height > frames[b].height; });
+
+  int page = -1, shelfX = 0, shelfY = 0, shelfH = 0;
+  auto newPage = [&](int w, int h) {
+    pages_.push_back({std::max(w, pageSize_), std::max(h, pageSize_), {}});
+    pages_.back().pixels.assign(size_t(pages_.back().width) * pages_.back().height, Rgba{});
+    page = static_cast<int>(pages_.size()) - 1;
+    shelfX = shelfY = shelfH = 0;
+  };
+
+  for (size_t idx : order) {
+    const PixelFrame& f = frames[idx];
+    const int w = f.width + 2, h = f.height + 2;
+    if (page < 0 || w > pages_[page].width || h > pages_[page].height) newPage(w, h);
+    AtlasPage* p = &pages_[page];
+    if (shelfX + w > p->width) {
+      shelfY += shelfH;
+      shelfX = shelfH = 0;
+    }
+    if (shelfY + h > p->height) {
+      newPage(w, h);
+      p = &pages_[page];
+    }
+    // Copy with the rim: the clamp repeats the edge pixels one step outwards.
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        int sx = std::clamp(x - 1, 0, f.width - 1), sy = std::clamp(y - 1, 0, f.height - 1);
+        p->pixels[size_t(shelfY + y) * p->width + shelfX + x] = f.pixels[size_t(sy) * f.width + sx];
+      }
+    SpriteRegion r;
+    r.page = page;
+    r.x = shelfX + 1;
+    r.y = shelfY + 1;
+    r.width = f.width;
+    r.height = f.height;
+    r.pivotX = f.pivotX;
+    r.pivotY = f.pivotY;
+    std::copy(std::begin(f.border), std::end(f.border), r.border);
+    r.pixelsPerUnit = f.pixelsPerUnit;
+    regions_.emplace(f.name, r);
+    shelfX += w;
+    shelfH = std::max(shelfH, h);
+  }
+}
+
+const SpriteRegion* SpriteAtlas::find(std::string_view name) const {
+  auto it = regions_.find(std::string(name));
+  return it == regions_.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

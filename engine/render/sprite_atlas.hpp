@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/pixel_art.hpp"
+
+namespace engine {
+
+// Where a frame lies in the atlas, with what the renderer needs to place it.
+struct SpriteRegion {
+  int page = 0;
+  int x = 0, y = 0, width = 0, height = 0;  // pixels in the page
+  float pivotX = 0, pivotY = 0;              // pixels from the frame's top-left
+  int border[4] = {0, 0, 0, 0};              // left, top, right, bottom
+  float pixelsPerUnit = 16;
+};
+
+struct AtlasPage {
+  int width = 0, height = 0;
+  std::vector<Rgba> pixels;  // row-major
+};
+
+// Frames packed onto a few square pages (shelves, tallest first). Each frame gets a one-pixel
+// rim copied from its own edge, so neighbours never bleed in when scaled.
+class SpriteAtlas {
+ public:
+  explicit SpriteAtlas(int pageSize = 1024) : pageSize_(pageSize) {}
+
+  void build(const std::vector<PixelFrame>& frames);
+  const SpriteRegion* find(std::string_view name) const;
+  const std::vector<AtlasPage>& pages() const { return pages_; }
+  size_t size() const { return regions_.size(); }
+
+ private:
+  int pageSize_;
+  std::vector<AtlasPage> pages_;
+  std::unordered_map<std::string, SpriteRegion> regions_;
+};
+
+}  // namespace engine

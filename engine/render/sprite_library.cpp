@@ -1,0 +1,60 @@
+#include "engine/render/sprite_library.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+int SpriteLibrary::addFrames(PixelArt&& art, const std::string& source) {
+  int errors = 0;
+  for (PixelFrame& f : art.frames) {
+    auto same = std::find_if(frames_.begin(), frames_.end(), [&](const PixelFrame& g) { return g.name == f.name; });
+    if (same != frames_.end()) {
+      logError(source + ": frame '" + f.name + "' is already defined in " + frameSources_[same - frames_.begin()]);
+      ++errors;
+      continue;
+    }
+    frames_.push_back(std::move(f));
+    frameSources_.push_back(source);
+  }
+  return errors;
+}
+
+int SpriteLibrary::addText(std::string_view text, const std::string& source) {
+  PixelArt art;
+  int errors = parsePixelArt(text, source, shared_, art);
+  return errors + addFrames(std::move(art), source);
+}
+
+int SpriteLibrary::loadFolder(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    logError(dir + ": the sprite folder is missing");
+    return 1;
+  }
+  int errors = 0;
+  const fs::path palette = fs::path(dir) / "palette.txt";
+  if (fs::exists(palette, ec)) {
+    PixelArt art;
+    errors += readPixelArtFile(palette.string(), {}, art);
+    shared_ = art.palette;
+    errors += addFrames(std::move(art), palette.string());
+  }
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(dir, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".txt" && entry.path().filename() != "palette.txt")
+      files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    PixelArt art;
+    errors += readPixelArtFile(file.string(), shared_, art);
+    errors += addFrames(std::move(art), file.string());
+  }
+  build();
+  return errors;
+}
+
+}  // namespace engine

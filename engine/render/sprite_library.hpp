@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/pixel_art.hpp"
+#include "engine/render/sprite_atlas.hpp"
+
+namespace engine {
+
+// Every sprite frame of the game, read from the pixel-art files of a folder (palette.txt first,
+// then the other *.txt files in name order) and packed into one atlas.
+class SpriteLibrary {
+ public:
+  // Reads the folder; errors are logged and the frames that parsed are kept. Returns the number
+  // of errors. A frame name used by two files keeps the first.
+  int loadFolder(const std::string& dir);
+  // Adds frames from text (tests and tools); call build() afterwards.
+  int addText(std::string_view text, const std::string& source);
+  void build() { atlas_.build(frames_); }
+
+  const SpriteRegion* find(std::string_view name) const { return atlas_.find(name); }
+  const SpriteAtlas& atlas() const { return atlas_; }
+  const std::vector<PixelFrame>& frames() const { return frames_; }
+
+ private:
+  int addFrames(PixelArt&& art, const std::string& source);
+
+  Palette shared_;
+  std::vector<PixelFrame> frames_;
+  std::vector<std::string> frameSources_;
+  SpriteAtlas atlas_;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/render/text_cache.hpp"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+int pixels(float fraction, float size, float k) {
+  return fraction > 0 ? std::max(1, static_cast<int>(std::lround(fraction * size * k))) : 0;
+}
+int faceGrow(const TextLook& l) { return pixels(l.faceDilate, l.size, 0.08f); }
+int outlineGrow(const TextLook& l) { return l.outlineWidth > 0 ? faceGrow(l) + pixels(l.outlineWidth, l.size, 0.25f) : 0; }
+int glowGrow(const TextLook& l) {
+  return l.outlineSoftness > 0 && l.outlineWidth > 0 ? outlineGrow(l) + pixels(l.outlineSoftness, l.size, 0.15f) : 0;
+}
+}  // namespace
+
+TextCache::~TextCache() {
+  for (auto& [key, e] : entries_) release(e.image);
+}
+
+void TextCache::release(TextImage& image) {
+  for (TextImage::Layer* l : {&image.face, &image.outline, &image.glow})
+    if (l->texture) SDL_DestroyTexture(l->texture);
+}
+
+TextImage::Layer TextCache::render(const std::string& text, const TextLook& look, int grow) {
+  TextImage::Layer layer;
+  TTF_Font* font = fonts_.get(static_cast<int>(std::lround(look.size)), look.bold, grow);
+  if (!font) return layer;
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = nullptr;
+  if (look.wrapWidth > 0 || text.find('\n') != std::string::npos) {
+    TTF_SetFontWrappedAlign(font, look.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : look.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                   : TTF_WRAPPED_ALIGN_LEFT);
+    s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(0, look.wrapWidth) + 2 * grow));
+  } else {
+    s = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+  }
+  if (!s) return layer;
+  layer.texture = SDL_CreateTextureFromSurface(renderer_, s);
+  layer.width = s->w;
+  layer.height = s->h;
+  SDL_FreeSurface(s);
+  if (layer.texture) SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
+  return layer;
+}
+
+const TextImage* TextCache::get(const std::string& text, const TextLook& look) {
+  if (text.empty() || !fonts_.isOpen()) return nullptr;
+  const int face = faceGrow(look), outline = outlineGrow(look), glow = glowGrow(look);
+  std::string key = text;
+  key += '\x1f';
+  key += std::to_string(std::lround(look.size)) + (look.bold ? "b" : "r") + std::to_string(face) + "/" +
+         std::to_string(outline) + "/" + std::to_string(glow) + "/" + std::to_string(look.wrapWidth) + "/" +
+         std::to_string(static_cast<int>(look.align));
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    Entry e;
+    e.image.face = render(text, look, face);
+    if (outline > 0) e.image.outline = render(text, look, outline);
+    if (glow > 0) e.image.glow = render(text, look, glow);
+    if (!e.image.face.texture) {
+      release(e.image);
+      return nullptr;
+    }
+    it = entries_.emplace(std::move(key), e).first;
+  }
+  it->second.lastUsed = frame_;
+  return &it->second.image;
+}
+
+SDL_Point TextCache::measure(const std::string& text, const TextLook& look) {
+  SDL_Point size{0, 0};
+  TTF_Font* font = fonts_.get(static_cast<int>(std::lround(look.size)), look.bold, faceGrow(look));
+  if (font && !text.empty()) TTF_SizeUTF8(font, text.c_str(), &size.x, &size.y);
+  return size;
+}
+
+void TextCache::endFrame() {
+  ++frame_;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > 60) {
+      release(it->second.image);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/render/draw_context.hpp"
+#include "engine/ui/ui_draw_list.hpp"
+
+namespace engine {
+
+// Draws the UI's commands in order over the world. Images whose frame has borders are drawn as
+// nine slices with the borders at `artPixel` output pixels per art pixel.
+void drawUi(DrawContext& ctx, const UiDrawList& list);
+
+// Output pixels per art pixel of UI frames: 4 at 1080 lines.
+float uiArtPixel(int outputHeight);
+
+}  // namespace engine

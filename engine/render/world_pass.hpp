@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/render/draw_context.hpp"
+#include "engine/render/sorting_layers.hpp"
+#include "engine/render/view.hpp"
+
+namespace engine {
+
+class SpriteRenderer;
+
+// Draws what lives in the world through a view, back to front: sorting layer, then order within
+// it, then scene order. Sprites, world text meshes and particle systems take part alike.
+class WorldPass {
+ public:
+  void draw(DrawContext& ctx, Engine& engine, const View& view, const SortingLayers& layers);
+  size_t lastItemCount() const { return items_.size(); }
+
+ private:
+  struct Item {
+    int layer;
+    int order;
+    uint32_t seq;
+    enum class Kind : uint8_t { Sprite } kind;
+    const void* what;
+  };
+  void drawSprite(DrawContext& ctx, const SpriteRenderer& s, const Affine2& worldToScreen);
+
+  std::vector<Item> items_;
+};
+
+// World units → output pixels of a view.
+Affine2 worldToScreen(const View& view, int width, int height);
+
+}  // namespace engine
