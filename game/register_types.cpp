@@ -1,15 +1,21 @@
 #include "game/register_types.hpp"
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/content/content_library.hpp"
 #include "engine/core/type_registry.hpp"
 #include "game/progress/gpg_cloud_save_data.hpp"
+#include "game/level/button_efek_api.hpp"
+#include "game/level/finishline_controller.hpp"
 #include "game/progress/level_manager.hpp"
+#include "game/progress/score_manager.hpp"
 #include "game/shop/shop_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/stats_manager.hpp"
 #include "game/ui/audio_manager.hpp"
 #include "game/ui/game_language_manager.hpp"
 #include "game/ui/option_manager.hpp"
+#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using engine::TypeRegistry;
@@ -35,10 +41,20 @@ void registerGameTypes() {
   TypeRegistry::add<GameLanguageManager>("GameLanguageManager");
   TypeRegistry::add<AudioManager>("AudioManager").field("audioMixer", &AudioManager::audioMixer);
   TypeRegistry::add<GPG_CloudSaveData>("GPG_CloudSaveData");
+  TypeRegistry::add<ScoreManager>("ScoreManager")
+      .field("CurrentGold", &ScoreManager::CurrentGold)
+      .field("CurrentDiamond", &ScoreManager::CurrentDiamond)
+      .field("Score", &ScoreManager::Score);
+  TypeRegistry::add<SfxManager>("SfxManager").field("bg_musik", &SfxManager::bg_musik);
+  TypeRegistry::add<FinishlineController>("FinishlineController");
+  TypeRegistry::add<ButtonEfekApi>("ButtonEfekApi");
 }
 
 void installGame(engine::Engine& engine) {
   (void)engine;
+  // The game's mixer: the music group's volume is the exposed "MusicVol".
+  engine::AudioMixer& mixer = engine::AudioMixers::create("AudioMixer");
+  mixer.exposeVolume(AudioManager::Exspose_name, mixer.addGroup("Music"));
   // The first scene holds the managers; a run that starts elsewhere brings them up first.
   engine::ContentLibrary::setScenePrelude([](engine::Engine& e, const engine::SceneInfo& scene) {
     if (scene.buildIndex == 0 || PlayerPrefs_TAG::instance) return;

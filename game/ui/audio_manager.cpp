@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
@@ -22,7 +24,9 @@ void AudioManager::update() {
 }
 
 void AudioManager::SetVolume(float sliderValue) {
-  (void)(20.0f * std::log10(sliderValue));
+  // A volume of 0 is minus infinity decibels: the mixer takes that as silence.
+  if (audioMixer) audioMixer->setFloat(Exspose_name, 20.0f * std::log10(sliderValue));
+  else engine::logError("AudioManager: no audio mixer set");
   settings().setFloat(PlayerPrefs_TAG::TAG_VOLUME, sliderValue);
 }
 

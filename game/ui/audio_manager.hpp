@@ -2,6 +2,10 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 
+namespace engine {
+class AudioMixer;
+}
+
 namespace Velbrin {
 
 // The stored music volume and the mixer's exposed "MusicVol" parameter. Persistent.
@@ -10,7 +14,7 @@ class AudioManager : public engine::Behaviour {
   static inline engine::Ref<AudioManager> instance;
   static constexpr const char* Exspose_name = "MusicVol";
 
-  std::string audioMixer = "AudioMixer";  // name of the mixer asset
+  engine::AudioMixer* audioMixer = nullptr;  // the game's mixer, named in the scene
   float Volume = 0;
 
   void onCreate() override;

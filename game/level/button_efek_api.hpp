@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+
+namespace Velbrin {
+
+// The fire power-up's button. Here: whether the power-up is running.
+class ButtonEfekApi : public engine::Behaviour {
+ public:
+  static inline engine::Ref<ButtonEfekApi> instance;
+  bool playEfekApi = false;
+
+  void onCreate() override;
+  static bool running() { return instance && instance->playEfekApi; }
+};
+
+}  // namespace Velbrin

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
+
+namespace engine {
+class TextMesh;
+}
+
+namespace Velbrin {
+
+// The player's gold, diamonds and cumulative score while the game runs; counts the score up on
+// a level's score text. Persistent.
+class ScoreManager : public engine::Behaviour {
+ public:
+  static inline engine::Ref<ScoreManager> Instance;
+  static ScoreManager* instance() { return Instance.get(); }
+
+  int CurrentGold = 0;
+  int CurrentDiamond = 0;
+  int Score = 0;
+
+  void onCreate() override;
+  void onStart() override;
+  void update() override;
+
+  void Save();
+  // Counts Score up by ScoreToAdd, one step each 0.02 s, writing "SCORE : 0000000123" on the text.
+  engine::Routine ScoreUpdater(engine::Ref<engine::TextMesh> textMesh, int ScoreToAdd);
+  // "SCORE : " or "SKOR : " and the ten-digit score; false for a language with no text.
+  static bool scoreText(int score, std::string& out);
+};
+
+}  // namespace Velbrin

@@ -1,0 +1,45 @@
+#include "game/ui/sfx_manager.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
+#include "game/state/persistent_instance.hpp"
+#include "game/ui/audio_manager.hpp"
+
+namespace Velbrin {
+
+void SfxManager::onCreate() {
+  claimSceneInstance(this, i);
+  volume = AudioManager::instance ? AudioManager::instance->Volume : 1.0f;
+  // Both sources skip the mixer: the stored volume is their linear volume.
+  auto* music = object().addComponent<engine::AudioSource>();
+  music->clip = bg_musik;
+  music->volume = volume;
+  music->loop = true;
+  music->playOnAwake = false;
+  music->play();
+  bgm_source = music;
+  auto* effects = object().addComponent<engine::AudioSource>();
+  effects->volume = volume;
+  effects->loop = false;
+  effects->playOnAwake = false;
+  source = effects;
+}
+
+void SfxManager::onStart() { engine::AudioListener::setPaused(false); }
+
+void SfxManager::PlaySfx(const engine::AudioClip* clip) {
+  if (!clip) {
+    engine::log("There are no audio file to play");
+    return;
+  }
+  if (!i || !i->source) return;
+  i->source->pitch = 1;
+  i->source->playOneShot(clip, 1);
+}
+
+void SfxManager::StopBGMSound() {
+  if (i && i->bgm_source && i->bgm_source->isPlaying()) i->bgm_source->stop();
+}
+
+}  // namespace Velbrin

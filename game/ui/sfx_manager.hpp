@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+
+namespace engine {
+class AudioSource;
+struct AudioClip;
+}  // namespace engine
+
+namespace Velbrin {
+
+// A level's music and sound effects: two sources made on creation at the stored volume.
+class SfxManager : public engine::Behaviour {
+ public:
+  static inline engine::Ref<SfxManager> i;
+
+  const engine::AudioClip* bg_musik = nullptr;
+  engine::Ref<engine::AudioSource> bgm_source;
+  engine::Ref<engine::AudioSource> source;
+  float volume = 1;
+
+  void onCreate() override;
+  void onStart() override;
+  static void PlaySfx(const engine::AudioClip* clip);
+  static void StopBGMSound();
+};
+
+}  // namespace Velbrin
