@@ -38,8 +38,13 @@ void DrawContext::drawRegion(const SpriteRegion& r, const Affine2& toScreen, Col
 
 void DrawContext::fill(const Vec2 corners[4], Color color) {
   if (offScreen(corners)) return;
-  const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  batch.add(nullptr, corners, uvs, color);
+  const SpriteRegion* r = sprites.find(SpriteLibrary::kSolidFrame);
+  if (!r || r->page >= static_cast<int>(pages.size())) return;
+  const AtlasPage& page = sprites.atlas().pages()[r->page];
+  // The middle of the white frame, away from its edges.
+  const Vec2 uv{(r->x + 1.5f) / page.width, (r->y + 1.5f) / page.height};
+  const Vec2 uvs[4] = {uv, uv, uv, uv};
+  batch.add(pages[r->page], corners, uvs, color);
 }
 
 void DrawContext::drawLayer(const TextImage::Layer& layer, int faceW, int faceH, const Affine2& toScreen, Color color) {

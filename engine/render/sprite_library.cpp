@@ -22,6 +22,16 @@ int SpriteLibrary::addFrames(PixelArt&& art, const std::string& source) {
   return errors;
 }
 
+void SpriteLibrary::build() {
+  std::vector<PixelFrame> all = frames_;
+  PixelFrame solid;
+  solid.name = kSolidFrame;
+  solid.width = solid.height = 3;
+  solid.pixels.assign(9, Rgba{255, 255, 255, 255});
+  all.push_back(std::move(solid));
+  atlas_.build(all);
+}
+
 int SpriteLibrary::addText(std::string_view text, const std::string& source) {
   PixelArt art;
   int errors = parsePixelArt(text, source, shared_, art);

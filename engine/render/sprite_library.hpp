@@ -17,9 +17,11 @@ class SpriteLibrary {
   int loadFolder(const std::string& dir);
   // Adds frames from text (tests and tools); call build() afterwards.
   int addText(std::string_view text, const std::string& source);
-  void build() { atlas_.build(frames_); }
+  void build();
 
   const SpriteRegion* find(std::string_view name) const { return atlas_.find(name); }
+  // A white frame packed with the others, so plain rectangles batch with sprites.
+  static constexpr const char* kSolidFrame = "__solid";
   const SpriteAtlas& atlas() const { return atlas_; }
   const std::vector<PixelFrame>& frames() const { return frames_; }
 

@@ -1,10 +1,23 @@
 #include "engine/render/world_pass.hpp"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/anim/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/text_mesh.hpp"
 
 namespace engine {
+namespace {
+// World text is drawn at one of these pixel sizes and scaled to the exact size, so a number that
+// grows as it rises does not open a font per frame.
+float textRasterSize(float pixels) {
+  static constexpr float kSizes[] = {8, 10, 12, 14, 16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96, 128, 160, 200};
+  for (float s : kSizes)
+    if (s >= pixels) return s;
+  return kSizes[std::size(kSizes) - 1];
+}
+}  // namespace
 
 Affine2 worldToScreen(const View& view, int width, int height) {
   const float k = static_cast<float>(height) / (2 * view.halfHeight);
@@ -18,15 +31,26 @@ void WorldPass::draw(DrawContext& ctx, Engine& engine, const View& view, const S
     if (!s->isActiveAndEnabled() || s->sprite.empty() || s->color.a <= 0) continue;
     items_.push_back({layers.index(s->sortingLayer), s->sortingOrder, seq++, Item::Kind::Sprite, s});
   }
+  for (TextMesh* t : engine.findObjectsOfType<TextMesh>()) {
+    if (!t->isActiveAndEnabled() || t->text.empty() || t->color.a <= 0 || t->isOnCanvas()) continue;
+    items_.push_back({layers.index(t->sortingLayer), t->sortingOrder, seq++, Item::Kind::Text, t});
+  }
+  for (ParticleSystem* p : engine.findObjectsOfType<ParticleSystem>()) {
+    if (!p->isActiveAndEnabled() || p->particleCount() == 0) continue;
+    items_.push_back({layers.index(p->sortingLayer), p->sortingOrder, seq++, Item::Kind::Particles, p});
+  }
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     return a.seq < b.seq;
   });
   const Affine2 toScreen = worldToScreen(view, ctx.width, ctx.height);
+  const float pixelsPerUnit = static_cast<float>(ctx.height) / (2 * view.halfHeight);
   for (const Item& item : items_) {
     switch (item.kind) {
       case Item::Kind::Sprite: drawSprite(ctx, *static_cast<const SpriteRenderer*>(item.what), toScreen); break;
+      case Item::Kind::Text: drawText(ctx, *static_cast<const TextMesh*>(item.what), toScreen, pixelsPerUnit); break;
+      case Item::Kind::Particles: drawParticles(ctx, *static_cast<const ParticleSystem*>(item.what), toScreen); break;
     }
   }
 }
@@ -40,6 +64,47 @@ void WorldPass::drawSprite(DrawContext& ctx, const SpriteRenderer& s, const Affi
   const float fx = s.flipX ? -1.0f : 1.0f, fy = s.flipY ? -1.0f : 1.0f;
   const Affine2 pixelToLocal{unit * fx, 0, 0, -unit * fy, -r->pivotX * unit * fx, r->pivotY * unit * fy};
   ctx.drawRegion(*r, toScreen * s.object().localToWorld() * pixelToLocal, s.color);
+}
+
+void WorldPass::drawText(DrawContext& ctx, const TextMesh& t, const Affine2& toScreen, float pixelsPerUnit) {
+  const Vec2 scale = t.object().lossyScale();
+  // fontSize 10 is one world unit per line.
+  const float wanted = t.fontSize * 0.1f * pixelsPerUnit * std::max(std::fabs(scale.x), std::fabs(scale.y));
+  if (wanted < 1) return;
+  TextLook look;
+  look.size = textRasterSize(wanted);
+  look.bold = t.bold;
+  look.faceDilate = t.faceDilate;
+  look.outlineWidth = t.outlineWidth;
+  look.outlineSoftness = t.outlineSoftness;
+  look.align = t.align;
+  const TextImage* img = ctx.text.get(t.text, look);
+  if (!img) return;
+  // Face pixels → local units: the raster is `look.size` pixels per line of fontSize/10 units.
+  const float unit = t.fontSize * 0.1f / look.size;
+  const float w = img->face.width * unit, h = img->face.height * unit;
+  const float x0 = t.align == TextAlign::Left ? 0 : t.align == TextAlign::Center ? -w * 0.5f : -w;
+  const float y0 = t.valign == TextVAlign::Top ? 0 : t.valign == TextVAlign::Middle ? h * 0.5f : h;
+  const Affine2 faceToLocal{unit, 0, 0, -unit, x0, y0};
+  ctx.drawText(*img, toScreen * t.object().localToWorld() * faceToLocal, t.color, t.outlineColor);
+}
+
+void WorldPass::drawParticles(DrawContext& ctx, const ParticleSystem& ps, const Affine2& toScreen) {
+  const SpriteRegion* r = ps.sprite.empty() ? nullptr : ctx.region(ps.sprite);
+  const Affine2 toWorld = ps.particleToWorld();
+  for (const Particle& p : ps.particles()) {
+    const Vec2 c = toWorld.apply(p.position);
+    const float half = p.size * 0.5f;
+    if (r) {
+      // The frame stretched over the particle's square, centred on it.
+      const Affine2 pixelToWorld{p.size / r->width, 0, 0, -p.size / r->height, c.x - half, c.y + half};
+      ctx.drawRegion(*r, toScreen * pixelToWorld, p.color);
+    } else {
+      const Vec2 corners[4] = {toScreen.apply({c.x - half, c.y + half}), toScreen.apply({c.x + half, c.y + half}),
+                               toScreen.apply({c.x + half, c.y - half}), toScreen.apply({c.x - half, c.y - half})};
+      ctx.fill(corners, p.color);
+    }
+  }
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 namespace engine {
 
 class SpriteRenderer;
+class TextMesh;
+class ParticleSystem;
 
 // Draws what lives in the world through a view, back to front: sorting layer, then order within
 // it, then scene order. Sprites, world text meshes and particle systems take part alike.
@@ -23,10 +25,12 @@ class WorldPass {
     int layer;
     int order;
     uint32_t seq;
-    enum class Kind : uint8_t { Sprite } kind;
+    enum class Kind : uint8_t { Sprite, Text, Particles } kind;
     const void* what;
   };
   void drawSprite(DrawContext& ctx, const SpriteRenderer& s, const Affine2& worldToScreen);
+  void drawText(DrawContext& ctx, const TextMesh& t, const Affine2& worldToScreen, float pixelsPerUnit);
+  void drawParticles(DrawContext& ctx, const ParticleSystem& p, const Affine2& worldToScreen);
 
   std::vector<Item> items_;
 };

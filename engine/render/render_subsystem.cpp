@@ -1,0 +1,71 @@
+#include "engine/render/render_subsystem.hpp"
+
+#include "engine/camera/camera.hpp"
+#include "engine/ui/ui_system.hpp"
+
+namespace engine {
+namespace {
+RenderSubsystem*& currentSubsystem() {
+  static RenderSubsystem* s = nullptr;
+  return s;
+}
+}  // namespace
+
+RenderSubsystem* RenderSubsystem::current() { return currentSubsystem(); }
+
+RenderSubsystem::RenderSubsystem() {
+  previous_ = currentSubsystem();
+  currentSubsystem() = this;
+}
+
+RenderSubsystem::~RenderSubsystem() {
+  events_.reset();
+  if (currentSubsystem() == this) currentSubsystem() = previous_;
+}
+
+bool RenderSubsystem::open(const RendererSettings& settings, const std::string& contentDir) {
+  if (!renderer_.open(settings)) return false;
+  drawEveryFrame = !settings.headless;
+  renderer_.loadSortingLayers(contentDir + "/config/sorting_layers.json");
+  renderer_.loadSprites(contentDir + "/sprites");
+  if (!settings.headless) events_ = std::make_unique<WindowEvents>(renderer_);
+  syncOutputSize();
+  return true;
+}
+
+void RenderSubsystem::syncOutputSize() {
+  const int w = renderer_.width(), h = renderer_.height();
+  Camera::setScreenSize({static_cast<float>(w), static_cast<float>(h)});
+  if (UiSystem* ui = UiSystem::current()) ui->setOutputSize(w, h);
+}
+
+void RenderSubsystem::beginFrame() {
+  if (events_) events_->pump();
+  syncOutputSize();
+}
+
+void RenderSubsystem::render() {
+  if (!renderer_.isOpen() || (!drawEveryFrame && !screenshotPath_)) return;
+  syncOutputSize();
+  const int w = renderer_.width(), h = renderer_.height();
+  View view;
+  if (const Camera* cam = Camera::main()) {
+    view.center = cam->viewCentre();
+    view.halfHeight = cam->orthographicSize;
+    view.background = cam->backgroundColor;
+  }
+  const UiDrawList* ui = nullptr;
+  if (UiSystem* system = UiSystem::current()) {
+    system->setWorldView(worldToScreen(view, w, h));
+    system->buildDrawList(w, h, ui_);
+    ui = &ui_;
+  }
+  renderer_.drawFrame(Engine::current(), view, ui);
+  if (screenshotPath_) {
+    screenshotWritten_ = renderer_.screenshot(*screenshotPath_);
+    screenshotPath_.reset();
+  }
+  renderer_.present();
+}
+
+}  // namespace engine

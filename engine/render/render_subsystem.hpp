@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/window_events.hpp"
+#include "engine/ui/ui_draw_list.hpp"
+
+namespace engine {
+
+// The renderer's turn in the frame. beginFrame hands the window's events to the input and the
+// UI (add it before the Input so events of a frame are sampled in that frame); render draws the
+// main camera's view of the world and the UI on top, and shows it. Headless it draws only the
+// frames asked for (a screenshot), unless drawEveryFrame is set. The last one constructed is
+// current while it lives.
+class RenderSubsystem : public Subsystem {
+ public:
+  RenderSubsystem();
+  ~RenderSubsystem() override;
+  RenderSubsystem(const RenderSubsystem&) = delete;
+  RenderSubsystem& operator=(const RenderSubsystem&) = delete;
+
+  static RenderSubsystem* current();
+
+  // Opens the output and reads <contentDir>/sprites and <contentDir>/config/sorting_layers.json.
+  // False when the output cannot be made; faulty art is logged and the rest drawn.
+  bool open(const RendererSettings& settings, const std::string& contentDir);
+  Renderer& renderer() { return renderer_; }
+
+  // The next frame drawn is also written to `path` as PNG; headless, the next frame is drawn.
+  void requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+  // Whether the last requested screenshot was written.
+  bool screenshotWritten() const { return screenshotWritten_; }
+  bool drawEveryFrame = true;
+
+  void beginFrame() override;
+  void render() override;
+
+ private:
+  void syncOutputSize();
+
+  Renderer renderer_;
+  std::unique_ptr<WindowEvents> events_;
+  UiDrawList ui_;
+  std::optional<std::string> screenshotPath_;
+  bool screenshotWritten_ = false;
+  RenderSubsystem* previous_ = nullptr;
+};
+
+}  // namespace engine

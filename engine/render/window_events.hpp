@@ -1,0 +1,41 @@
+#pragma once
+#include <SDL.h>
+
+#include <map>
+
+namespace engine {
+
+class Renderer;
+
+// The window's SDL events, handed on: keys and game controllers to the current Input, mouse and
+// touch as pointers to the UI (which passes what it does not take to the on-screen controls),
+// closing the window to Device::quit. F11 switches fullscreen; losing focus releases everything
+// held.
+class WindowEvents {
+ public:
+  explicit WindowEvents(Renderer& renderer);
+  ~WindowEvents();
+  WindowEvents(const WindowEvents&) = delete;
+  WindowEvents& operator=(const WindowEvents&) = delete;
+
+  void pump();                      // every pending event
+  void handle(const SDL_Event& e);  // one event
+
+  static constexpr int kMousePointer = 0;  // touch fingers are 1 and up
+
+ private:
+  void pointerDown(int pointer, float x, float y);
+  void pointerMove(int pointer, float x, float y);
+  void pointerUp(int pointer, float x, float y);
+  void releaseAll();
+  SDL_FPoint windowToOutput(int x, int y) const;
+
+  Renderer& renderer_;
+  std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+  std::map<SDL_FingerID, int> fingers_;
+  int nextFinger_ = 1;
+  bool mouseDown_ = false;
+  bool startedControllers_ = false;
+};
+
+}  // namespace engine
