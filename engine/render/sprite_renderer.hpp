@@ -16,6 +16,9 @@ class SpriteRenderer : public Behaviour {
   bool flipY = false;
   std::string sortingLayer = "Default";  // layers in content/config/sorting_layers.json, back to front
   int sortingOrder = 0;                  // higher draws later within a sorting layer
+  // Scroll of the picture inside its rectangle, in sprite widths / heights (wraps around); used
+  // by scrolling backgrounds and water.
+  Vec2 textureOffset;
 };
 
 }  // namespace engine
