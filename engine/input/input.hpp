@@ -1,0 +1,74 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/input/gamepad_source.hpp"
+#include "engine/input/input_recording.hpp"
+#include "engine/input/input_state.hpp"
+#include "engine/input/keyboard_source.hpp"
+#include "engine/input/scripted_input.hpp"
+#include "engine/input/touch_controls.hpp"
+
+namespace engine {
+
+// The named axes and buttons the game reads ("Horizontal", "Jump", "sword", "kunai"). Input is
+// sampled once at the start of each frame from every source, so a value, and "pressed during this
+// frame", stay the same for the whole frame, fixed steps included. Add it to the engine first
+// among the subsystems; the last one constructed is current while it lives.
+class Input : public Subsystem {
+ public:
+  Input();
+  ~Input() override;
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
+  static Input& current();
+  static Input* currentOrNull();
+
+  // The built-in sources; the window layer feeds the first three.
+  KeyboardSource& keyboard() { return keyboard_; }
+  GamepadSource& gamepad() { return gamepad_; }
+  TouchControls& touch() { return touch_; }
+  ScriptedInput& script() { return script_; }
+  void keyDown(Key key) { keyboard_.keyDown(key); }
+  void keyUp(Key key) { keyboard_.keyUp(key); }
+  // More sources (a bot, say); the caller keeps them alive until removed.
+  void addSource(InputSource* source);
+  void removeSource(InputSource* source);
+
+  // While a replay is set, its frames are the whole input: live sources are still sampled (so
+  // their taps do not pile up) but ignored. After its last frame nothing is held.
+  void setReplay(InputReplay* replay) { replay_ = replay; }
+  // Every sampled frame is added to the recorder while one is set.
+  void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+
+  // The frame's values. Unknown names read 0 / false.
+  float axis(std::string_view name) const { return now_.axis(name); }
+  bool button(std::string_view name) const { return now_.isHeld(name); }               // held
+  bool buttonDown(std::string_view name) const { return now_.isHeld(name) && !before_.isHeld(name); }
+  bool buttonUp(std::string_view name) const { return !now_.isHeld(name) && before_.isHeld(name); }
+  const InputState& frame() const { return now_; }
+
+  // The same on the current Input, for behaviours; 0 / false when there is none.
+  static float getAxis(std::string_view name);
+  static bool getButton(std::string_view name);
+  static bool getButtonDown(std::string_view name);
+  static bool getButtonUp(std::string_view name);
+
+  // Samples the sources: the start of a frame.
+  void beginFrame() override;
+
+ private:
+  KeyboardSource keyboard_;
+  GamepadSource gamepad_;
+  TouchControls touch_;
+  ScriptedInput script_;
+  std::vector<InputSource*> sources_;
+  InputReplay* replay_ = nullptr;
+  InputRecorder* recorder_ = nullptr;
+  InputState now_, before_;
+  Input* previous_ = nullptr;
+};
+
+}  // namespace engine

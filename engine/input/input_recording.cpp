@@ -1,0 +1,178 @@
+#include "engine/input/input_recording.hpp"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <locale>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kHeader = "velbrin-input 1";
+
+std::string formatLine(int frame, const InputState& s) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out.precision(9);  // enough digits to read back the same float
+  out << frame;
+  for (const auto& [axis, value] : s.axes) out << ' ' << axis << '=' << value;
+  for (const std::string& b : s.held) out << ' ' << b;
+  return out.str();
+}
+
+bool parseInt(std::string_view word, int& out) {
+  if (word.empty() || word.size() > 9) return false;
+  int v = 0;
+  for (char c : word) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  out = v;
+  return true;
+}
+
+bool parseFloat(std::string_view word, float& out) {
+  std::istringstream in{std::string(word)};
+  in.imbue(std::locale::classic());
+  float v = 0;
+  if (!(in >> v) || in.peek() != std::char_traits<char>::eof()) return false;
+  out = v;
+  return true;
+}
+
+std::vector<std::string_view> words(std::string_view line) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) out.push_back(line.substr(start, i - start));
+  }
+  return out;
+}
+
+}  // namespace
+
+void InputRecorder::add(const InputState& frame) {
+  ++frames_;
+  if (frame == last_) return;
+  changes_.emplace_back(frames_, frame);
+  last_ = frame;
+}
+
+std::string InputRecorder::text() const {
+  std::string out(kHeader);
+  out += '\n';
+  for (const auto& [frame, state] : changes_) out += formatLine(frame, state) + '\n';
+  out += "end " + std::to_string(frames_) + '\n';
+  return out;
+}
+
+bool InputRecorder::save(const std::string& path) const {
+  std::filesystem::path target(path), temp(path + ".tmp");
+  {
+    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+    f << text();
+    f.flush();
+    if (!f) {
+      logError("input recording '" + path + "': cannot write the file");
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, target, ec);
+  if (ec) {
+    logError("input recording '" + path + "': cannot write the file (" + ec.message() + ")");
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+bool InputReplay::load(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) {
+    logError("input replay '" + path + "': cannot open the file");
+    return false;
+  }
+  std::stringstream buf;
+  buf << f.rdbuf();
+  return parse(buf.str(), path);
+}
+
+bool InputReplay::parse(std::string_view text, std::string_view fileName) {
+  std::vector<std::pair<int, InputState>> changes;
+  int lastFrame = 0;
+  int endFrames = -1;
+  bool header = false;
+  int lineNo = 0;
+  auto fail = [&](const std::string& what) {
+    logError("input replay '" + std::string(fileName) + "', line " + std::to_string(lineNo) + ": " + what);
+    return false;
+  };
+
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t eol = text.find('\n', pos);
+    if (eol == std::string_view::npos) eol = text.size();
+    std::string_view line = text.substr(pos, eol - pos);
+    pos = eol + 1;
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::vector<std::string_view> w = words(line);
+    if (w.empty() || w[0][0] == '#') continue;
+
+    if (!header) {
+      if (w.size() != 2 || w[0] != "velbrin-input" || w[1] != "1")
+        return fail("expected '" + std::string(kHeader) + "', found '" + std::string(line) + "'");
+      header = true;
+      continue;
+    }
+    if (endFrames >= 0) return fail("text after the end line");
+    if (w[0] == "end") {
+      if (w.size() != 2 || !parseInt(w[1], endFrames)) return fail("expected 'end <frames>'");
+      if (endFrames < lastFrame)
+        return fail("the end frame " + std::to_string(endFrames) + " comes before frame " + std::to_string(lastFrame));
+      continue;
+    }
+    int frame = 0;
+    if (!parseInt(w[0], frame) || frame < 1) return fail("expected a frame number, found '" + std::string(w[0]) + "'");
+    if (frame <= lastFrame)
+      return fail("frame " + std::to_string(frame) + " does not come after frame " + std::to_string(lastFrame));
+    InputState state;
+    for (size_t i = 1; i < w.size(); ++i) {
+      size_t eq = w[i].find('=');
+      if (eq == std::string_view::npos) {
+        state.hold(w[i]);
+        continue;
+      }
+      std::string_view name = w[i].substr(0, eq);
+      float value = 0;
+      if (name.empty() || !parseFloat(w[i].substr(eq + 1), value) || !std::isfinite(value) || std::fabs(value) > 1)
+        return fail("expected <axis>=<value from -1 to 1>, found '" + std::string(w[i]) + "'");
+      state.combineAxis(name, value);
+    }
+    changes.emplace_back(frame, std::move(state));
+    lastFrame = frame;
+  }
+  if (!header) return fail("the file is empty; expected '" + std::string(kHeader) + "'");
+
+  changes_ = std::move(changes);
+  frames_ = endFrames >= 0 ? endFrames : lastFrame;
+  rewind();
+  return true;
+}
+
+InputState InputReplay::next() {
+  if (finished()) return {};
+  ++frame_;
+  while (change_ < changes_.size() && changes_[change_].first <= frame_) current_ = changes_[change_++].second;
+  return current_;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/input/input_state.hpp"
+
+namespace engine {
+
+// Recorded input is a text file of the named controls per frame, written only where they change:
+//
+//   velbrin-input 1
+//   120 Horizontal=1            frame 120: the axis at 1, no button held
+//   130 Horizontal=1 Jump       frame 130: the axis still at 1 and "Jump" held
+//   131 Horizontal=1
+//   end 600                     the run lasted 600 frames
+//
+// A frame not listed repeats the state of the last listed frame before it (nothing held before
+// the first). Frames count from 1 at the start of the recording. Blank lines and lines starting
+// with '#' are ignored. Names are single words without '='.
+
+class InputRecorder {
+ public:
+  // The state of the next frame.
+  void add(const InputState& frame);
+  int frameCount() const { return frames_; }
+  std::string text() const;
+  // Writes the file whole (through a temporary file, so a failed write leaves an older recording
+  // intact); false and a log line when it cannot.
+  bool save(const std::string& path) const;
+
+ private:
+  std::vector<std::pair<int, InputState>> changes_;
+  InputState last_;
+  int frames_ = 0;
+};
+
+class InputReplay {
+ public:
+  // False, a log line naming the file and line, and the replay left as it was on a bad file.
+  bool load(const std::string& path);
+  bool parse(std::string_view text, std::string_view fileName);
+
+  // The state of the next frame; after the last recorded frame nothing is held.
+  InputState next();
+  bool finished() const { return frame_ >= frames_; }
+  int frameCount() const { return frames_; }
+  void rewind() {
+    frame_ = 0;
+    change_ = 0;
+    current_.clear();
+  }
+
+ private:
+  std::vector<std::pair<int, InputState>> changes_;
+  int frames_ = 0;
+  int frame_ = 0;
+  size_t change_ = 0;
+  InputState current_;
+};
+
+}  // namespace engine
