@@ -1,0 +1,126 @@
+#include "engine/audio_sdl/sdl_audio_backend.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+SdlAudioBackend::~SdlAudioBackend() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    for (auto& [key, c] : chunks_) Mix_FreeChunk(c->chunk);
+    Mix_CloseAudio();
+  }
+  if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioBackend::open(int sampleRate, int channels) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    logError(std::string("sound cannot start: ") + SDL_GetError());
+    return false;
+  }
+  startedAudio_ = true;
+  if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    logError(std::string("the sound device cannot be opened: ") + Mix_GetError());
+    return false;
+  }
+  int rate = 0, outChannels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &outChannels);
+  deviceRate_ = rate;
+  deviceFormat_ = format;
+  deviceChannels_ = outChannels;
+  channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(channels)), 0);
+  open_ = true;
+  return true;
+}
+
+Mix_Chunk* SdlAudioBackend::chunkFor(const AudioClip& clip, float pitch) {
+  if (clip.samples.empty() || clip.channels <= 0 || clip.sampleRate <= 0) return nullptr;
+  const int pitchKey = std::clamp(static_cast<int>(std::lround(pitch * 100)), 1, 1000);
+  auto& slot = chunks_[{&clip, pitchKey}];
+  if (slot && slot->source == clip.samples.data() && slot->sourceSize == clip.samples.size()) return slot->chunk;
+  if (slot) {
+    Mix_FreeChunk(slot->chunk);
+    slot.reset();
+  }
+  // Playing faster is playing the same samples as if they had been recorded at a lower rate.
+  const int fromRate = std::max(1, static_cast<int>(std::lround(clip.sampleRate * pitchKey / 100.0)));
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip.channels), fromRate, deviceFormat_,
+                        static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
+    logError("clip '" + clip.name + "' cannot be converted for the sound device: " + SDL_GetError());
+    return nullptr;
+  }
+  auto c = std::make_unique<Chunk>();
+  const size_t inBytes = clip.samples.size() * sizeof(float);
+  c->bytes.resize(inBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
+  std::copy_n(reinterpret_cast<const Uint8*>(clip.samples.data()), inBytes, c->bytes.data());
+  cvt.buf = c->bytes.data();
+  cvt.len = static_cast<int>(inBytes);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+    logError("clip '" + clip.name + "' cannot be converted for the sound device: " + SDL_GetError());
+    return nullptr;
+  }
+  c->bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+  c->chunk = Mix_QuickLoad_RAW(c->bytes.data(), static_cast<Uint32>(c->bytes.size()));
+  if (!c->chunk) {
+    logError("clip '" + clip.name + "' cannot be given to the mixer: " + Mix_GetError());
+    return nullptr;
+  }
+  c->source = clip.samples.data();
+  c->sourceSize = clip.samples.size();
+  slot = std::move(c);
+  return slot->chunk;
+}
+
+void SdlAudioBackend::applyMix(int channel, const VoiceMix& mix) {
+  Mix_Volume(channel, std::clamp(static_cast<int>(std::lround(mix.volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
+  if (mix.paused) Mix_Pause(channel);
+  else Mix_Resume(channel);
+}
+
+VoiceId SdlAudioBackend::start(const VoiceStart& voice) {
+  if (!open_ || !voice.clip) return 0;
+  Mix_Chunk* chunk = chunkFor(*voice.clip, voice.mix.pitch);
+  if (!chunk) return 0;
+  // Set the volume first so the first samples are not heard at full volume.
+  const int channel = Mix_GroupAvailable(-1);
+  if (channel < 0) return 0;
+  applyMix(channel, voice.mix);
+  if (Mix_PlayChannel(channel, chunk, voice.loop ? -1 : 0) < 0) return 0;
+  if (voice.mix.paused) Mix_Pause(channel);
+  const VoiceId id = nextVoice_++;
+  channelVoice_[static_cast<size_t>(channel)] = id;
+  voiceChannel_[id] = channel;
+  return id;
+}
+
+int SdlAudioBackend::channelOf(VoiceId voice) const {
+  auto it = voiceChannel_.find(voice);
+  if (it == voiceChannel_.end() || channelVoice_[static_cast<size_t>(it->second)] != voice) return -1;
+  return Mix_Playing(it->second) ? it->second : -1;
+}
+
+void SdlAudioBackend::update(VoiceId voice, const VoiceMix& mix) {
+  auto it = voiceChannel_.find(voice);
+  // A channel that has been handed to a later voice is not this voice's any more.
+  if (it != voiceChannel_.end() && channelVoice_[static_cast<size_t>(it->second)] == voice) applyMix(it->second, mix);
+}
+
+void SdlAudioBackend::stop(VoiceId voice) {
+  auto it = voiceChannel_.find(voice);
+  if (it == voiceChannel_.end()) return;
+  const size_t channel = static_cast<size_t>(it->second);
+  if (channelVoice_[channel] == voice) {
+    Mix_HaltChannel(it->second);
+    channelVoice_[channel] = 0;
+  }
+  voiceChannel_.erase(it);
+}
+
+}  // namespace engine
