@@ -22,9 +22,12 @@ struct UiDrawCommand {
   Kind kind = Kind::Image;
   UiRect rect;
   Color color = Color::white();
-  float rotation = 0;          // degrees, about the rect's centre
+  float rotation = 0;          // degrees, about the rect's centre, counter-clockwise as seen
   // Image: a sprite frame name, or empty for a plain rectangle of `color`.
   std::string sprite;
+  // Image: the part of the frame drawn into rect, in 0..1 of the frame (x right, y down); less
+  // than the whole frame for partly filled bars.
+  UiRect uv{0, 0, 1, 1};
   // Text: the string, pixel size, alignment inside rect, and the outline / dilation of the
   // distance-field look (0 = none).
   std::string text;

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/ui_element.hpp"
+
+namespace engine {
+
+// A plain label inside its rect.
+class Text : public UiElement {
+ public:
+  std::string text;
+  float fontSize = 24;  // canvas units
+  Color color = Color::white();
+  TextAlign align = TextAlign::Left;
+  TextVAlign valign = TextVAlign::Middle;
+  bool bold = false;
+
+  void draw(const UiPlacement& at, UiDrawList& out) override;
+};
+
+}  // namespace engine

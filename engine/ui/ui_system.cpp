@@ -1,0 +1,117 @@
+#include "engine/ui/ui_system.hpp"
+
+#include <algorithm>
+
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/screen_fog.hpp"
+
+namespace engine {
+namespace {
+
+UiSystem* current_ = nullptr;
+
+int modeRank(CanvasRenderMode m) {
+  switch (m) {
+    case CanvasRenderMode::WorldSpace: return 0;
+    case CanvasRenderMode::ScreenSpaceCamera: return 1;
+    case CanvasRenderMode::ScreenSpaceOverlay: return 2;
+  }
+  return 2;
+}
+
+// Root canvases (shown, with no canvas above them) and the fog layers, in hierarchy order.
+void collect(Object& o, bool insideCanvas, std::vector<Canvas*>& canvases, std::vector<const ScreenFog*>& fogs) {
+  if (!o.activeInHierarchy()) return;
+  if (!insideCanvas)
+    if (Canvas* c = o.getComponent<Canvas>()) {
+      if (!c->enabled()) return;
+      canvases.push_back(c);
+      insideCanvas = true;
+    }
+  for (const auto& b : o.behaviours())
+    if (auto* fog = dynamic_cast<const ScreenFog*>(b.get()); fog && fog->isActiveAndEnabled()) fogs.push_back(fog);
+  for (Object* child : o.children()) collect(*child, insideCanvas, canvases, fogs);
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine), previous_(current_) {
+  current_ = this;
+  engine_.addSubsystem(this);
+}
+
+UiSystem::~UiSystem() {
+  engine_.removeSubsystem(this);
+  if (current_ == this) current_ = previous_;
+}
+
+UiSystem* UiSystem::current() { return current_; }
+
+void UiSystem::setOutputSize(int w, int h) {
+  outputW_ = std::max(w, 1);
+  outputH_ = std::max(h, 1);
+}
+
+const std::vector<UiNode>& UiSystem::layout(int w, int h) {
+  nodes_.clear();
+  nodeIndex_.clear();
+  fogs_.clear();
+  std::vector<Canvas*> canvases;
+  for (Object* root : engine_.roots()) collect(*root, false, canvases, fogs_);
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    int ra = modeRank(a->renderMode), rb = modeRank(b->renderMode);
+    return ra != rb ? ra < rb : a->sortOrder < b->sortOrder;
+  });
+
+  for (Canvas* c : canvases) {
+    UiPlacement root;
+    if (c->renderMode == CanvasRenderMode::WorldSpace) {
+      if (!worldView_) continue;
+      const RectTransform* rt = c->getComponent<RectTransform>();
+      Vec2 size = rt ? rt->sizeDelta : Vec2{}, pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+      root.toScreen = *worldView_ * c->object().localToWorld();
+      root.min = {-size.x * pivot.x, -size.y * pivot.y};
+      root.max = {size.x * (1 - pivot.x), size.y * (1 - pivot.y)};
+    } else {
+      float s = c->scaleFor(w, h);
+      root.toScreen = {s, 0, 0, -s, 0, static_cast<float>(h)};  // canvas units, y up, from the bottom left
+      root.min = {0, 0};
+      root.max = {static_cast<float>(w) / s, static_cast<float>(h) / s};
+    }
+    visit(c->object(), root);
+  }
+  touchSync_.apply(nodes_);
+  return nodes_;
+}
+
+void UiSystem::visit(Object& o, const UiPlacement& at) {
+  nodeIndex_[&o] = nodes_.size();
+  nodes_.push_back({&o, at});
+  forEachUiElement(o, [](UiElement& e) { e.beforeLayout(); });
+  for (Object* child : o.children()) {
+    if (!child->activeSelf()) continue;
+    if (const Canvas* nested = child->getComponent<Canvas>(); nested && !nested->enabled()) continue;
+    visit(*child, RectTransform::place(at, *child));
+  }
+}
+
+const UiNode* UiSystem::nodeOf(const Object* o) const {
+  auto it = nodeIndex_.find(o);
+  return it == nodeIndex_.end() ? nullptr : &nodes_[it->second];
+}
+
+void UiSystem::buildDrawList(int w, int h, UiDrawList& out) {
+  out.clear();
+  layout(w, h);
+  for (const ScreenFog* fog : fogs_) fog->draw(w, h, engine_.time().time, out);
+  for (const UiNode& n : nodes_) forEachUiElement(*n.object, [&](UiElement& e) { e.draw(n.placement, out); });
+  for (const UiNode& n : nodes_)
+    forEachUiElement(*n.object, [&](UiElement& e) {
+      if (e.popupOpen()) e.drawPopup(n.placement, out);
+    });
+}
+
+void UiSystem::render() { buildDrawList(outputW_, outputH_, drawList_); }
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/ui/touch_layout_sync.hpp"
+#include "engine/ui/ui_draw_list.hpp"
+#include "engine/ui/ui_element.hpp"
+#include "engine/ui/ui_event_system.hpp"
+
+namespace engine {
+
+class ScreenFog;
+
+// One laid-out UI object.
+struct UiNode {
+  Object* object;
+  UiPlacement placement;
+};
+
+// Lays out the canvases of the engine's objects, fills the UI draw list and routes the pointer.
+// Canvases go back to front by render mode (world, then screen space through the camera, then
+// overlay), then sort order, then hierarchy order; inside a canvas, parents before children and
+// siblings in order. It adds itself to the engine; the last one constructed is current while it
+// lives.
+class UiSystem : public Subsystem {
+ public:
+  explicit UiSystem(Engine& engine);
+  ~UiSystem() override;
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  static UiSystem* current();
+
+  // The output in pixels that render() and the pointer events lay out for (1920 × 1080 at first).
+  void setOutputSize(int w, int h);
+  int outputWidth() const { return outputW_; }
+  int outputHeight() const { return outputH_; }
+  // World units → output pixels of the camera, for world-space canvases; without it they are
+  // not drawn.
+  void setWorldView(std::optional<Affine2> worldToScreen) { worldView_ = worldToScreen; }
+
+  // Lays out every shown canvas for an output of w × h pixels, back to front, and gives the
+  // on-screen controls their rects. Valid until the next layout or change to the objects.
+  const std::vector<UiNode>& layout(int w, int h);
+  const UiNode* nodeOf(const Object* o) const;
+
+  // Clears `out`, then adds the fog, the canvases and the open pop-ups, in drawing order.
+  void buildDrawList(int w, int h, UiDrawList& out);
+  const UiDrawList& drawList() const { return drawList_; }  // as built by the last render()
+
+  UiEventSystem& events() { return events_; }
+
+  void render() override;  // builds drawList() at the output size
+
+ private:
+  void visit(Object& o, const UiPlacement& at);
+
+  Engine& engine_;
+  UiSystem* previous_ = nullptr;
+  int outputW_ = 1920, outputH_ = 1080;
+  std::optional<Affine2> worldView_;
+  std::vector<UiNode> nodes_;
+  std::unordered_map<const Object*, size_t> nodeIndex_;
+  std::vector<const ScreenFog*> fogs_;
+  UiDrawList drawList_;
+  UiEventSystem events_{*this};
+  TouchLayoutSync touchSync_;
+};
+
+// Calls fn(UiElement&) for each live UI element of the object, in component order.
+template <class Fn>
+void forEachUiElement(const Object& o, Fn&& fn) {
+  for (const auto& b : o.behaviours())
+    if (auto* e = dynamic_cast<UiElement*>(b.get()); e && e->isActiveAndEnabled()) fn(*e);
+}
+
+}  // namespace engine
