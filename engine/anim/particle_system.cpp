@@ -1,0 +1,132 @@
+#include "engine/anim/particle_system.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/live_list.hpp"
+#include "engine/anim/passed_times.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/random.hpp"
+
+namespace engine {
+namespace {
+constexpr float kGravity = 9.81f;
+
+Color lerpColor(const Color& a, const Color& b, float t) {
+  return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+}
+}  // namespace
+
+float FloatRange::draw() const { return min == max ? min : Random::range(min, max); }
+
+void ParticleSystem::onEnable() {
+  LiveList<ParticleSystem>::add(this);
+  if (playOnAwake) play();
+}
+
+void ParticleSystem::onDisable() {
+  LiveList<ParticleSystem>::remove(this);
+  phase_ = Phase::Stopped;
+  count_ = 0;
+}
+
+void ParticleSystem::play() {
+  if (phase_ == Phase::Emitting) return;
+  phase_ = Phase::Emitting;
+  cycleTime_ = 0;
+  nextEmit_ = 0;
+  played_ = true;
+}
+
+void ParticleSystem::stop() { phase_ = Phase::Stopped; }
+
+void ParticleSystem::clear() { count_ = 0; }
+
+Affine2 ParticleSystem::particleToWorld() const {
+  return simulationSpace == SimulationSpace::World ? Affine2{} : object().localToWorld();
+}
+
+void ParticleSystem::ensurePool() {
+  const size_t want = static_cast<size_t>(std::max(0, maxParticles));
+  if (pool_.size() == want) return;
+  pool_.resize(want);
+  count_ = std::min(count_, want);
+}
+
+void ParticleSystem::step(Particle& p, float dt) const {
+  p.age += dt;
+  p.velocity.y -= kGravity * gravityModifier * dt;
+  p.position += p.velocity * dt;
+  const float t = clamp01(p.age / p.lifetime);
+  const Color tint = lerpColor(colorOverLifeStart, colorOverLifeEnd, t);
+  p.color = {p.startColor.r * tint.r, p.startColor.g * tint.g, p.startColor.b * tint.b, p.startColor.a * tint.a};
+  p.size = p.startSize * lerp(sizeOverLifeStart, sizeOverLifeEnd, t);
+}
+
+void ParticleSystem::emit(float ageAlready, const Affine2& toSpace) {
+  if (count_ >= pool_.size()) return;
+  Vec2 dir, pos;
+  if (shape == ParticleShape::Cone) {
+    const float axisAngle = shapeDirection * kDegToRad;
+    const float a = (shapeDirection + Random::range(-shapeAngle, shapeAngle)) * kDegToRad;
+    dir = {std::cos(a), std::sin(a)};
+    if (shapeRadius > 0) pos = Vec2{-std::sin(axisAngle), std::cos(axisAngle)} * Random::range(-shapeRadius, shapeRadius);
+  } else {
+    const float a = Random::range(0.0f, 360.0f) * kDegToRad;
+    dir = {std::cos(a), std::sin(a)};
+    if (shapeRadius > 0) pos = dir * (shapeRadius * std::sqrt(Random::value()));
+  }
+  Particle& p = pool_[count_++];
+  p.position = toSpace.apply(pos);
+  p.velocity = toSpace.applyVector(dir).normalized() * startSpeed.draw();
+  p.age = 0;
+  p.lifetime = std::max(startLifetime.draw(), 1e-4f);
+  p.startSize = startSize.draw();
+  p.startColor = startColor;
+  // Emitted partway through this step: it has already lived the rest of it.
+  if (ageAlready >= p.lifetime) {
+    --count_;
+    return;
+  }
+  step(p, ageAlready);
+}
+
+void ParticleSystem::advance(float dt) {
+  if (!(dt > 0)) return;
+  for (size_t i = 0; i < count_;) {
+    Particle& p = pool_[i];
+    if (p.age + dt >= p.lifetime) {
+      p = pool_[--count_];
+      continue;
+    }
+    step(p, dt);
+    ++i;
+  }
+
+  if (phase_ == Phase::Emitting) {
+    ensurePool();
+    const double from = cycleTime_, to = from + dt;
+    const double end = looping ? to : std::min(to, static_cast<double>(duration));
+    const Affine2 toSpace = simulationSpace == SimulationSpace::World ? object().localToWorld() : Affine2{};
+    forEachPassed(
+        bursts, [](const ParticleBurst& b) { return static_cast<double>(b.time); }, from, to, duration, looping,
+        [&](const ParticleBurst& b, double at) {
+          for (int k = 0; k < b.count; ++k) emit(static_cast<float>(to - at), toSpace);
+        });
+    if (rateOverTime > 0) {
+      const double interval = 1.0 / rateOverTime;
+      nextEmit_ = std::max(nextEmit_, from);
+      for (; nextEmit_ < end; nextEmit_ += interval) emit(static_cast<float>(to - nextEmit_), toSpace);
+    }
+    cycleTime_ = to;
+    if (!looping && to >= duration) phase_ = Phase::Draining;
+  }
+
+  if (phase_ != Phase::Emitting && count_ == 0) {
+    if (phase_ == Phase::Draining) phase_ = Phase::Stopped;
+    if (played_ && destroyWhenDone) engine().destroy(&object());
+    played_ = false;
+  }
+}
+
+}  // namespace engine
