@@ -49,6 +49,19 @@ class TypeBuilder {
     return *this;
   }
 
+  // Static operations (the game's "static" entry points that buttons and events call).
+  template <class R>
+  TypeBuilder& op(std::string name, R (*fn)()) {
+    info_.operations.push_back({std::move(name), OpArgKind::None, [fn](Behaviour&, const OpArg&) { fn(); }});
+    return *this;
+  }
+  template <class R, class A>
+  TypeBuilder& op(std::string name, R (*fn)(A)) {
+    info_.operations.push_back(
+        {std::move(name), detail::opArgKind<A>(), [fn](Behaviour&, const OpArg& a) { fn(detail::opArgAs<A>(a)); }});
+    return *this;
+  }
+
   // Takes over the fields and operations of an already registered base type.
   template <class B>
   TypeBuilder& inherits() {

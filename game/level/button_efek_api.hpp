@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/behaviour.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/ref.hpp"
 
 namespace Velbrin {

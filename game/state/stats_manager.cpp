@@ -13,9 +13,16 @@ using P = PlayerPrefs_TAG;
 
 void Stats_Manager::onCreate() { claimPersistentInstance(this, Instance); }
 
+// A run that starts straight in a level never saw the home screen: take the stored upgrades once
+// so the hero does not start with no health.
+void Stats_Manager::onStart() { readStoredUpgrades(); }
+
 void Stats_Manager::update() {
   // The home screen is where upgrades and equipment change, so the store is the truth there.
-  if (!engine::scenes().isLoaded("Home")) return;
+  if (engine::scenes().isLoaded("Home")) readStoredUpgrades();
+}
+
+void Stats_Manager::readStoredUpgrades() {
   tambahan_health = settings().getInt(P::TAG_TAMBAHAN_HEALTH);
   tambahan_ShurikenDamage = settings().getInt(P::TAG_TAMBAHAN_SHURIKEN_DMG);
   tambahan_swordDamage = settings().getInt(P::TAG_TAMBAHAN_SWORD_DMG);

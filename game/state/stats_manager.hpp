@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/behaviour.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/ref.hpp"
 
 namespace Velbrin {
@@ -28,6 +28,7 @@ class Stats_Manager : public engine::Behaviour {
   int tambahan_dmg_shuriken_1 = 10, tambahan_dmg_shuriken_2 = 20, tambahan_dmg_shuriken_3 = 30;
 
   void onCreate() override;
+  void onStart() override;
   void update() override;
 
   void SetDefaultPlayerStats();
@@ -38,6 +39,7 @@ class Stats_Manager : public engine::Behaviour {
   void UpdateKunaiDamage();
 
  private:
+  void readStoredUpgrades();
   int equippedSwordBonus() const;
   int equippedShurikenBonus() const;
 };

@@ -82,7 +82,7 @@ TEST_F(Stats, HomeSceneFollowsTheStoreAndSaveWritesTheSlots) {
   store->setInt(P::TAG_TAMBAHAN_HEALTH, 60);
   store->setFloat(P::TAG_TAMBAHAN_SPEED, 1.2f);
   load("sample");
-  EXPECT_EQ(stats->current_hp, 0) << "outside the home screen the stats stay as last computed";
+  EXPECT_EQ(stats->current_hp, 100) << "outside the home screen the stats stay as computed at start";
   load("Home");
   EXPECT_EQ(stats->current_hp, 160);
   EXPECT_FLOAT_EQ(stats->current_speed, 8.2f);

@@ -1,0 +1,44 @@
+#include "game/level/camera_shake.hpp"
+
+#include "engine/camera/camera.hpp"
+#include "engine/camera/virtual_camera.hpp"
+#include "game/state/persistent_instance.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+void CameraShake::onCreate() { claimSceneInstance(this, i); }
+
+void CameraShake::onStart() { noise = object().getComponent<VirtualCamera>(); }
+
+void CameraShake::playShake() {
+  if (!i || !i->object().activeInHierarchy()) return;
+  if (i->running_) i->stopRoutine(i->running_);
+  i->running_ = i->startRoutine(i->shake());
+}
+
+Routine CameraShake::shake() {
+  co_await nextFrame();
+  if (noise) {
+    noise->amplitudeGain = 2;
+    noise->frequencyGain = 2;
+  }
+  co_await seconds(0.25);
+  if (noise) {
+    noise->amplitudeGain = 0;
+    noise->frequencyGain = 0;
+  }
+  running_ = 0;
+}
+
+void FollowTarget::onStart() {
+  ortographic_Size = 8;
+  if (Camera* main = Camera::main()) Target = &main->object();
+  virtualCamera = object().getComponent<VirtualCamera>();
+  if (virtualCamera) {
+    virtualCamera->orthographicSize = ortographic_Size;
+    virtualCamera->follow = Target;
+  }
+}
+
+}  // namespace Velbrin

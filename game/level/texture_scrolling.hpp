@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/engine.hpp"
+#include "engine/core/ref.hpp"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace Velbrin {
+
+// Scrolls the textures of up to three background layers by the followed object's horizontal
+// travel.
+class BackGroundController : public engine::Behaviour {
+ public:
+  int BG_order = 0, MG_order = 1, FG_order = 2;
+  engine::Ref<engine::SpriteRenderer> Background, Midground, Foreground;
+  float speedBG = 0, speedMG = 0, speedFG = 0;
+  engine::Ref<engine::Object> target;
+  float startPosX = 0;
+
+  void onCreate() override;
+  void update() override;
+};
+
+// Scrolls a water texture with the game clock.
+class WaterScrollingEffect : public engine::Behaviour {
+ public:
+  float speed = 0;
+  int sortingOrder = 0;
+  engine::Ref<engine::SpriteRenderer> water;
+
+  void onCreate() override;
+  void update() override;
+};
+
+}  // namespace Velbrin

@@ -1,0 +1,24 @@
+#include "game/player/player_dead_controller.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "game/level/game_manager.hpp"
+#include "game/player/player_controller.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+void PlayerDeadController::onCreate() {
+  if (!enabled()) return;
+  for (int n = 0; n < 4; ++n) logError("set disable this " + object().name());
+}
+
+void PlayerDeadController::onEnable() {
+  PlayerController* hero = PlayerController::i.get();
+  if (!hero || !hero->dead) return;
+  GameManager::HandlePlayerBlinkAnim();
+  if (deadEffect) instantiate(*deadEffect, object().position(), 0);
+  destroy(&hero->object());
+}
+
+}  // namespace Velbrin

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/engine.hpp"
+#include "engine/core/ref.hpp"
+
+namespace Velbrin {
+
+// Turns the dead hero into its death effect. Starts disabled; the hero enables it on death.
+class PlayerDeadController : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Object> deadEffect;
+
+  void onCreate() override;
+  void onEnable() override;
+};
+
+}  // namespace Velbrin
