@@ -36,13 +36,9 @@ void collect(Object& o, bool insideCanvas, std::vector<Canvas*>& canvases, std::
 
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine), previous_(current_) {
-  current_ = this;
-  engine_.addSubsystem(this);
-}
+UiSystem::UiSystem(Engine& engine) : engine_(engine), previous_(current_) { current_ = this; }
 
 UiSystem::~UiSystem() {
-  engine_.removeSubsystem(this);
   if (current_ == this) current_ = previous_;
 }
 
@@ -111,7 +107,5 @@ void UiSystem::buildDrawList(int w, int h, UiDrawList& out) {
       if (e.popupOpen()) e.drawPopup(n.placement, out);
     });
 }
-
-void UiSystem::render() { buildDrawList(outputW_, outputH_, drawList_); }
 
 }  // namespace engine

@@ -22,18 +22,18 @@ struct UiNode {
 // Lays out the canvases of the engine's objects, fills the UI draw list and routes the pointer.
 // Canvases go back to front by render mode (world, then screen space through the camera, then
 // overlay), then sort order, then hierarchy order; inside a canvas, parents before children and
-// siblings in order. It adds itself to the engine; the last one constructed is current while it
-// lives.
-class UiSystem : public Subsystem {
+// siblings in order. The renderer asks it for each frame's draw list; the last one constructed is
+// current while it lives.
+class UiSystem {
  public:
   explicit UiSystem(Engine& engine);
-  ~UiSystem() override;
+  ~UiSystem();
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
 
   static UiSystem* current();
 
-  // The output in pixels that render() and the pointer events lay out for (1920 × 1080 at first).
+  // The output in pixels the pointer events lay out for (1920 × 1080 at first).
   void setOutputSize(int w, int h);
   int outputWidth() const { return outputW_; }
   int outputHeight() const { return outputH_; }
@@ -46,13 +46,10 @@ class UiSystem : public Subsystem {
   const std::vector<UiNode>& layout(int w, int h);
   const UiNode* nodeOf(const Object* o) const;
 
-  // Clears `out`, then adds the fog, the canvases and the open pop-ups, in drawing order.
+  // Lays out, clears `out`, then adds the fog, the canvases and the open pop-ups, in drawing order.
   void buildDrawList(int w, int h, UiDrawList& out);
-  const UiDrawList& drawList() const { return drawList_; }  // as built by the last render()
 
   UiEventSystem& events() { return events_; }
-
-  void render() override;  // builds drawList() at the output size
 
  private:
   void visit(Object& o, const UiPlacement& at);
@@ -64,7 +61,6 @@ class UiSystem : public Subsystem {
   std::vector<UiNode> nodes_;
   std::unordered_map<const Object*, size_t> nodeIndex_;
   std::vector<const ScreenFog*> fogs_;
-  UiDrawList drawList_;
   UiEventSystem events_{*this};
   TouchLayoutSync touchSync_;
 };

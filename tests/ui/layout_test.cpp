@@ -72,6 +72,25 @@ TEST_F(LayoutTest, RotationAndScaleCarryIntoTheDrawList) {
   EXPECT_NEAR(list.commands[1].fontSize, 10 * 2 * (2.0f / 3), 1e-3f);
 }
 
+TEST_F(LayoutTest, WorldCanvasIsPlacedThroughTheView) {
+  Canvas* sign = canvas("Sign");
+  sign->renderMode = CanvasRenderMode::WorldSpace;
+  sign->object().addComponent<RectTransform>()->sizeDelta = {200, 100};
+  sign->object().setPosition({3, 2});
+  sign->object().setLocalScale({0.01f, 0.01f});  // 200 × 100 canvas units = 2 × 1 world units
+  sign->object().addComponent<Image>();
+
+  UiDrawList list;
+  ui.buildDrawList(1920, 1080, list);
+  EXPECT_TRUE(list.commands.empty());  // no camera view, no world canvases
+
+  // 100 pixels per world unit, the world origin at the output's centre, y up.
+  ui.setWorldView(Affine2{100, 0, 0, -100, 960, 540});
+  ui.buildDrawList(1920, 1080, list);
+  ASSERT_EQ(list.commands.size(), 1u);
+  expectRect(list.commands[0].rect, 960 + 300 - 100, 540 - 200 - 50, 200, 100, "sign");
+}
+
 TEST_F(LayoutTest, DrawListSkipsHiddenCanvasesAndDisabledImagesInSortOrder) {
   Canvas* top = canvas("Top", 5);
   Canvas* back = canvas("Back", -1);

@@ -82,13 +82,13 @@ TEST_F(RoutingTest, OnScreenControlsGetThePointersTheUiLeaves) {
   auto* stickControl = stick->addComponent<OnScreenControl>();
   stickControl->joystick = true;
   stickControl->knob = box(stick, "Knob", {150, 150}, {100, 100})->addComponent<RectTransform>();
-  ui.render();
+  ui.layout(1920, 1080);
 
   EXPECT_FALSE(ui.events().pointerDown(1, {1700, 880}));
   EXPECT_TRUE(input.touch().isHeld("Jump"));
   EXPECT_FALSE(ui.events().pointerDown(2, {250 + 120, 830}));
   EXPECT_FLOAT_EQ(input.touch().joystickDeflection().x, 0.8f);
-  ui.render();
+  ui.layout(1920, 1080);
   EXPECT_FLOAT_EQ(stickControl->knob->object().localPosition().x, 120);
   EXPECT_EQ(jumpImage->tint, jumpControl->pressedColor);
   ui.events().pointerUp(1, {1700, 880});
@@ -98,19 +98,19 @@ TEST_F(RoutingTest, OnScreenControlsGetThePointersTheUiLeaves) {
 
   // The size option resizes the image, and the control with it.
   jump->getComponent<RectTransform>()->setSize({250, 250});
-  ui.render();
+  ui.layout(1920, 1080);
   EXPECT_FALSE(ui.events().pointerDown(1, {1700 + 120, 880}));
   EXPECT_TRUE(input.touch().isHeld("Jump"));
   ui.events().pointerUp(1, {1700, 880});
 
   // A non-interactable throw button, or a hidden display, switches its controls off.
   kunaiButton->interactable = false;
-  ui.render();
+  ui.layout(1920, 1080);
   ui.events().pointerDown(3, {1400, 880});
   EXPECT_FALSE(input.touch().isHeld("kunai"));
   ui.events().pointerUp(3, {1400, 880});
   c->setEnabled(false);
-  ui.render();
+  ui.layout(1920, 1080);
   EXPECT_FALSE(ui.events().pointerDown(1, {1700, 880}));
   EXPECT_FALSE(input.touch().isHeld("Jump"));
 
