@@ -111,8 +111,7 @@ void registerUiTypes() {
   TypeRegistry::add<ScreenFog>("ScreenFog")
       .field("color", &ScreenFog::color)
       .field("bands", &ScreenFog::bands)
-      .field("speed", &ScreenFog::speed)
-      .field("sprite", &ScreenFog::sprite);
+      .field("speed", &ScreenFog::speed);
   TypeRegistry::add<OnScreenControl>("OnScreenControl")
       .field("joystick", &OnScreenControl::joystick)
       .field("button", &OnScreenControl::button)

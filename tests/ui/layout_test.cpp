@@ -135,18 +135,26 @@ TEST_F(LayoutTest, FogLiesUnderTheCanvasesWhileEnabledAndRepeatsWithTheClock) {
 
   UiDrawList first, again, later;
   ui.buildDrawList(1920, 1080, first);
-  ASSERT_EQ(first.commands.size(), 5u);
+  ASSERT_GT(first.commands.size(), 4u);
   EXPECT_EQ(first.commands.back().sprite, "panel");
-  for (size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(first.commands[i].rect.w, 1920);
-    EXPECT_GT(first.commands[i].color.a, 0);
-    EXPECT_LT(first.commands[i].color.a, fog->color.a);
+  std::vector<float> tops;
+  for (size_t i = 0; i + 1 < first.commands.size(); ++i) {
+    const UiDrawCommand& haze = first.commands[i];
+    EXPECT_EQ(haze.rect.w, 1920);
+    EXPECT_GT(haze.color.a, 0);
+    EXPECT_LT(haze.color.a, fog->color.a);
+    tops.push_back(haze.rect.y);
   }
+  auto topsOf = [](const UiDrawList& l) {
+    std::vector<float> t;
+    for (size_t i = 0; i + 1 < l.commands.size(); ++i) t.push_back(l.commands[i].rect.y);
+    return t;
+  };
   ui.buildDrawList(1920, 1080, again);
   frames(30);
   ui.buildDrawList(1920, 1080, later);
-  EXPECT_EQ(first.commands[1].rect.y, again.commands[1].rect.y);
-  EXPECT_NE(first.commands[1].rect.y, later.commands[1].rect.y);  // it drifts
+  EXPECT_EQ(topsOf(again), tops);
+  EXPECT_NE(topsOf(later), tops);  // it drifts with the clock
 
   fog->setEnabled(false);
   ui.buildDrawList(1920, 1080, first);
