@@ -17,6 +17,11 @@
 #include "game/level/button_efek_api.hpp"
 #include "game/level/camera_control.hpp"
 #include "game/level/camera_shake.hpp"
+#include "game/level/dead_zone_controller.hpp"
+#include "game/level/level_scene_builder.hpp"
+#include "game/level/pause.hpp"
+#include "game/player/shuriken_controller.hpp"
+#include "game/ui/pindah_scene.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/level_camera.hpp"
 #include "game/level/parallax_background.hpp"
@@ -86,6 +91,23 @@ void registerLevelTypes() {
   TypeRegistry::add<WaterScrollingEffect>("WaterScrollingEffect")
       .field("speed", &WaterScrollingEffect::speed)
       .field("sortingOrder", &WaterScrollingEffect::sortingOrder);
+  TypeRegistry::add<DeadZoneController>("DeadZoneController")
+      .field("target", &DeadZoneController::target)
+      .field("offset", &DeadZoneController::offset)
+      .field("followX", &DeadZoneController::followX)
+      .field("followY", &DeadZoneController::followY)
+      .field("pos_y", &DeadZoneController::pos_y);
+  TypeRegistry::add<Pause>("Pause")
+      .order(Pause::kExecutionOrder)
+      .field("UI", &Pause::UI)
+      .field("GamePause", &Pause::GamePause)
+      .field("panelPause", &Pause::panelPause)
+      .field("panel", &Pause::panel)
+      .field("btnEfek", &Pause::btnEfek)
+      .op("PauseGame", &Pause::PauseGame)
+      .op("Lanjut", &Pause::Lanjut)
+      .op("restart", &Pause::restart);
+  TypeRegistry::add<PindahScene>("PindahScene").op("pindahScene", &PindahScene::pindahScene);
   TypeRegistry::add<CameraControl>("CameraControl")
       .field("MoveSpeed", &CameraControl::MoveSpeed)
       .field("SnapDistance", &CameraControl::SnapDistance)
@@ -130,6 +152,13 @@ void registerPlayerTypes() {
       .op("slashparticleV2", &P::slashparticleV2)
       .op("slashparticleV3", &P::slashparticleV3)
       .op("DisableHurt", &P::DisableHurt);
+  using S = ShurikenController;
+  TypeRegistry::add<ShurikenController>("ShurikenController")
+      .field("textDamage", &S::textDamage)
+      .field("kena_objek", &S::kena_objek)
+      .field("sound_awake", &S::sound_awake)
+      .field("speed", &S::speed)
+      .field("EfekHitEnemy", &S::EfekHitEnemy);
   TypeRegistry::add<PlayerDeadController>("PlayerDeadController").field("deadEffect", &PlayerDeadController::deadEffect);
 }
 }  // namespace
@@ -163,7 +192,7 @@ void registerGameTypes() {
   TypeRegistry::add<FinishlineController>("FinishlineController");
   registerLevelTypes();
   registerPlayerTypes();
-  TypeRegistry::add<ButtonEfekApi>("ButtonEfekApi");
+  TypeRegistry::add<ButtonEfekApi>("ButtonEfekApi").field("jumlahEfek", &ButtonEfekApi::jumlahEfek);
 }
 
 void installGame(engine::Engine& engine) {
@@ -171,6 +200,7 @@ void installGame(engine::Engine& engine) {
   // The game's mixer: the music group's volume is the exposed "MusicVol".
   engine::AudioMixer& mixer = engine::AudioMixers::create("AudioMixer");
   mixer.exposeVolume(AudioManager::Exspose_name, mixer.addGroup("Music"));
+  LevelSceneBuilder::install();
   // The first scene holds the managers; a run that starts elsewhere brings them up first.
   engine::ContentLibrary::setScenePrelude([](engine::Engine& e, const engine::SceneInfo& scene) {
     if (scene.buildIndex == 0 || PlayerPrefs_TAG::instance) return;

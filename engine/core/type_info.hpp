@@ -111,6 +111,10 @@ TypeInfo& typeInfoOf() {
   return info;
 }
 
+// Every registered type has this operation (bool argument): scene buttons switch behaviours on and
+// off with it.
+inline constexpr std::string_view kSetEnabledOperation = "set_enabled";
+
 // Calls the named operation on one behaviour; false when its type has no such operation.
 bool invokeOperation(Behaviour& b, std::string_view name, const OpArg& arg = {});
 

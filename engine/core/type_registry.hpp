@@ -89,6 +89,8 @@ class TypeRegistry {
     info.name = std::move(name);
     info.fields.clear();
     info.operations.clear();
+    info.operations.push_back({std::string(kSetEnabledOperation), OpArgKind::Bool,
+                               [](Behaviour& b, const OpArg& a) { b.setEnabled(detail::opArgToBool(a)); }});
     table()[info.name] = &info;
     return TypeBuilder<T>(info);
   }

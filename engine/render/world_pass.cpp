@@ -63,7 +63,25 @@ void WorldPass::drawSprite(DrawContext& ctx, const SpriteRenderer& s, const Affi
   const float unit = 1.0f / r->pixelsPerUnit;
   const float fx = s.flipX ? -1.0f : 1.0f, fy = s.flipY ? -1.0f : 1.0f;
   const Affine2 pixelToLocal{unit * fx, 0, 0, -unit * fy, -r->pivotX * unit * fx, r->pivotY * unit * fy};
-  ctx.drawRegion(*r, toScreen * s.object().localToWorld() * pixelToLocal, s.color);
+  const Affine2 frameToScreen = toScreen * s.object().localToWorld() * pixelToLocal;
+  const Vec2 offset = s.textureOffset;
+  if (offset.x == 0 && offset.y == 0) {
+    ctx.drawRegion(*r, frameToScreen, s.color);
+    return;
+  }
+  // A scrolled picture wraps around inside its rectangle: the point at u shows the frame at
+  // u + offset (x right; y up as the offset is given), drawn as up to four pieces.
+  const float ox = offset.x - std::floor(offset.x);
+  const float oy = -offset.y - std::floor(-offset.y);
+  const float cutX[3] = {0, 1 - ox, 1}, cutY[3] = {0, 1 - oy, 1};
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 2; ++i) {
+      const float w = cutX[i + 1] - cutX[i], h = cutY[j + 1] - cutY[j];
+      if (w <= 0 || h <= 0) continue;
+      const UiRect uv{i == 0 ? ox : 0, j == 0 ? oy : 0, w, h};
+      const Affine2 place{1, 0, 0, 1, cutX[i] * r->width, cutY[j] * r->height};
+      ctx.drawRegion(*r, frameToScreen * place, s.color, uv);
+    }
 }
 
 void WorldPass::drawText(DrawContext& ctx, const TextMesh& t, const Affine2& toScreen, float pixelsPerUnit) {

@@ -9,6 +9,7 @@ class ButtonEfekApi : public engine::Behaviour {
  public:
   static inline engine::Ref<ButtonEfekApi> instance;
   bool playEfekApi = false;
+  int jumlahEfek = 0;  // fire power-ups collected and not used yet
 
   void onCreate() override;
   static bool running() { return instance && instance->playEfekApi; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/animator.hpp"
+#include "engine/anim/simple_animation.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
@@ -89,7 +90,12 @@ void GameManager::update() {
 }
 
 void GameManager::SetTimerOn20second() {
-  Animator* anim = TimePanel ? TimePanel->getComponent<Animator>() : nullptr;
+  // The panel's animation is a state machine or a simple motion, whichever the scene gave it.
+  Behaviour* anim = nullptr;
+  if (TimePanel) {
+    anim = TimePanel->getComponent<Animator>();
+    if (!anim) anim = TimePanel->getComponent<SimpleAnimation>();
+  }
   if (TimeLimit > 20) {
     if (anim) anim->setEnabled(false);
     return;

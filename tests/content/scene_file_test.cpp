@@ -163,6 +163,8 @@ TEST_F(SceneFiles, OperationsAreCalledByNameWithConvertedArguments) {
   EXPECT_TRUE(invokeOperation(*h, "Poke", OpArg(2.9f)));
   EXPECT_FALSE(h->object().sendMessage("Nothing"));
   EXPECT_EQ(h->count, 6);
+  EXPECT_TRUE(invokeOperation(*h, "set_enabled", OpArg(false))) << "every registered type can be switched";
+  EXPECT_FALSE(h->enabled());
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "game/level/pause.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "game/level/button_efek_api.hpp"
+#include "game/level/game_manager.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+namespace {
+void setActive(const Ref<Object>& o, bool on) {
+  if (o) o->setActive(on);
+}
+void showScore(bool on) {
+  if (GameManager::i) setActive(GameManager::i->Score_text, on);
+}
+}  // namespace
+
+void Pause::update() {
+  if (GamePause) Lanjut();
+  else PauseGame();
+}
+
+void Pause::PauseGame() {
+  for (auto& o : UI) setActive(o, false);
+  setActive(btnEfek, false);
+  setActive(panelPause, true);
+  setActive(panel, true);
+  AudioListener::setPaused(true);
+  GameManager::set_Time_Scale(0);
+  showScore(false);
+}
+
+void Pause::Lanjut() {
+  setActive(btnEfek, ButtonEfekApi::instance && ButtonEfekApi::instance->jumlahEfek > 0);
+  for (auto& o : UI) setActive(o, true);
+  setActive(panelPause, false);
+  setActive(panel, false);
+  AudioListener::setPaused(false);
+  GameManager::set_Time_Scale(1);
+  showScore(true);
+}
+
+void Pause::restart() {
+  scenes().loadScene(scenes().activeScene().name);
+  gameTime().timeScale = 1;
+}
+
+}  // namespace Velbrin
