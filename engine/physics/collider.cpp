@@ -1,0 +1,25 @@
+#include "engine/physics/collider.hpp"
+
+#include "engine/physics/physics_records.hpp"
+#include "engine/physics/physics_world.hpp"
+
+namespace engine {
+
+Collider::~Collider() {
+  if (record_) record_->world->removeCollider(*this);
+}
+
+Rigidbody2D* Collider::attachedRigidbody() const {
+  return record_ && record_->owner ? record_->owner->rigidbody : nullptr;
+}
+
+void Collider::onEnable() {
+  PhysicsWorld* world = PhysicsWorld::current();
+  if (world && world->belongsHere(object())) world->addCollider(*this);
+}
+
+void Collider::onDisable() {
+  if (record_) record_->world->removeCollider(*this);
+}
+
+}  // namespace engine

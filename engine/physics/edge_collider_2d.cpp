@@ -1,0 +1,22 @@
+#include "engine/physics/edge_collider_2d.hpp"
+
+#include "engine/physics/body_shape.hpp"
+
+namespace engine {
+
+void EdgeCollider2D::shapeFields(std::vector<float>& out) const {
+  for (Vec2 p : points) {
+    out.push_back(p.x);
+    out.push_back(p.y);
+  }
+}
+
+bool EdgeCollider2D::makeShapes(const Affine2& toBody, std::vector<BodyShape>& out) const {
+  if (points.size() < 2) return false;
+  out.resize(points.size() - 1);
+  for (size_t i = 0; i + 1 < points.size(); ++i)
+    if (!makeEdgeShape(offset + points[i], offset + points[i + 1], toBody, out[i])) return false;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/math.hpp"
+#include "engine/physics/layer_config.hpp"
+
+class b2World;
+class b2Fixture;
+class b2Contact;
+
+namespace engine {
+
+class Collider;
+class Rigidbody2D;
+class ContactBook;
+struct BodyRecord;
+struct ColliderRecord;
+struct BodyShape;
+
+constexpr uint32_t kAllLayers = 0xffffffffu;
+
+struct PhysicsSettings {
+  Vec2 gravity{0, -9.81f};  // units/s²
+  int velocityIterations = 8;
+  int positionIterations = 3;
+  bool queriesHitTriggers = true;       // ray casts and overlaps report trigger colliders
+  bool queriesStartInColliders = true;  // a ray starting inside a collider hits it at distance 0
+};
+
+// The closest collider a ray met. Pointers are valid until the scene changes; do not keep them.
+struct RaycastHit {
+  Collider* collider = nullptr;  // null: nothing was hit
+  Vec2 point;                    // world
+  Vec2 normal;                   // unit, of the surface hit (against the ray when it starts inside)
+  float distance = 0;            // from the origin, units
+  explicit operator bool() const { return collider != nullptr; }
+};
+
+// The 2D physics of one engine, on Box2D. Joins the engine's frame when constructed (create it
+// after the engine and destroy it before) and takes in the bodies and colliders already live.
+// Each fixed step it moves bodies to objects moved by others, steps Box2D, writes moving bodies
+// back to their objects and then delivers the step's contacts; Box2D never calls game code.
+// The same inputs give the same results.
+class PhysicsWorld : public Subsystem {
+ public:
+  explicit PhysicsWorld(Engine& engine, const PhysicsSettings& settings = {});
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The world of the current engine; null when there is none.
+  static PhysicsWorld* current();
+
+  // Read at every step; queries read theirs at each call.
+  PhysicsSettings& settings() { return settings_; }
+
+  // Names the layers (engine::Layers) and sets the collision matrix from a layer file
+  // (content/config/layers.json). On a bad file: a log line, and table and matrix stay.
+  bool loadLayers(const std::string& path);
+  void setCollisionMatrix(const CollisionMatrix& matrix);
+  const CollisionMatrix& collisionMatrix() const { return matrix_; }
+
+  // The closest collider on `layerMask` along the ray from `origin` towards `direction` (need not
+  // be a unit vector), within `length` units.
+  // Bodies are where the last step left them; colliders made since have their fields applied
+  // before a query looks.
+  RaycastHit raycast(Vec2 origin, Vec2 direction, float length, uint32_t layerMask = kAllLayers);
+  // A collider on `layerMask` overlapping the circle, or null.
+  Collider* overlapCircle(Vec2 centre, float radius, uint32_t layerMask = kAllLayers);
+  // Every such collider, into `out` (cleared first); returns how many.
+  size_t overlapCircleAll(Vec2 centre, float radius, std::vector<Collider*>& out, uint32_t layerMask = kAllLayers);
+
+  void fixedStep(float dt) override;
+
+ private:
+  friend class Collider;
+  friend class Rigidbody2D;
+  struct Callbacks;
+
+  bool belongsHere(const Object& o) const { return &o.engine() == &engine_; }
+  void addBody(Rigidbody2D& rb);
+  void removeBody(Rigidbody2D& rb);
+  void addCollider(Collider& c);
+  void removeCollider(Collider& c);
+
+  void makeBody(BodyRecord& r);
+  void applyBodyFields(BodyRecord& r);
+  void applyMass(BodyRecord& r);
+  void refreshMass(BodyRecord& r);
+  BodyRecord* ownerFor(const Collider& c, const BodyRecord* excluded) const;
+  void attach(ColliderRecord& r, BodyRecord* excluded = nullptr);
+  void detach(ColliderRecord& r);
+  void makeFixtures(ColliderRecord& r);
+  void destroyFixtures(ColliderRecord& r);
+  Affine2 toBodyOf(const ColliderRecord& r) const;
+  void syncPose(BodyRecord& r);
+  void syncFresh();
+  void syncBodies();
+  void syncCollider(ColliderRecord& r);
+  bool reshapeInPlace(ColliderRecord& r, const Affine2& toBody);
+  void writeBack();
+  void refilterAll();
+
+  void contactBegan(b2Contact* contact);
+  void contactEnded(b2Contact* contact);
+  bool shouldCollide(b2Fixture* a, b2Fixture* b) const;
+
+  Engine& engine_;
+  PhysicsWorld* previous_;
+  PhysicsSettings settings_;
+  CollisionMatrix matrix_;
+  std::unique_ptr<Callbacks> callbacks_;
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<ContactBook> contacts_;
+  std::vector<BodyRecord*> bodies_;
+  std::vector<ColliderRecord*> colliders_;
+  std::vector<ColliderRecord*> fresh_;
+  // Records are kept for reuse, so switching colliders on and off costs no allocation.
+  std::vector<std::unique_ptr<BodyRecord>> bodyRecords_;
+  std::vector<std::unique_ptr<ColliderRecord>> colliderRecords_;
+  std::vector<BodyRecord*> freeBodies_;
+  std::vector<ColliderRecord*> freeColliders_;
+  std::vector<BodyShape> shapes_;  // scratch
+  std::vector<float> fields_;      // scratch
+  Vec2 appliedGravity_;
+};
+
+// The current world's queries, as behaviours call them; no hit when there is no world.
+RaycastHit raycast(Vec2 origin, Vec2 direction, float length, uint32_t layerMask = kAllLayers);
+Collider* overlapCircle(Vec2 centre, float radius, uint32_t layerMask = kAllLayers);
+
+}  // namespace engine
