@@ -18,6 +18,7 @@
 #include "game/level/camera_control.hpp"
 #include "game/level/camera_shake.hpp"
 #include "game/level/dead_zone_controller.hpp"
+#include "game/level/level_report.hpp"
 #include "game/level/level_scene_builder.hpp"
 #include "game/level/pause.hpp"
 #include "game/player/shuriken_controller.hpp"
@@ -201,6 +202,7 @@ void installGame(engine::Engine& engine) {
   engine::AudioMixer& mixer = engine::AudioMixers::create("AudioMixer");
   mixer.exposeVolume(AudioManager::Exspose_name, mixer.addGroup("Music"));
   LevelSceneBuilder::install();
+  addLevelReportFields();
   // The first scene holds the managers; a run that starts elsewhere brings them up first.
   engine::ContentLibrary::setScenePrelude([](engine::Engine& e, const engine::SceneInfo& scene) {
     if (scene.buildIndex == 0 || PlayerPrefs_TAG::instance) return;

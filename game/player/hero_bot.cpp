@@ -16,19 +16,19 @@ void HeroBot::contribute(InputState& frame) {
   const uint64_t now = Engine::current().time().frameCount;
   frame.combineAxis("Horizontal", 1);
 
-  const Vec2 p = hero->object().position();
+  const Vec2 p = hero->object().position();  // at the hero's feet
   const uint32_t ground = hero->whatIsGround;
   // A wall: ground straight ahead at knee or chest height. A gap: no ground under the next steps.
-  const bool wall = world->raycast(p + Vec2{0, -0.6f}, {1, 0}, 1.6f, ground) ||
-                    world->raycast(p + Vec2{0, 0.4f}, {1, 0}, 1.6f, ground);
-  const bool gap = !world->raycast(p + Vec2{1.2f, 0}, {0, -1}, 6, ground);
-  // A button must be let go for a frame before it can be pressed again.
-  if (hero->grounded && (wall || gap) && now > lastJumpFrame_ + 1) {
+  const bool wall = world->raycast(p + Vec2{0, 0.4f}, {1, 0}, 1.6f, ground) ||
+                    world->raycast(p + Vec2{0, 1.4f}, {1, 0}, 1.6f, ground);
+  const bool gap = !world->raycast(p + Vec2{1.2f, 0.5f}, {0, -1}, 6.5f, ground);
+  // One press per jump: the foot sensor still touches the ground for a few frames after take-off.
+  if (hero->grounded && (wall || gap) && now > lastJumpFrame_ + 20) {
     frame.hold("Jump");
     lastJumpFrame_ = now;
   }
   const uint32_t enemies = Layers::mask({"Enemy", "Bird", "Boss Battle"});
-  if (world->overlapCircle(p + Vec2{1.5f, 0}, 1.2f, enemies) && now > lastSwordFrame_ + 6) {
+  if (world->overlapCircle(p + Vec2{1.5f, 0.8f}, 1.2f, enemies) && now > lastSwordFrame_ + 6) {
     frame.hold("sword");
     lastSwordFrame_ = now;
   }
