@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+// End-to-end runs of the real first level through the executable, headless.
+namespace {
+
+nlohmann::json runLevel(const std::string& args) {
+  const std::string dir = ::testing::TempDir() + "velbrin_e2e_" + std::to_string(::getpid());
+  const std::string cmd = std::string(VELBRIN_EXECUTABLE) + " --headless --level 9 --report --data-dir " + dir +
+                          " " + args + " 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+  std::string out;
+  std::array<char, 4096> buf{};
+  while (pipe && fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
+  size_t start = out.rfind("{\"scene\"");
+  if (start == std::string::npos) return nullptr;
+  return nlohmann::json::parse(out.substr(start), nullptr, false);
+}
+
+TEST(Level9, TenSecondsInTheHeroIsAliveAndTheTimerRunsSinceTheDisplayCameOn) {
+  auto r = runLevel("--seconds 10");
+  ASSERT_TRUE(r.is_object());
+  EXPECT_EQ(r["outcome"], "playing");
+  EXPECT_EQ(r["hero_alive"], true);
+  EXPECT_EQ(r["health"], 100);
+  EXPECT_NEAR(r["time_left"].get<double>(), 300 - (10 - 3.5), 0.1);
+  EXPECT_EQ(r["errors"], 0);
+}
+
+TEST(Level9, TimeRunsOutWithTheHeroAlive) {
+  auto r = runLevel("--seconds 310");
+  ASSERT_TRUE(r.is_object());
+  EXPECT_EQ(r["outcome"], "failed");
+  EXPECT_EQ(r["hero_alive"], true);
+  EXPECT_LE(r["time_left"].get<double>(), 0);
+}
+
+TEST(Level9, TheBotRunsFarToTheRightAndStaysAlive) {
+  auto r = runLevel("--bot --seconds 30");
+  ASSERT_TRUE(r.is_object());
+  EXPECT_EQ(r["hero_alive"], true);
+  EXPECT_GT(r["hero_x"].get<double>(), 150) << "most of the level behind it";
+  EXPECT_EQ(r["errors"], 0);
+}
+
+TEST(Level9, TheSameSeedAndInputRepeatFrameForFrame) {
+  auto a = runLevel("--bot --seconds 12 --seed 7");
+  auto b = runLevel("--bot --seconds 12 --seed 7");
+  ASSERT_TRUE(a.is_object() && b.is_object());
+  EXPECT_EQ(a["hero_x"], b["hero_x"]);
+  EXPECT_EQ(a["hero_y"], b["hero_y"]);
+}
+
+}  // namespace
