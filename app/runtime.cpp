@@ -6,20 +6,11 @@
 #include <filesystem>
 
 #include "app/sample_behaviours.hpp"
-#include "engine/anim/animation_library.hpp"
-#include "engine/anim/register_types.hpp"
-#include "engine/audio/register_types.hpp"
-#include "engine/camera/register_types.hpp"
-#include "engine/content/content_library.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/run_report.hpp"
 #include "engine/device/device.hpp"
-#include "engine/physics/register_types.hpp"
-#include "engine/synth/sound_bank.hpp"
-#include "engine/ui/register_types.hpp"
 #include "game/player/hero_bot.hpp"
-#include "game/register_types.hpp"
 
 namespace velbrin_app {
 using namespace engine;
@@ -39,86 +30,44 @@ const std::vector<std::string> kReportFields = {
 Runtime::Runtime(const Options& options) : options_(options) {}
 
 Runtime::~Runtime() {
-  // Behaviours go first (they may still reach the subsystems), then the subsystems, then the store.
-  if (engine_) engine_->removeSubsystem(audio_.get());
-  if (engine_ && input_) engine_->removeSubsystem(input_.get());
-  if (engine_ && render_) engine_->removeSubsystem(render_.get());
-  engine_.reset();
-  ui_.reset();
-  audio_.reset();
-  animation_.reset();
-  physics_.reset();
-  input_.reset();
-  render_.reset();
-  SettingsStore::setCurrent(nullptr);
+  // The bot is an input source of the session's input: the session goes first.
+  session_.reset();
 }
 
 bool Runtime::setUp() {
   Random::seed(options_.seed);
-  contentDir_ = contentDirectory(options_);
   if (options_.dataDir) Device::setDataDirectory(*options_.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(Device::dataDirectory(), ec);
   if (ec) logError("data directory " + Device::dataDirectory() + " cannot be made: " + ec.message());
-  store_ = SettingsStore::open(Device::dataDirectory() + "/settings.db");
-  SettingsStore::setCurrent(store_.get());
 
-  engine_ = std::make_unique<Engine>();
-  registerPhysicsTypes();
-  registerAnimTypes();
-  registerAudioTypes();
-  registerCameraTypes();
-  registerUiTypes();
+  Velbrin::SessionSettings settings;
+  settings.contentDir = contentDirectory(options_);
+  settings.headless = options_.headless;
+  settings.storePath = Device::dataDirectory() + "/settings.db";
   registerSampleBehaviours();
-  Velbrin::registerGameTypes();
-
-  RendererSettings video;
-  video.headless = options_.headless;
-  render_ = std::make_unique<RenderSubsystem>();
-  if (!render_->open(video, contentDir_)) {
-    logError("the display could not be opened");
-    return false;
-  }
-  engine_->addSubsystem(render_.get());
-  if (!setUpInput()) return false;
-  physics_ = std::make_unique<PhysicsWorld>(*engine_);
-  physics_->loadLayers(contentDir_ + "/config/layers.json");
-  animation_ = std::make_unique<AnimationSystem>(*engine_);
-  AnimationLibrary::setDirectory(contentDir_ + "/anim");
-  setUpAudio();
-  ui_ = std::make_unique<UiSystem>(*engine_);
-
-  if (!ContentLibrary::install(*engine_, contentDir_)) return false;
-  Velbrin::installGame(*engine_);
-  if (options_.scene) return engine_->scenes().loadScene(*options_.scene);
-  return engine_->scenes().loadScene(options_.level.value_or(0));
+  session_ = std::make_unique<Velbrin::Session>(settings);
+  if (!session_->ok() || !setUpInput()) return false;
+  if (options_.scene) return session_->engine().scenes().loadScene(*options_.scene);
+  return session_->engine().scenes().loadScene(options_.level.value_or(0));
 }
 
 bool Runtime::setUpInput() {
-  input_ = std::make_unique<Input>();
-  engine_->addSubsystem(input_.get());
+  engine::Input& input = session_->input();
   if (options_.inputFile) {
     replay_ = std::make_unique<InputReplay>();
     if (!replay_->load(*options_.inputFile)) return false;
-    input_->setReplay(replay_.get());
+    input.setReplay(replay_.get());
   }
   if (options_.recordFile) {
     recorder_ = std::make_unique<InputRecorder>();
-    input_->setRecorder(recorder_.get());
+    input.setRecorder(recorder_.get());
   }
   if (options_.bot) {
     bot_ = std::make_unique<Velbrin::HeroBot>();
-    input_->addSource(bot_.get());
+    input.addSource(bot_.get());
   }
   return true;
-}
-
-void Runtime::setUpAudio() {
-  AudioBackend* backend = &nullAudio_;
-  if (!options_.headless && deviceAudio_.open()) backend = &deviceAudio_;
-  audio_ = std::make_unique<Audio>(*backend);
-  engine_->addSubsystem(audio_.get());
-  loadSoundFolder(contentDir_ + "/sounds");
 }
 
 int64_t Runtime::frameBudget() const {
@@ -142,8 +91,8 @@ void Runtime::runHeadless(int64_t budget) {
   int64_t frames = 0;
   while (frames < budget && !Device::quitRequested()) {
     // The screenshot is of the last frame: ask for it before that frame is drawn.
-    if (options_.screenshot && frames == budget - 1) render_->requestScreenshot(*options_.screenshot);
-    engine_->runFrame(dt);
+    if (options_.screenshot && frames == budget - 1) session_->render()->requestScreenshot(*options_.screenshot);
+    session_->engine().runFrame(dt);
     ++frames;
   }
   finish(frames);
@@ -160,8 +109,8 @@ void Runtime::runWindowed(int64_t frameLimit) {
     last = now;
     double elapsed = std::chrono::duration<double>(now - start).count();
     const bool lastFrame = (secondsLimit && elapsed >= *secondsLimit) || (frameLimit >= 0 && frames == frameLimit - 1);
-    if (options_.screenshot && lastFrame) render_->requestScreenshot(*options_.screenshot);
-    engine_->runFrame(frames == 0 ? 1.0f / 60 : dt);
+    if (options_.screenshot && lastFrame) session_->render()->requestScreenshot(*options_.screenshot);
+    session_->engine().runFrame(frames == 0 ? 1.0f / 60 : dt);
     ++frames;
     if (secondsLimit && elapsed >= *secondsLimit) break;
   }
@@ -170,18 +119,19 @@ void Runtime::runWindowed(int64_t frameLimit) {
 
 void Runtime::finish(int64_t frames) {
   if (recorder_) recorder_->save(*options_.recordFile);
-  if (options_.screenshot && !render_->screenshotWritten())
+  if (options_.screenshot && !session_->render()->screenshotWritten())
     logError("screenshot " + *options_.screenshot + " was not written");
   if (options_.report) printReport(frames);
 }
 
 void Runtime::printReport(int64_t frames) const {
   RunReport::addFiller([&](nlohmann::ordered_json& j) {
-    const auto& scene = engine_->scenes().activeScene();
+    engine::Engine& e = session_->engine();
+    const auto& scene = e.scenes().activeScene();
     j["scene"] = scene.name;
     j["build_index"] = scene.buildIndex;
     j["frames"] = frames;
-    j["game_time"] = engine_->time().time;
+    j["game_time"] = e.time().time;
     j["errors"] = Log::errorCount();
   });
   std::printf("%s\n", RunReport::build(kReportFields).dump().c_str());

@@ -1,0 +1,40 @@
+// Cost of one simulated frame of level 9 headless (no drawing), with the bot playing.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/log.hpp"
+#include "game/player/hero_bot.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/session.hpp"
+
+namespace {
+
+void BM_Level9Frame(benchmark::State& state) {
+  engine::Log::setEcho(false);
+  Velbrin::SessionSettings settings;
+  settings.contentDir = VELBRIN_CONTENT_DIR;
+  settings.display = false;
+  Velbrin::Session session(settings);
+  Velbrin::HeroBot bot;
+  session.input().addSource(&bot);
+  session.engine().scenes().loadScene(9);
+  // Past the intro: the hero has landed and runs.
+  for (int i = 0; i < 300; ++i) session.engine().runFrame(1.0f / 60);
+  int frames = 0;
+  for (auto _ : state) {
+    session.engine().runFrame(1.0f / 60);
+    // Back to the start of the level before the bot reaches its end, so every frame plays.
+    if (++frames % 1200 == 0) {
+      state.PauseTiming();
+      session.engine().scenes().loadScene(9);
+      for (int i = 0; i < 300; ++i) session.engine().runFrame(1.0f / 60);
+      state.ResumeTiming();
+    }
+  }
+  session.input().removeSource(&bot);
+  state.counters["hero_alive"] = Velbrin::PlayerController::i && !Velbrin::PlayerController::i->dead;
+}
+BENCHMARK(BM_Level9Frame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

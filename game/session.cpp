@@ -1,0 +1,76 @@
+#include "game/session.hpp"
+
+#include "engine/anim/animation_library.hpp"
+#include "engine/anim/register_types.hpp"
+#include "engine/audio/register_types.hpp"
+#include "engine/camera/register_types.hpp"
+#include "engine/content/content_library.hpp"
+#include "engine/core/log.hpp"
+#include "engine/physics/register_types.hpp"
+#include "engine/synth/sound_bank.hpp"
+#include "engine/ui/register_types.hpp"
+#include "game/register_types.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+Session::Session(const SessionSettings& settings) { ok_ = setUp(settings); }
+
+Session::~Session() {
+  // Behaviours go first (they may still reach the modules), then the modules, then the store.
+  if (engine_) {
+    if (audio_) engine_->removeSubsystem(audio_.get());
+    if (input_) engine_->removeSubsystem(input_.get());
+    if (render_) engine_->removeSubsystem(render_.get());
+  }
+  engine_.reset();
+  ui_.reset();
+  audio_.reset();
+  animation_.reset();
+  physics_.reset();
+  input_.reset();
+  render_.reset();
+  if (SettingsStore::current() == store_.get()) SettingsStore::setCurrent(nullptr);
+}
+
+bool Session::setUp(const SessionSettings& s) {
+  store_ = s.storePath ? SettingsStore::open(*s.storePath) : SettingsStore::inMemory();
+  SettingsStore::setCurrent(store_.get());
+
+  engine_ = std::make_unique<Engine>();
+  registerPhysicsTypes();
+  registerAnimTypes();
+  registerAudioTypes();
+  registerCameraTypes();
+  registerUiTypes();
+  registerGameTypes();
+
+  if (s.display) {
+    RendererSettings video;
+    video.headless = s.headless;
+    render_ = std::make_unique<RenderSubsystem>();
+    if (!render_->open(video, s.contentDir)) {
+      logError("the display could not be opened");
+      return false;
+    }
+    engine_->addSubsystem(render_.get());
+  }
+  input_ = std::make_unique<Input>();
+  engine_->addSubsystem(input_.get());
+  physics_ = std::make_unique<PhysicsWorld>(*engine_);
+  physics_->loadLayers(s.contentDir + "/config/layers.json");
+  animation_ = std::make_unique<AnimationSystem>(*engine_);
+  AnimationLibrary::setDirectory(s.contentDir + "/anim");
+  AudioBackend* backend = &nullAudio_;
+  if (!s.headless && deviceAudio_.open()) backend = &deviceAudio_;
+  audio_ = std::make_unique<Audio>(*backend);
+  engine_->addSubsystem(audio_.get());
+  loadSoundFolder(s.contentDir + "/sounds");
+  ui_ = std::make_unique<UiSystem>(*engine_);
+
+  if (!ContentLibrary::install(*engine_, s.contentDir)) return false;
+  installGame(*engine_);
+  return true;
+}
+
+}  // namespace Velbrin
