@@ -67,6 +67,10 @@ bool Renderer::open(const RendererSettings& settings) {
   }
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   refreshOutputSize();
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(sdl_, &info) == 0)
+    log(std::string("renderer: ") + info.name + ", " + std::to_string(width_) + " x " + std::to_string(height_) +
+        (headless() ? ", offscreen" : ""));
   fonts_.open();
   text_ = std::make_unique<TextCache>(sdl_, fonts_);
   batch_ = std::make_unique<QuadBatch>(sdl_);
