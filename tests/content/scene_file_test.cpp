@@ -157,6 +157,19 @@ TEST_F(SceneFiles, NodesMadeFromTemplatesOverrideItsFieldsAndTransform) {
   EXPECT_EQ(eng().findObject("Watcher")->getComponent<Holder>()->target.get(), boss->find("Eye"));
 }
 
+TEST_F(SceneFiles, ResourcesAreLoadedOnceByNameAndUnknownOnesAreLogged) {
+  std::filesystem::create_directories(dir / "resources");
+  write("resources/CanvasCircleLoading.json", R"({"name": "CanvasCircleLoading", "components": [{"type": "Holder", "count": 5}]})");
+  ContentLibrary::install(eng(), dir.string());
+  Object* r = eng().loadResource("CanvasCircleLoading");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(eng().loadResource("CanvasCircleLoading"), r);
+  EXPECT_EQ(r->getComponent<Holder>()->count, 5);
+  EXPECT_EQ(eng().findObject("CanvasCircleLoading"), nullptr) << "resources are assets, not scene objects";
+  EXPECT_EQ(eng().loadResource("Missing"), nullptr);
+  EXPECT_TRUE(Log::contains("resource 'Missing' not found"));
+}
+
 TEST_F(SceneFiles, OperationsAreCalledByNameWithConvertedArguments) {
   auto* h = eng().createObject("o")->addComponent<Holder>();
   EXPECT_TRUE(h->object().sendMessage("Poke", 4));
