@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game. Arguments go to the game (see --help).
+# Installs what is missing, builds, and starts the game. Arguments go to the game (see --help);
+# without any, it opens map 1, level 1 (the start-up and menu scenes are not built yet).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
+if [ $# -eq 0 ]; then set -- --level 9; fi
 exec "$root/build/app/velbrin" "$@"
