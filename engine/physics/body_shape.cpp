@@ -25,6 +25,13 @@ void BodyShape::assignTo(b2Shape& target) const {
   }
 }
 
+void appendPoints(const std::vector<Vec2>& points, std::vector<float>& out) {
+  for (Vec2 p : points) {
+    out.push_back(p.x);
+    out.push_back(p.y);
+  }
+}
+
 bool makeCircleShape(Vec2 centre, float radius, const Affine2& toBody, BodyShape& out) {
   // Like a round object under a stretched parent: the circle takes the larger of the two scales.
   float scale = std::max(Vec2{toBody.a, toBody.b}.length(), Vec2{toBody.c, toBody.d}.length());

@@ -1,6 +1,8 @@
 #pragma once
 #include <box2d/box2d.h>
 
+#include <vector>
+
 #include "engine/core/math.hpp"
 
 namespace engine {
@@ -17,6 +19,9 @@ struct BodyShape {
   // Copies this shape over a fixture's shape of the same type.
   void assignTo(b2Shape& target) const;
 };
+
+// Appends the coordinates of `points`, for colliders whose shape fields are a point list.
+void appendPoints(const std::vector<Vec2>& points, std::vector<float>& out);
 
 // Shape builders. Points are in the collider object's space; `toBody` maps them into the body
 // frame (it carries the object's scale, so a negative x scale mirrors the shape). Each returns

@@ -16,6 +16,14 @@ void swapRemove(std::vector<uint32_t>& list, uint32_t pos) {
 }
 }  // namespace
 
+ContactBook::Side ContactBook::sideOf(const ColliderRecord& r) {
+  Side s;
+  s.collider = r.collider;
+  s.object = &r.collider->object();
+  if (r.owner && &r.owner->rigidbody->object() != s.object) s.bodyObject = &r.owner->rigidbody->object();
+  return s;
+}
+
 uint32_t ContactBook::find(const ColliderRecord& a, const ColliderRecord& b, bool manual) const {
   const ColliderRecord& shorter = a.pairs.size() <= b.pairs.size() ? a : b;
   const ColliderRecord& longer = &shorter == &a ? b : a;
@@ -43,6 +51,8 @@ uint32_t ContactBook::create(ColliderRecord& a, ColliderRecord& b, bool trigger,
   p.serial = serials_;
   p.trigger = trigger;
   p.manual = manual;
+  p.sideA = sideOf(a);
+  p.sideB = sideOf(b);
   p.posA = static_cast<uint32_t>(a.pairs.size());
   a.pairs.push_back(id);
   p.posB = static_cast<uint32_t>(b.pairs.size());
@@ -72,14 +82,7 @@ void ContactBook::release(uint32_t id) {
 
 void ContactBook::queue(Kind kind, uint32_t id, const Touch& touch) {
   const Pair& p = pairs_[id];
-  auto side = [](const ColliderRecord& r) {
-    Side s;
-    s.collider = r.collider;
-    s.object = &r.collider->object();
-    if (r.owner && &r.owner->rigidbody->object() != s.object) s.bodyObject = &r.owner->rigidbody->object();
-    return s;
-  };
-  events_.push_back(Event{kind, false, id, p.serial, side(*p.a), side(*p.b), touch});
+  events_.push_back(Event{kind, false, id, p.serial, p.sideA, p.sideB, touch});
 }
 
 void ContactBook::begin(ColliderRecord& a, ColliderRecord& b, bool trigger, const Touch& touch) {

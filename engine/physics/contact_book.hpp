@@ -42,6 +42,14 @@ class ContactBook {
  private:
   static constexpr uint32_t kNone = 0xffffffffu;
 
+  // Who hears a contact on one side: the collider's object and its body's object (null when the
+  // same). Fixed for a pair's life (moving a collider to another body ends its pairs), and kept
+  // in each event, so a side removed since is still known.
+  struct Side {
+    Collider* collider = nullptr;
+    Object* object = nullptr;
+    Object* bodyObject = nullptr;
+  };
   struct Pair {
     ColliderRecord* a = nullptr;
     ColliderRecord* b = nullptr;
@@ -53,15 +61,9 @@ class ContactBook {
     int64_t enterEvent = -1;      // its enter is queued and not yet delivered
     bool trigger = false;
     bool manual = false;
+    Side sideA, sideB;
   };
   enum class Kind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
-  // Who hears a contact on one side: the collider's object and its body's object (null when the
-  // same). Resolved when the event is queued, so a side removed since is still known.
-  struct Side {
-    Collider* collider = nullptr;
-    Object* object = nullptr;
-    Object* bodyObject = nullptr;
-  };
   struct Event {
     Kind kind;
     bool cancelled = false;
@@ -70,6 +72,7 @@ class ContactBook {
     Touch touch;
   };
 
+  static Side sideOf(const ColliderRecord& r);
   uint32_t find(const ColliderRecord& a, const ColliderRecord& b, bool manual) const;
   uint32_t create(ColliderRecord& a, ColliderRecord& b, bool trigger, bool manual);
   void finish(uint32_t id);

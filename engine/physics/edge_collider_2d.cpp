@@ -4,12 +4,7 @@
 
 namespace engine {
 
-void EdgeCollider2D::shapeFields(std::vector<float>& out) const {
-  for (Vec2 p : points) {
-    out.push_back(p.x);
-    out.push_back(p.y);
-  }
-}
+void EdgeCollider2D::shapeFields(std::vector<float>& out) const { appendPoints(points, out); }
 
 bool EdgeCollider2D::makeShapes(const Affine2& toBody, std::vector<BodyShape>& out) const {
   if (points.size() < 2) return false;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void touchKinematicTriggers(const b2World& world, const std::vector<ColliderRecord*>& colliders,
+void touchKinematicTriggers(const b2World& world, const std::vector<BodyRecord*>& bodies,
                             const CollisionMatrix& matrix, ContactBook& contacts) {
   const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
   struct Callback {
@@ -22,23 +22,24 @@ void touchKinematicTriggers(const b2World& world, const std::vector<ColliderReco
       const b2Body* body = other.GetBody();
       if (body == fixture->GetBody() || body->GetType() == b2_dynamicBody) return true;
       if (!fixture->IsSensor() && !other.IsSensor()) return true;
-      ColliderRecord* otherRecord = recordOf(other);
-      if (!matrix.collides(record->layer, otherRecord->layer)) return true;
+      if (!matrix.collides(layerOf(*fixture), layerOf(other))) return true;
       if (b2TestOverlap(fixture->GetShape(), child, other.GetShape(), proxy->childIndex,
                         fixture->GetBody()->GetTransform(), body->GetTransform()))
-        contacts.touchManual(*record, *otherRecord);
+        contacts.touchManual(*record, *recordOf(other));
       return true;
     }
   } callback{broadPhase, matrix, contacts};
 
-  for (ColliderRecord* r : colliders) {
-    if (!r->body || r->body->GetType() != b2_kinematicBody || !r->body->IsEnabled()) continue;
-    callback.record = r;
-    for (const b2Fixture* f : r->fixtures) {
-      callback.fixture = f;
-      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-        callback.child = child;
-        broadPhase.Query(&callback, f->GetAABB(child));
+  for (BodyRecord* b : bodies) {
+    if (b->type != BodyType::Kinematic || !b->body->IsEnabled()) continue;
+    for (ColliderRecord* r : b->colliders) {
+      callback.record = r;
+      for (const b2Fixture* f : r->fixtures) {
+        callback.fixture = f;
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+          callback.child = child;
+          broadPhase.Query(&callback, f->GetAABB(child));
+        }
       }
     }
   }

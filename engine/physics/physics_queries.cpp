@@ -7,7 +7,7 @@ namespace engine {
 
 bool QueryFilter::accepts(const b2Fixture& f) const {
   if (!hitTriggers && f.IsSensor()) return false;
-  return (Layers::bit(recordOf(f)->collider->object().layer()) & layerMask) != 0;
+  return (Layers::bit(layerOf(f)) & layerMask) != 0;
 }
 
 RaycastHit castRay(const b2World& world, const QueryFilter& filter, Vec2 origin, Vec2 direction, float length) {
@@ -26,7 +26,7 @@ RaycastHit castRay(const b2World& world, const QueryFilter& filter, Vec2 origin,
       auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
       const b2Fixture& f = *proxy->fixture;
       if (!filter.accepts(f)) return -1;
-      if (filter.startInColliders && f.GetShape()->m_type != b2Shape::e_edge && f.TestPoint(origin)) {
+      if (filter.startInColliders && b2TestOverlap(proxy->aabb, {origin, origin}) && f.TestPoint(origin)) {
         fraction = 0;
         hit.collider = recordOf(f)->collider;
         return 0;  // nothing is closer

@@ -11,6 +11,10 @@ inline ColliderRecord* recordOf(const b2Fixture& f) {
   return reinterpret_cast<ColliderRecord*>(const_cast<b2Fixture&>(f).GetUserData().pointer);
 }
 
+// A fixture's layer rides in its Box2D filter data (our contact filter reads it instead of
+// Box2D's bits), where the inner loops find it without a trip to the record.
+inline int layerOf(const b2Fixture& f) { return f.GetFilterData().groupIndex; }
+
 struct QueryFilter {
   uint32_t layerMask = kAllLayers;
   bool hitTriggers = true;

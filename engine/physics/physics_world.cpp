@@ -40,12 +40,6 @@ Affine2 localMatrix(const Object& o) {
   if (o.localRotation() == 0) return {s.x, 0, 0, s.y, p.x, p.y};
   return Affine2::trs(p, o.localRotation(), s);
 }
-
-// From world space into the frame of a body on `o`: its world position and rotation, no scale.
-Affine2 bodyFrameInverse(const Object& o) {
-  const Pose pose = poseOf(o);
-  return Affine2::trs(pose.position, pose.degrees, {1, 1}).inverse();
-}
 }  // namespace
 
 struct PhysicsWorld::Callbacks : b2ContactListener, b2ContactFilter {
@@ -172,12 +166,13 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
   if (!r) return;
   rb.velocity_ = fromB2(r->body->GetLinearVelocity());
   // Its colliders fall back to the next body up or to static bodies of their own; those whose
-  // object is being removed wait detached for their own removal.
+  // object is going away wait detached for their own removal.
   std::vector<ColliderRecord*> attached;
   attached.swap(r->colliders);
   for (ColliderRecord* cr : attached) {
     detach(*cr);
-    if (!cr->collider->object().isDestroyed()) attach(*cr, r);
+    const Object& o = cr->collider->object();
+    if (!o.isDestroyed() && o.activeInHierarchy()) attach(*cr, r);
   }
   world_->DestroyBody(r->body);
   r->body = nullptr;
@@ -318,7 +313,7 @@ void PhysicsWorld::detach(ColliderRecord& r) {
 
 void PhysicsWorld::makeFixtures(ColliderRecord& r) {
   const Collider& c = *r.collider;
-  r.toBody = toBodyOf(r);
+  toBodyOf(r, r.toBody);  // attach() chose a body above the collider
   fields_.clear();
   c.shapeFields(fields_);
   r.fields.assign(fields_.begin(), fields_.end());
@@ -340,6 +335,7 @@ void PhysicsWorld::makeFixtures(ColliderRecord& r) {
   def.isSensor = c.isTrigger;
   def.density = c.isTrigger ? 0 : 1;  // triggers do not move the centre of mass
   def.userData.pointer = reinterpret_cast<uintptr_t>(&r);
+  def.filter.groupIndex = static_cast<int16>(r.layer);
   for (const BodyShape& s : shapes_) {
     def.shape = &s.shape();
     r.fixtures.push_back(r.body->CreateFixture(&def));
@@ -351,13 +347,13 @@ void PhysicsWorld::destroyFixtures(ColliderRecord& r) {
   r.fixtures.clear();
 }
 
-Affine2 PhysicsWorld::toBodyOf(const ColliderRecord& r) const {
+bool PhysicsWorld::toBodyOf(const ColliderRecord& r, Affine2& out) const {
   const Object& c = r.collider->object();
   const Object& b = r.owner ? r.owner->rigidbody->object() : c;
   Affine2 chain;
   const Object* o = &c;
   for (; o && o != &b; o = o->parent()) chain = localMatrix(*o) * chain;
-  if (!o) return bodyFrameInverse(b) * c.localToWorld();  // moved out from under its body
+  if (!o) return false;  // moved out from under its body
   Affine2 linear;
   if (!b.parent()) {
     linear = {b.localScale().x, 0, 0, b.localScale().y, 0, 0};
@@ -366,7 +362,8 @@ Affine2 PhysicsWorld::toBodyOf(const ColliderRecord& r) const {
     world.tx = world.ty = 0;
     linear = Affine2::trs({0, 0}, -b.rotation(), {1, 1}) * world;
   }
-  return linear * chain;
+  out = linear * chain;
+  return true;
 }
 
 // ---- stepping ----
@@ -377,7 +374,7 @@ void PhysicsWorld::fixedStep(float dt) {
   world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
   writeBack();
   contacts_->beginManualPass();
-  touchKinematicTriggers(*world_, colliders_, matrix_, *contacts_);
+  touchKinematicTriggers(*world_, bodies_, matrix_, *contacts_);
   contacts_->endManualPass();
   contacts_->queueStays();
   contacts_->deliver();
@@ -394,7 +391,15 @@ void PhysicsWorld::syncBodies() {
   }
   for (ColliderRecord* r : fresh_) r->fresh = false;
   fresh_.clear();
-  for (ColliderRecord* r : colliders_) syncCollider(*r);
+  // Memory-bound: each collider is a record, a behaviour and an object far apart, so ask for
+  // the ones a few steps ahead early.
+  const size_t n = colliders_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 8 < n) __builtin_prefetch(colliders_[i + 8]);
+    if (i + 4 < n) __builtin_prefetch(colliders_[i + 4]->collider);
+    if (i + 2 < n) __builtin_prefetch(&colliders_[i + 2]->collider->object());
+    syncCollider(*colliders_[i]);
+  }
   for (BodyRecord* r : bodies_) {
     if (r->massDirty) applyMass(*r);
     r->stepStartPosition = fromB2(r->body->GetPosition());
@@ -433,7 +438,11 @@ void PhysicsWorld::syncCollider(ColliderRecord& r) {
   }
   if (o.layer() != r.layer) {
     r.layer = o.layer();
-    for (b2Fixture* f : r.fixtures) f->Refilter();
+    for (b2Fixture* f : r.fixtures) {
+      b2Filter filter = f->GetFilterData();
+      filter.groupIndex = static_cast<int16>(r.layer);
+      f->SetFilterData(filter);
+    }
     r.body->SetTransform(r.body->GetPosition(), r.body->GetAngle());  // pairs are looked for again at once
   }
   if (c.friction != r.friction) {
@@ -444,7 +453,12 @@ void PhysicsWorld::syncCollider(ColliderRecord& r) {
     r.bounciness = c.bounciness;
     for (b2Fixture* f : r.fixtures) f->SetRestitution(r.bounciness);
   }
-  const Affine2 toBody = toBodyOf(r);
+  Affine2 toBody;
+  if (!toBodyOf(r, toBody)) {
+    detach(r);
+    attach(r);
+    return;
+  }
   fields_.clear();
   c.shapeFields(fields_);
   const bool reshaped = !sameAffine(toBody, r.toBody) || c.offset != r.offset || fields_ != r.fields;
@@ -510,7 +524,7 @@ void PhysicsWorld::contactEnded(b2Contact* contact) {
 }
 
 bool PhysicsWorld::shouldCollide(b2Fixture* a, b2Fixture* b) const {
-  return matrix_.collides(recordOf(*a)->layer, recordOf(*b)->layer);
+  return matrix_.collides(layerOf(*a), layerOf(*b));
 }
 
 // ---- queries ----

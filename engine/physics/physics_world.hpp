@@ -96,7 +96,9 @@ class PhysicsWorld : public Subsystem {
   void detach(ColliderRecord& r);
   void makeFixtures(ColliderRecord& r);
   void destroyFixtures(ColliderRecord& r);
-  Affine2 toBodyOf(const ColliderRecord& r) const;
+  // Maps the collider object's space into its body's frame; false when the collider is no longer
+  // below its body's object.
+  bool toBodyOf(const ColliderRecord& r, Affine2& out) const;
   void syncPose(BodyRecord& r);
   void syncFresh();
   void syncBodies();

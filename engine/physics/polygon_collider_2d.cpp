@@ -4,12 +4,7 @@
 
 namespace engine {
 
-void PolygonCollider2D::shapeFields(std::vector<float>& out) const {
-  for (Vec2 p : points) {
-    out.push_back(p.x);
-    out.push_back(p.y);
-  }
-}
+void PolygonCollider2D::shapeFields(std::vector<float>& out) const { appendPoints(points, out); }
 
 bool PolygonCollider2D::makeShapes(const Affine2& toBody, std::vector<BodyShape>& out) const {
   if (points.size() < 3 || points.size() > b2_maxPolygonVertices) return false;

@@ -83,6 +83,19 @@ TEST_F(BodyTest, BodiesFollowObjectsMovedByScripts) {
   }
   EXPECT_NEAR(rider->position().x, 11, 1e-3f);
   EXPECT_NEAR(rider->position().y, 3, 1e-3f);
+
+  // A collider taken out from under its body stays with its object.
+  Object* carrier = make("Carrier", {20, 5});
+  body(carrier, BodyType::Dynamic, 0);
+  Object* bag = make("Bag", {1, 0}, "Default", carrier);
+  auto* bagCollider = bag->addComponent<CircleCollider2D>();
+  EXPECT_EQ(bagCollider->attachedRigidbody(), carrier->getComponent<Rigidbody2D>());
+  bag->setParent(nullptr);
+  carrier->setPosition({30, 5});
+  steps(1);
+  EXPECT_EQ(bagCollider->attachedRigidbody(), nullptr);
+  EXPECT_EQ(physics.overlapCircle({21, 5}, 0.1f), bagCollider);
+  EXPECT_EQ(physics.overlapCircle({31, 5}, 0.1f), nullptr);
 }
 
 TEST_F(BodyTest, SameInputsGiveTheSameRun) {

@@ -94,7 +94,7 @@ TEST_F(ContactTest, ColliderSwitchedOnInsideAnOverlapReportsAtTheNextStep) {
   zone();
   Object* hero = make("Hero", {0, 0});
   body(hero, BodyType::Dynamic, 0);
-  listen(hero);
+  listen(hero)->setEnabled(false);  // a disabled behaviour still hears, so a contact can wake it
   Object* sword = make("Sword", {0.2f, 0}, "Player", hero);
   auto* blade = sword->addComponent<CircleCollider2D>();
   blade->isTrigger = true;
