@@ -33,7 +33,9 @@ TextImage::Layer TextCache::render(const std::string& text, const TextLook& look
     TTF_SetFontWrappedAlign(font, look.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                   : look.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                    : TTF_WRAPPED_ALIGN_LEFT);
-    s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(0, look.wrapWidth) + 2 * grow));
+    // 0 breaks only at newlines; a grown layer gets room for its ring so it wraps like the face.
+    const Uint32 wrap = look.wrapWidth > 0 ? static_cast<Uint32>(look.wrapWidth + 2 * grow) : 0;
+    s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrap);
   } else {
     s = TTF_RenderUTF8_Blended(font, text.c_str(), white);
   }
