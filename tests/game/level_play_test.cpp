@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/ui/text.hpp"
+#include "game/level/pause.hpp"
 #include "tests/game/level_fixture.hpp"
 
 namespace Velbrin::testing {
@@ -103,6 +104,26 @@ TEST_F(LevelPlay, DeathRemovesTheHeroAndShowsTheFailedPanelAboutTwoSecondsLater)
   frames(30);
   EXPECT_TRUE(canvasFailed->object().activeSelf());
   EXPECT_EQ(eng().time().timeScale, 0);
+}
+
+TEST_F(LevelPlay, WhilePausedTheTimeScaleStaysZeroAgainstTheManagersReset) {
+  // Made before the level, so only its execution order puts it after the level play manager.
+  auto* pause = eng().createObject("PauseMenu")->addComponent<Pause>();
+  pause->setEnabled(false);
+  buildLevel();
+  playIntro();
+  pause->PauseGame();
+  pause->setEnabled(true);
+  const double before = eng().time().time;
+  frames(30);
+  EXPECT_EQ(eng().time().timeScale, 0);
+  EXPECT_NEAR(eng().time().time, before, 1.0 / 60 + 1e-6) << "game time stands still";
+  EXPECT_TRUE(engine::AudioListener::paused());
+  pause->setEnabled(false);
+  pause->Lanjut();
+  frames(2);
+  EXPECT_EQ(eng().time().timeScale, 1);
+  EXPECT_FALSE(engine::AudioListener::paused());
 }
 
 }  // namespace
