@@ -20,12 +20,13 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 bool SdlAudioBackend::open(int sampleRate, int channels) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    logError(std::string("sound cannot start: ") + SDL_GetError());
+    // A machine without sound still plays the game, silently: a warning, not a fault.
+    logWarning(std::string("sound cannot start, playing without sound: ") + SDL_GetError());
     return false;
   }
   startedAudio_ = true;
   if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    logError(std::string("the sound device cannot be opened: ") + Mix_GetError());
+    logWarning(std::string("the sound device cannot be opened, playing without sound: ") + Mix_GetError());
     return false;
   }
   int rate = 0, outChannels = 0;
