@@ -8,10 +8,12 @@
 
 class b2Body;
 class b2Fixture;
+class b2Joint;
 
 namespace engine {
 
 class Collider;
+class HingeJoint2D;
 class PhysicsWorld;
 struct ColliderRecord;
 
@@ -56,6 +58,14 @@ struct ColliderRecord {
   float friction = 0, bounciness = 0;
   bool shapeValid = true;
   bool fresh = false;  // attached since the last step; queries bring it up to date first
+};
+
+struct JointRecord {
+  PhysicsWorld* world = nullptr;
+  HingeJoint2D* hinge = nullptr;
+  b2Joint* joint = nullptr;  // null until both bodies exist
+  const BodyRecord* bodyA = nullptr;
+  const BodyRecord* bodyB = nullptr;  // null: the world
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/physics/body_shape.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/contact_book.hpp"
+#include "engine/physics/hinge_joint_2d.hpp"
 #include "engine/physics/kinematic_triggers.hpp"
 #include "engine/physics/physics_queries.hpp"
 #include "engine/physics/physics_records.hpp"
@@ -69,9 +70,12 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
     if (rb->isActiveAndEnabled()) addBody(*rb);
   for (Collider* c : engine_.findObjectsOfType<Collider>())
     if (c->isActiveAndEnabled()) addCollider(*c);
+  for (HingeJoint2D* j : engine_.findObjectsOfType<HingeJoint2D>())
+    if (j->isActiveAndEnabled()) addJoint(*j);
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  for (auto& j : joints_) j->hinge->record_ = nullptr;
   for (ColliderRecord* r : colliders_) r->collider->record_ = nullptr;
   for (BodyRecord* r : bodies_) {
     r->rigidbody->velocity_ = fromB2(r->body->GetLinearVelocity());
@@ -174,6 +178,7 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
     const Object& o = cr->collider->object();
     if (!o.isDestroyed() && o.activeInHierarchy()) attach(*cr, r);
   }
+  releaseJointsOf(*r);
   world_->DestroyBody(r->body);
   r->body = nullptr;
   r->rigidbody = nullptr;
@@ -366,6 +371,55 @@ bool PhysicsWorld::toBodyOf(const ColliderRecord& r, Affine2& out) const {
   return true;
 }
 
+// ---- joints ----
+
+void PhysicsWorld::addJoint(HingeJoint2D& j) {
+  if (j.record_) return;
+  joints_.push_back(std::make_unique<JointRecord>());
+  JointRecord& r = *joints_.back();
+  r.world = this;
+  r.hinge = &j;
+  j.record_ = &r;
+}
+
+void PhysicsWorld::removeJoint(HingeJoint2D& j) {
+  JointRecord* r = j.record_;
+  if (!r) return;
+  if (r->joint) world_->DestroyJoint(r->joint);
+  j.record_ = nullptr;
+  auto it = std::find_if(joints_.begin(), joints_.end(), [&](const auto& p) { return p.get() == r; });
+  joints_.erase(it);
+}
+
+void PhysicsWorld::releaseJointsOf(const BodyRecord& r) {
+  // Box2D would take the joints with the body; they are made again once both bodies exist.
+  for (auto& j : joints_)
+    if (j->joint && (j->bodyA == &r || j->bodyB == &r)) {
+      world_->DestroyJoint(j->joint);
+      j->joint = nullptr;
+    }
+}
+
+void PhysicsWorld::makeJoints() {
+  for (auto& j : joints_) {
+    if (j->joint) continue;
+    HingeJoint2D& hinge = *j->hinge;
+    const Rigidbody2D* own = hinge.getComponent<Rigidbody2D>();
+    const Rigidbody2D* other = hinge.connectedBody.get();
+    if (!own || !own->record_ || (other && !other->record_) || other == own) continue;
+    j->bodyA = own->record_;
+    j->bodyB = other ? other->record_ : nullptr;
+    if (!j->bodyB && !worldAnchor_) {
+      b2BodyDef still;  // static, without fixtures: the world's side of its joints
+      worldAnchor_ = world_->CreateBody(&still);
+    }
+    b2RevoluteJointDef def;
+    def.Initialize(j->bodyA->body, j->bodyB ? j->bodyB->body : worldAnchor_,
+                   toB2(hinge.object().transformPoint(hinge.anchor)));
+    j->joint = world_->CreateJoint(&def);
+  }
+}
+
 // ---- stepping ----
 
 void PhysicsWorld::fixedStep(float dt) {
@@ -405,6 +459,7 @@ void PhysicsWorld::syncBodies() {
     r->stepStartPosition = fromB2(r->body->GetPosition());
     r->stepStartAngle = r->body->GetAngle();
   }
+  if (!joints_.empty()) makeJoints();
 }
 
 void PhysicsWorld::syncPose(BodyRecord& r) {

@@ -9,16 +9,19 @@
 #include "engine/physics/layer_config.hpp"
 
 class b2World;
+class b2Body;
 class b2Fixture;
 class b2Contact;
 
 namespace engine {
 
 class Collider;
+class HingeJoint2D;
 class Rigidbody2D;
 class ContactBook;
 struct BodyRecord;
 struct ColliderRecord;
+struct JointRecord;
 struct BodyShape;
 
 constexpr uint32_t kAllLayers = 0xffffffffu;
@@ -78,6 +81,7 @@ class PhysicsWorld : public Subsystem {
 
  private:
   friend class Collider;
+  friend class HingeJoint2D;
   friend class Rigidbody2D;
   struct Callbacks;
 
@@ -86,6 +90,10 @@ class PhysicsWorld : public Subsystem {
   void removeBody(Rigidbody2D& rb);
   void addCollider(Collider& c);
   void removeCollider(Collider& c);
+  void addJoint(HingeJoint2D& j);
+  void removeJoint(HingeJoint2D& j);
+  void makeJoints();
+  void releaseJointsOf(const BodyRecord& r);
 
   void makeBody(BodyRecord& r);
   void applyBodyFields(BodyRecord& r);
@@ -121,6 +129,8 @@ class PhysicsWorld : public Subsystem {
   std::vector<BodyRecord*> bodies_;
   std::vector<ColliderRecord*> colliders_;
   std::vector<ColliderRecord*> fresh_;
+  std::vector<std::unique_ptr<JointRecord>> joints_;
+  b2Body* worldAnchor_ = nullptr;
   // Records are kept for reuse, so switching colliders on and off costs no allocation.
   std::vector<std::unique_ptr<BodyRecord>> bodyRecords_;
   std::vector<std::unique_ptr<ColliderRecord>> colliderRecords_;

@@ -4,6 +4,7 @@
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
 #include "engine/physics/edge_collider_2d.hpp"
+#include "engine/physics/hinge_joint_2d.hpp"
 #include "engine/physics/polygon_collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 
@@ -35,6 +36,9 @@ void registerPhysicsTypes() {
   colliderFields(TypeRegistry::add<EdgeCollider2D>("EdgeCollider2D")).field("points", &EdgeCollider2D::points);
   colliderFields(TypeRegistry::add<PolygonCollider2D>("PolygonCollider2D"))
       .field("points", &PolygonCollider2D::points);
+  TypeRegistry::add<HingeJoint2D>("HingeJoint2D")
+      .field("anchor", &HingeJoint2D::anchor)
+      .field("connectedBody", &HingeJoint2D::connectedBody);
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Registers Rigidbody2D, BoxCollider2D, CircleCollider2D, EdgeCollider2D and PolygonCollider2D
-// with their scene fields.
+// Registers Rigidbody2D, BoxCollider2D, CircleCollider2D, EdgeCollider2D, PolygonCollider2D and
+// HingeJoint2D with their scene fields.
 void registerPhysicsTypes();
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/physics/hinge_joint_2d.hpp"
 #include "tests/physics/physics_fixture.hpp"
 
 namespace engine::testing {
@@ -96,6 +97,28 @@ TEST_F(BodyTest, BodiesFollowObjectsMovedByScripts) {
   EXPECT_EQ(bagCollider->attachedRigidbody(), nullptr);
   EXPECT_EQ(physics.overlapCircle({21, 5}, 0.1f), bagCollider);
   EXPECT_EQ(physics.overlapCircle({31, 5}, 0.1f), nullptr);
+}
+
+TEST_F(BodyTest, HingeJointSwingsABodyAboutItsPivot) {
+  // A swinging axe: hanging 2 units below a pivot fixed in the world, kicked sideways.
+  Object* axe = make("Axe", {0, -2}, "Axe");
+  box(axe, {0.5f, 0.5f});
+  Rigidbody2D* rb = body(axe);
+  axe->addComponent<HingeJoint2D>()->anchor = {0, 2};
+  steps(1);
+  rb->addForce({8, 0}, ForceMode::Impulse);
+  float highest = -2;
+  for (int i = 0; i < 100; ++i) {
+    steps(1);
+    EXPECT_NEAR(axe->position().length(), 2, 0.02f) << "step " << i;
+    highest = std::max(highest, axe->position().y);
+  }
+  EXPECT_GT(highest, -1.5f);  // it swung up
+  EXPECT_GT(std::fabs(axe->rotation()), 10);  // and turned with the swing
+
+  axe->getComponent<HingeJoint2D>()->setEnabled(false);
+  steps(50);
+  EXPECT_GT(axe->position().length(), 3);  // free, it falls
 }
 
 TEST_F(BodyTest, SameInputsGiveTheSameRun) {
