@@ -30,8 +30,11 @@ struct Collision {
 // Contacts are reported to every behaviour of the collider's object and of its body's object
 // (disabled behaviours included, so that a contact can switch one on): trigger enter / stay
 // (each step while touching, the first step included) / exit when either side is a trigger,
-// collision enter / exit otherwise. Removing or deactivating an object ends its contacts; only
-// the side still live hears the exit.
+// collision enter / exit otherwise. Triggers touch wherever a non-static body takes part
+// (kinematic against static included); solid contacts need a dynamic body. Removing or
+// deactivating an object ends its contacts and only the side still live hears the exit, so an
+// object that must undo something on leaving (a platform carrying the hero) does it before it
+// is removed.
 class Collider : public Behaviour {
  public:
   ~Collider() override;

@@ -34,7 +34,7 @@ struct PhysicsSettings {
   bool queriesStartInColliders = true;  // a ray starting inside a collider hits it at distance 0
 };
 
-// The closest collider a ray met. Pointers are valid until the scene changes; do not keep them.
+// The closest collider a ray met; do not keep the pointer past the current call.
 struct RaycastHit {
   Collider* collider = nullptr;  // null: nothing was hit
   Vec2 point;                    // world
@@ -67,10 +67,11 @@ class PhysicsWorld : public Subsystem {
   void setCollisionMatrix(const CollisionMatrix& matrix);
   const CollisionMatrix& collisionMatrix() const { return matrix_; }
 
+  // Queries see bodies, shapes and layers as the last step left them; colliders made since are
+  // brought up to date first.
+  //
   // The closest collider on `layerMask` along the ray from `origin` towards `direction` (need not
   // be a unit vector), within `length` units.
-  // Bodies are where the last step left them; colliders made since have their fields applied
-  // before a query looks.
   RaycastHit raycast(Vec2 origin, Vec2 direction, float length, uint32_t layerMask = kAllLayers);
   // A collider on `layerMask` overlapping the circle, or null.
   Collider* overlapCircle(Vec2 centre, float radius, uint32_t layerMask = kAllLayers);
