@@ -148,6 +148,11 @@ void ContactBook::deliver() {
   if (delivering_) return;  // the delivery under way reaches what is queued now
   delivering_ = true;
   for (size_t i = 0; i < events_.size(); ++i) {
+    if (i + 4 < events_.size()) {  // the receivers lie far apart in memory: ask for them early
+      __builtin_prefetch(events_[i + 4].a.object);
+      __builtin_prefetch(events_[i + 4].b.object);
+      __builtin_prefetch(events_[i + 4].a.bodyObject);
+    }
     const Event e = events_[i];  // a copy: callbacks may queue more
     if (e.cancelled) continue;
     if (e.kind == Kind::TriggerStay) {
