@@ -35,6 +35,14 @@ bool sameAffine(const Affine2& x, const Affine2& y) {
   return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
 }
 
+constexpr float kLeastMass = 1e-4f;  // kg, for bodies whose mass field is not above 0
+
+void checkMass(const Rigidbody2D& rb) {
+  if (!(rb.mass > 0))
+    logError("Rigidbody2D on '" + rb.object().path() + "': mass " + std::to_string(rb.mass) +
+             " is not above 0; the body weighs " + std::to_string(kLeastMass) + " kg");
+}
+
 // Most objects are not rotated: skip the trigonometry for them.
 Affine2 localMatrix(const Object& o) {
   const Vec2 p = o.localPosition(), s = o.localScale();
@@ -154,6 +162,7 @@ void PhysicsWorld::makeBody(BodyRecord& r) {
   r.body = world_->CreateBody(&def);
   r.type = rb.bodyType;
   r.mass = rb.mass;
+  checkMass(rb);
   r.gravityScale = rb.gravityScale;
   r.linearDrag = rb.linearDrag;
   r.angularDrag = rb.angularDrag;
@@ -208,6 +217,7 @@ void PhysicsWorld::applyBodyFields(BodyRecord& r) {
   if (rb.mass != r.mass) {
     r.mass = rb.mass;
     r.massDirty = true;
+    checkMass(rb);
   }
   if (rb.simulated != r.simulated) b->SetEnabled(r.simulated = rb.simulated);
 }
@@ -220,7 +230,7 @@ void PhysicsWorld::applyMass(BodyRecord& r) {
   b->ResetMassData();
   b2MassData data;
   b->GetMassData(&data);
-  const float mass = std::max(r.mass, 1e-4f);
+  const float mass = std::max(r.mass, kLeastMass);
   const float centre2 = b2Dot(data.center, data.center);
   const float centralInertia = data.I - data.mass * centre2;
   data.I = data.mass > 0 ? centralInertia * mass / data.mass + mass * centre2 : 0;
@@ -231,6 +241,7 @@ void PhysicsWorld::applyMass(BodyRecord& r) {
 void PhysicsWorld::refreshMass(BodyRecord& r) {
   if (r.rigidbody->mass == r.mass) return;
   r.mass = r.rigidbody->mass;
+  checkMass(*r.rigidbody);
   applyMass(r);
 }
 

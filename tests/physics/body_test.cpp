@@ -55,6 +55,12 @@ TEST_F(BodyTest, FieldsSetBeforeTheBodyExistsReachIt) {
   rb->addForce({0, 100});  // a force acts over one step: 100 N · 0.02 s / 2 kg
   steps(1);
   EXPECT_NEAR(rb->velocity().y, 16, 1e-3f);
+
+  rb->mass = 0;  // bad scene data: said once, and the body still moves sanely
+  steps(3);
+  EXPECT_EQ(Log::errorCount(), 1);
+  EXPECT_TRUE(std::isfinite(o->position().y));
+  EXPECT_NEAR(rb->velocity().y, 16, 1e-3f);
 }
 
 TEST_F(BodyTest, BodiesFollowObjectsMovedByScripts) {
