@@ -86,7 +86,8 @@ float opArgToFloat(const OpArg& a);
 std::string opArgToString(const OpArg& a);
 bool opArgToBool(const OpArg& a);
 Object* opArgToObject(const OpArg& a);
-template <class A> A opArgAs(const OpArg& a) {
+// By value: an operation taking a reference gets one to this temporary, alive for the call.
+template <class A> std::decay_t<A> opArgAs(const OpArg& a) {
   using D = std::decay_t<A>;
   if constexpr (std::is_same_v<D, bool>) return opArgToBool(a);
   else if constexpr (std::is_enum_v<D>) return static_cast<D>(opArgToInt(a));

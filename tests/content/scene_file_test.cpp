@@ -29,6 +29,7 @@ struct Holder : Behaviour {
   int seenCountOnCreate = -1;
   void onCreate() override { seenCountOnCreate = count; }
   void Poke(int n) { count += n; }
+  void Rename(const std::string& to) { label = to; }
 };
 
 class SceneFiles : public EngineTest {
@@ -46,7 +47,8 @@ class SceneFiles : public EngineTest {
         .field("peer", &Holder::peer)
         .field("list", &Holder::list)
         .field("templ", &Holder::templ)
-        .op("Poke", &Holder::Poke);
+        .op("Poke", &Holder::Poke)
+        .op("Rename", &Holder::Rename);
     registerEnum<Mood>({{"Calm", 0}, {"Angry", 1}});
     dir = std::filesystem::temp_directory_path() / ("velbrin_content_" + std::to_string(::getpid()) + "_" +
                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -176,6 +178,8 @@ TEST_F(SceneFiles, OperationsAreCalledByNameWithConvertedArguments) {
   EXPECT_TRUE(invokeOperation(*h, "Poke", OpArg(2.9f)));
   EXPECT_FALSE(h->object().sendMessage("Nothing"));
   EXPECT_EQ(h->count, 6);
+  EXPECT_TRUE(h->object().sendMessage("Rename", std::string("Hero"))) << "a reference argument stays alive";
+  EXPECT_EQ(h->label, "Hero");
   EXPECT_TRUE(invokeOperation(*h, "set_enabled", OpArg(false))) << "every registered type can be switched";
   EXPECT_FALSE(h->enabled());
 }
