@@ -23,6 +23,7 @@
 #include "game/level/pause.hpp"
 #include "game/player/shuriken_controller.hpp"
 #include "game/ui/pindah_scene.hpp"
+#include "game/ui/register_menu_types.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/level_camera.hpp"
 #include "game/level/parallax_background.hpp"
@@ -193,6 +194,7 @@ void registerGameTypes() {
   TypeRegistry::add<FinishlineController>("FinishlineController");
   registerLevelTypes();
   registerPlayerTypes();
+  registerMenuTypes();
   TypeRegistry::add<ButtonEfekApi>("ButtonEfekApi").field("jumlahEfek", &ButtonEfekApi::jumlahEfek);
 }
 

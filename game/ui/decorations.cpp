@@ -1,0 +1,67 @@
+#include "game/ui/decorations.hpp"
+
+#include <cmath>
+
+#include "engine/anim/particle_system.hpp"
+#include "engine/camera/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/screen_fog.hpp"
+#include "engine/ui/text.hpp"
+#include "game/level/level_camera.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+void CircleLoading::onCreate() { rectComponent = getComponent<RectTransform>(); }
+
+void CircleLoading::update() { object().rotate(rotateSpeed * gameTime().deltaTime); }
+
+void Statistics::onStart() {
+  if (fpsteks) destroy(&fpsteks->object());
+  destroy(&object());
+}
+
+void Statistics::update() {
+  if (!Show_FPS || gameTime().realTime <= 0) return;
+  fps = static_cast<float>(gameTime().frameCount / gameTime().realTime);
+  if (fpsteks) fpsteks->text = std::to_string(static_cast<long>(std::nearbyint(fps))) + " FPS";
+}
+
+void FogController::onCreate() { fogsPE = getComponent<ScreenFog>(); }
+
+void FogController::update() {
+  auto shown = [](const Ref<Object>& o) { return o && o->activeSelf(); };
+  const bool anyPanel = shown(panel_pause) || shown(canvasWin) || shown(canvasFailed) || shown(canvasLoading);
+  if (fogsPE) fogsPE->setEnabled(!anyPanel);
+}
+
+void ChangeColorParticle::onCreate() { particle = getComponent<ParticleSystem>(); }
+
+// Kept for the scenes that call it; it changes nothing.
+void ChangeColorParticle::ChangeColor() {}
+
+void BirdOnBackground::onStart() {
+  sr = getComponent<SpriteRenderer>();
+  if (Camera* main = Camera::main()) levelCamera = main->getComponent<LevelCamera>();
+  const WorldRect bounds = levelCamera ? levelCamera->_levelBounds : WorldRect{};
+  const float start = object().position().x;
+  if (moveRight) {
+    batasKanan = bounds.width;
+    batasKiri = start;
+  } else {
+    batasKanan = start;
+    batasKiri = bounds.xMin() - 15;
+  }
+}
+
+void BirdOnBackground::update() {
+  const float x = object().localPosition().x;
+  if (x > batasKanan) moveRight = false;
+  else if (x < batasKiri) moveRight = true;
+  const float step = moveSpeed * gameTime().deltaTime;
+  if (sr) sr->flipX = moveRight;
+  object().setLocalPosition({x + (moveRight ? step : -step), object().localPosition().y});
+}
+
+}  // namespace Velbrin

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/engine.hpp"
+
+namespace engine {
+class ParticleSystem;
+class RectTransform;
+class ScreenFog;
+class SpriteRenderer;
+class Text;
+}  // namespace engine
+
+namespace Velbrin {
+
+class LevelCamera;
+
+// A spinning loading circle.
+class CircleLoading : public engine::Behaviour {
+ public:
+  float rotateSpeed = 250;  // degrees per second
+  engine::Ref<engine::RectTransform> rectComponent;
+  void onCreate() override;
+  void update() override;
+};
+
+// A frame-rate label; it removes itself (and its label) before its first frame.
+class Statistics : public engine::Behaviour {
+ public:
+  bool Show_FPS = false;
+  engine::Ref<engine::Text> fpsteks;
+  float fps = 0;
+  void onStart() override;
+  void update() override;
+};
+
+// The fog is on exactly while none of the four panels is shown.
+class FogController : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Object> panel_pause, canvasWin, canvasFailed, canvasLoading;
+  engine::Ref<engine::ScreenFog> fogsPE;
+  void onCreate() override;
+  void update() override;
+};
+
+class ChangeColorParticle : public engine::Behaviour {
+ public:
+  engine::Ref<engine::ParticleSystem> particle;
+  void onCreate() override;
+  void ChangeColor();
+};
+
+// A bird flying back and forth across the level's background.
+class BirdOnBackground : public engine::Behaviour {
+ public:
+  float moveSpeed = 2;
+  bool moveRight = true;
+  float batasKanan = 0, batasKiri = 0;
+  engine::Ref<engine::SpriteRenderer> sr;
+  engine::Ref<LevelCamera> levelCamera;
+  void onStart() override;
+  void update() override;
+};
+
+}  // namespace Velbrin

@@ -1,0 +1,124 @@
+#include "game/ui/option.hpp"
+
+#include <cmath>
+
+#include "engine/store/settings_store.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
+#include "game/state/player_prefs_tag.hpp"
+#include "game/ui/option_manager.hpp"
+
+namespace Velbrin {
+using namespace engine;
+using P = PlayerPrefs_TAG;
+
+namespace {
+const char* const kSizeKeys[6] = {P::TAG_BUTTON_SIZE_0, P::TAG_BUTTON_SIZE_1, P::TAG_BUTTON_SIZE_2,
+                                  P::TAG_BUTTON_SIZE_3, P::TAG_BUTTON_SIZE_4, P::TAG_BUTTON_SIZE_5};
+const char* const kAlphaKeys[6] = {P::TAG_TRANSPARENT_0, P::TAG_TRANSPARENT_1, P::TAG_TRANSPARENT_2,
+                                   P::TAG_TRANSPARENT_3, P::TAG_TRANSPARENT_4, P::TAG_TRANSPARENT_5};
+
+struct Flags {
+  bool f[6];
+};
+Flags sizeFlags(const OptionManager& m) {
+  return {{m.BtnSize0, m.BtnSize1, m.BtnSize2, m.BtnSize3, m.BtnSize4, m.BtnSize5}};
+}
+Flags alphaFlags(const OptionManager& m) {
+  return {{m.Transparent0, m.Transparent1, m.Transparent2, m.Transparent3, m.Transparent4, m.Transparent5}};
+}
+// The first set flag from `from`, or -1.
+int firstSet(const Flags& flags, int from) {
+  for (int n = from; n < 6; ++n)
+    if (flags.f[n]) return n;
+  return -1;
+}
+// A slider value of exactly 1 to 5 is that step; anything else is step 0 (and the slider goes to 0).
+int stepOf(Slider& s) {
+  const float v = s.value();
+  for (int n = 1; n <= 5; ++n)
+    if (v == static_cast<float>(n)) return n;
+  s.setValue(0);
+  return 0;
+}
+void storeStep(const char* const (&keys)[6], int step) {
+  for (int n = 0; n < 6; ++n) settings().setInt(keys[n], n == step ? 1 : 0);
+}
+}  // namespace
+
+void Option::onCreate() {
+  LoadSliderTransparent();
+  loadSliderBtnSize();
+  loadTransparent();
+  loadSize();
+}
+
+void Option::LoadSlider() {
+  LoadSliderTransparent();
+  loadSliderBtnSize();
+}
+
+void Option::loadSizeAndTransparent() {
+  loadTransparent();
+  loadSize();
+}
+
+void Option::LoadSliderTransparent() {
+  OptionManager* m = OptionManager::Instance();
+  if (!m || !BtnTransparen) return;
+  int n = firstSet(alphaFlags(*m), 1);
+  BtnTransparen->setValue(static_cast<float>(n < 0 ? 0 : n));
+}
+
+void Option::loadSliderBtnSize() {
+  OptionManager* m = OptionManager::Instance();
+  if (!m || !BtnSize) return;
+  int n = firstSet(sizeFlags(*m), 1);
+  BtnSize->setValue(static_cast<float>(n < 0 ? 0 : n));
+}
+
+void Option::loadTransparent() {
+  if (OptionManager* m = OptionManager::Instance())
+    if (int n = firstSet(alphaFlags(*m), 0); n >= 0) applyAlpha(n);
+}
+
+void Option::loadSize() {
+  if (OptionManager* m = OptionManager::Instance())
+    if (int n = firstSet(sizeFlags(*m), 0); n >= 0) applySize(n);
+}
+
+void Option::applySize(int step) {
+  const float size = sizeOfStep(step);
+  for (auto& b : BtnYangAkanDiSet)
+    if (b)
+      if (auto* r = b->getComponent<RectTransform>()) r->setSize({size, size});
+}
+
+void Option::applyAlpha(int step) {
+  for (auto& b : BtnYangAkanDiSet)
+    if (b)
+      if (auto* img = b->getComponent<Image>()) img->color = {1, 1, 1, alphaOfStep(step)};
+}
+
+void Option::SAVEBtnSize() {
+  if (!BtnSize) return;
+  int step = stepOf(*BtnSize);
+  applySize(step);
+  storeStep(kSizeKeys, step);
+}
+
+void Option::SaveTransparent() {
+  if (!BtnTransparen) return;
+  int step = stepOf(*BtnTransparen);
+  applyAlpha(step);
+  storeStep(kAlphaKeys, step);
+}
+
+void Option::SaveAndRefresh() {
+  SAVEBtnSize();
+  SaveTransparent();
+  if (OptionManager* m = OptionManager::Instance()) m->UpdateValueSetting();
+}
+
+}  // namespace Velbrin

@@ -1,0 +1,40 @@
+#include "game/ui/scene_buttons.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/device/device.hpp"
+#include "engine/store/settings_store.hpp"
+#include "engine/ui/button.hpp"
+#include "game/state/player_prefs_tag.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+void buttonBackScript::onStart() {
+  auto* button = getComponent<Button>();
+  if (!button) return;
+  Ref<buttonBackScript> self(this);
+  const bool inMenu = scenes().isLoaded("Menu");
+  button->onClick.addListener([self, inMenu] {
+    if (!self) return;
+    if (inMenu) self->gotoHome();
+    else self->gotoMenu();
+  });
+}
+
+void buttonBackScript::gotoHome() { scenes().loadScene("Home"); }
+void buttonBackScript::gotoMenu() { scenes().loadScene("Menu"); }
+
+void AppQuit::ExitGame() {
+  Device::quit();
+  log("exit game");
+}
+
+void PrivacyPolicy::GotoPrivacyPolicyPage(const std::string& link) { Device::openUrl(link); }
+
+void Cheat::CheatLevel() {
+  settings().setInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED, 100);
+  scenes().loadScene(scenes().activeScene().name);
+  log("CHEAT LEVEL DONE");
+}
+
+}  // namespace Velbrin

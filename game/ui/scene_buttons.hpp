@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "engine/core/engine.hpp"
+
+namespace Velbrin {
+
+// The back button: "Home" from the scene "Menu", "Menu" from anywhere else.
+class buttonBackScript : public engine::Behaviour {
+ public:
+  void onStart() override;
+  void gotoHome();
+  void gotoMenu();
+};
+
+class AppQuit : public engine::Behaviour {
+ public:
+  void ExitGame();
+};
+
+class PrivacyPolicy : public engine::Behaviour {
+ public:
+  void GotoPrivacyPolicyPage(const std::string& link);
+};
+
+// A developer shortcut that opens every level.
+class Cheat : public engine::Behaviour {
+ public:
+  void CheatLevel();
+};
+
+}  // namespace Velbrin

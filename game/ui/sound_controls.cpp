@@ -1,0 +1,65 @@
+#include "game/ui/sound_controls.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "game/state/persistent_instance.hpp"
+#include "game/ui/audio_manager.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+void VolumeController::onStart() {
+  slider = getComponent<Slider>();
+  if (slider && AudioManager::instance) slider->setValue(AudioManager::instance->Volume);
+}
+
+void VolumeController::SetLevel(float sliderValue) {
+  if (AudioManager::instance) AudioManager::instance->SetVolume(sliderValue);
+}
+
+void SoundBackgroundManager::onCreate() { claimPersistentInstance(this, instance); }
+
+void SoundBackgroundManager::onStart() {
+  bgMusik = getComponent<AudioSource>();
+  if (bgMusik) bgMusik->play();
+}
+
+void SoundBackgroundManager::PauseBgMenu() {
+  if (instance && instance->bgMusik) instance->bgMusik->pause();
+}
+
+void SoundBackgroundManager::UnpauseBGMenu() {
+  AudioListener::setPaused(false);
+  if (instance && instance->bgMusik) instance->bgMusik->unpause();
+}
+
+void SettingBtnSound::update() {
+  if (!toggle) return;
+  if (AudioListener::volume() == 1) toggle->sprite = on;
+  else if (AudioListener::volume() == 0) toggle->sprite = off;
+}
+
+void SettingBtnSound::ToggleMusic() {
+  const bool was = music;
+  music = !music;
+  if (toggle) toggle->sprite = was ? off : on;
+  AudioListener::setVolume(was ? 0.0f : 1.0f);
+}
+
+void AudioForCanvas::onCreate() {
+  claimSceneInstance(this, instance);
+  if (!audioSource) audioSource = getComponent<AudioSource>();
+}
+
+void AudioForCanvas::playAudio(int id) {
+  if (id < 0 || id >= static_cast<int>(audioClip.size()) || !audioSource) {
+    logError("AudioForCanvas: no interface sound " + std::to_string(id));
+    return;
+  }
+  audioSource->playOneShot(audioClip[id]);
+}
+
+}  // namespace Velbrin

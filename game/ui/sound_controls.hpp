@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+
+namespace engine {
+class AudioSource;
+class Image;
+class Slider;
+struct AudioClip;
+}  // namespace engine
+
+namespace Velbrin {
+
+// The music volume slider: shows the stored volume and passes changes to the audio manager.
+class VolumeController : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Slider> slider;
+  void onStart() override;
+  void SetLevel(float sliderValue);
+};
+
+// The menu music, playing across the menu scenes. Persistent.
+class SoundBackgroundManager : public engine::Behaviour {
+ public:
+  static inline engine::Ref<SoundBackgroundManager> instance;
+  engine::Ref<engine::AudioSource> bgMusik;
+
+  void onCreate() override;
+  void onStart() override;
+  static void PauseBgMenu();
+  static void UnpauseBGMenu();
+};
+
+// The sound on / off toggle: the listener's volume 1 or 0, for this run of the app.
+class SettingBtnSound : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Image> toggle;
+  std::string on, off;  // the toggle's two pictures (sprite frames)
+  bool music = true;
+
+  void update() override;
+  void ToggleMusic();
+};
+
+// The interface sounds of the shop and reward screens: 0 success, 1 failure.
+class AudioForCanvas : public engine::Behaviour {
+ public:
+  static inline engine::Ref<AudioForCanvas> instance;
+  std::vector<const engine::AudioClip*> audioClip;
+  engine::Ref<engine::AudioSource> audioSource;
+
+  void onCreate() override;
+  void playAudio(int id);
+};
+
+}  // namespace Velbrin
