@@ -24,6 +24,7 @@
 #include "game/player/shuriken_controller.hpp"
 #include "game/ui/pindah_scene.hpp"
 #include "game/ui/register_menu_types.hpp"
+#include "game/progress/register_progress_types.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/level_camera.hpp"
 #include "game/level/parallax_background.hpp"
@@ -195,6 +196,7 @@ void registerGameTypes() {
   registerLevelTypes();
   registerPlayerTypes();
   registerMenuTypes();
+  registerProgressTypes();
   TypeRegistry::add<ButtonEfekApi>("ButtonEfekApi").field("jumlahEfek", &ButtonEfekApi::jumlahEfek);
 }
 

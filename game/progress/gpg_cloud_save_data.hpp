@@ -5,7 +5,8 @@
 namespace Velbrin {
 
 // The cloud-save behaviour. Here: its start-up check, which writes the first-run values through
-// their owners; sign-in and the cloud record come with the cloud-save work. Persistent.
+// their owners; sign-in and the saved game (with the record of cloud_record.hpp) come with the
+// game-services work. Persistent.
 class GPG_CloudSaveData : public engine::Behaviour {
  public:
   static inline engine::Ref<GPG_CloudSaveData> instance;

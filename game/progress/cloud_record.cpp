@@ -1,0 +1,151 @@
+#include "game/progress/cloud_record.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/store/settings_store.hpp"
+#include "game/progress/score_manager.hpp"
+#include "game/state/player_prefs_tag.hpp"
+#include "game/state/stats_manager.hpp"
+
+namespace Velbrin {
+using engine::settings;
+using P = PlayerPrefs_TAG;
+
+namespace {
+// Fields 11 to 40: owned and equipped flags, in record order.
+const char* const kFlagKeys[30] = {
+    P::TAG_SKIN_0,          P::TAG_SKIN_1,          P::TAG_SKIN_2,          P::TAG_SKIN_3,
+    P::TAG_PICK_SKIN_0,     P::TAG_PICK_SKIN_1,     P::TAG_PICK_SKIN_2,     P::TAG_PICK_SKIN_3,
+    P::TAG_SWORD_0,         P::TAG_SWORD_1,         P::TAG_SWORD_2,         P::TAG_SWORD_3,
+    P::TAG_SWORD_4,         P::TAG_SWORD_5,         P::TAG_SWORD_6,         P::TAG_PICK_SWORD_0,
+    P::TAG_PICK_SWORD_1,    P::TAG_PICK_SWORD_2,    P::TAG_PICK_SWORD_3,    P::TAG_PICK_SWORD_4,
+    P::TAG_PICK_SWORD_5,    P::TAG_PICK_SWORD_6,    P::TAG_SHURIKEN_0,      P::TAG_SHURIKEN_1,
+    P::TAG_SHURIKEN_2,      P::TAG_SHURIKEN_3,      P::TAG_PICK_SHURIKEN_0, P::TAG_PICK_SHURIKEN_1,
+    P::TAG_PICK_SHURIKEN_2, P::TAG_PICK_SHURIKEN_3};
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+template <class T>
+std::optional<T> parseWhole(std::string_view s) {
+  s = trim(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  T v{};
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+}  // namespace
+
+std::string CloudRecord::formatFloat(float v) {
+  // Seven significant digits with a point, whatever the machine's locale.
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+  std::string s(buf);
+  for (char& c : s)
+    if (c == ',') c = '.';
+  return s;
+}
+
+std::optional<int> CloudRecord::parseInt(std::string_view s) { return parseWhole<int>(s); }
+
+std::optional<unsigned long long> CloudRecord::parseU64(std::string_view s) {
+  std::string_view t = trim(s);
+  if (!t.empty() && t.front() == '-') return std::nullopt;
+  return parseWhole<unsigned long long>(s);
+}
+
+std::optional<float> CloudRecord::parseFloat(std::string_view s) {
+  // Records written with a decimal comma read as well as those with a point.
+  std::string t(trim(s));
+  for (char& c : t)
+    if (c == ',') c = '.';
+  if (t.empty()) return std::nullopt;
+  float v = 0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<std::string> CloudRecord::build() {
+  auto chest = parseU64(settings().getString(P::TAG_LASTCHESTOPEN, "0"));
+  if (!chest) {
+    engine::logError("cloud record: \"LASTCHESTOPEN\" is not a tick count: " +
+                     settings().getString(P::TAG_LASTCHESTOPEN, "0"));
+    return std::nullopt;
+  }
+  std::string r;
+  auto field = [&r](const std::string& text) {
+    r += text;
+    r += '|';
+  };
+  field(std::to_string(settings().getInt(P::TAG_FIRST_LOGIN)));
+  field(std::to_string(settings().getInt(P::TAG_LEVEL_REACHED)));
+  field(std::to_string(settings().getInt(P::TAG_SCORE)));
+  field(std::to_string(*chest));
+  field(std::to_string(settings().getInt(P::TAG_CURRENT_GOLD)));
+  field(std::to_string(settings().getInt(P::TAG_CURRENT_DIAMOND)));
+  field(std::to_string(settings().getInt(P::TAG_TAMBAHAN_HEALTH)));
+  field(std::to_string(settings().getInt(P::TAG_TAMBAHAN_SHURIKEN_DMG)));
+  field(formatFloat(settings().getFloat(P::TAG_TAMBAHAN_SPEED)));
+  field(std::to_string(settings().getInt(P::TAG_TAMBAHAN_SWORD_DMG)));
+  for (const char* key : kFlagKeys) field(std::to_string(settings().getInt(key)));
+  engine::log("Getting Save String ..........");
+  return r;
+}
+
+bool CloudRecord::apply(std::string_view record) {
+  std::vector<std::string_view> pieces;
+  for (size_t start = 0;;) {
+    size_t bar = record.find('|', start);
+    pieces.push_back(record.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+    if (bar == std::string_view::npos) break;
+    start = bar + 1;
+  }
+  auto piece = [&](int n) { return n < static_cast<int>(pieces.size()) ? pieces[n] : std::string_view{}; };
+  auto asInt = [&](int n) { return n < static_cast<int>(pieces.size()) ? parseInt(pieces[n]) : std::nullopt; };
+  ScoreManager* score = ScoreManager::instance();
+  Stats_Manager* stats = Stats_Manager::instance();
+
+  // Each field is applied as soon as it is read: a bad field stops the rest.
+  auto v = asInt(0);
+  if (!v) return false;
+  settings().setInt(P::TAG_FIRST_LOGIN, *v);
+  if (!(v = asInt(1))) return false;
+  settings().setInt(P::TAG_LEVEL_REACHED, *v);
+  if (!(v = asInt(2))) return false;
+  if (score) score->Score = *v;
+  auto chest = pieces.size() > 3 ? parseU64(piece(3)) : std::nullopt;
+  if (!chest) return false;
+  settings().setString(P::TAG_LASTCHESTOPEN, std::to_string(*chest));
+  if (!(v = asInt(4))) return false;
+  if (score) score->CurrentGold = *v;
+  if (!(v = asInt(5))) return false;
+  if (score) score->CurrentDiamond = *v;
+  if (!(v = asInt(6))) return false;
+  if (stats) stats->tambahan_health = *v;
+  if (!(v = asInt(7))) return false;
+  if (stats) stats->tambahan_ShurikenDamage = *v;
+  auto speed = pieces.size() > 8 ? parseFloat(piece(8)) : std::nullopt;
+  if (!speed) return false;
+  if (stats) stats->tambahan_speed = *speed;
+  if (!(v = asInt(9))) return false;
+  if (stats) stats->tambahan_swordDamage = *v;
+  for (int k = 0; k < 30; ++k) {
+    if (!(v = asInt(10 + k))) return false;
+    settings().setInt(kFlagKeys[k], *v);
+  }
+  engine::log("load save string ...........");
+  return true;
+}
+
+}  // namespace Velbrin

@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+
+#include "engine/core/engine.hpp"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Velbrin {
+
+// A map screen's level buttons: each level's playable button and its locked counterpart. A level
+// is playable when "LEVEL_REACHED" is at least its build index. The four map classes differ only
+// in their first build index and whether level 1 has a pair.
+class LevelUnlockMap : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Object> buttonlvl1, buttonlvl2, buttonlvl3, buttonlvl4, buttonlvl5, buttonlvl6, buttonlvl7,
+      buttonlvl8, buttonlvl9, buttonlvl10;
+  engine::Ref<engine::Object> buttonlvl1_lock, buttonlvl2_lock, buttonlvl3_lock, buttonlvl4_lock, buttonlvl5_lock,
+      buttonlvl6_lock, buttonlvl7_lock, buttonlvl8_lock, buttonlvl9_lock, buttonlvl10_lock;
+  int CurrentLevelReached = 0;
+
+  void onCreate() override;
+  void onStart() override;
+  void RefreshMap();
+  void setButton(engine::Object* btn_enable, engine::Object* btn_disable);
+
+ protected:
+  LevelUnlockMap(int map, bool firstLevelHasPair) : map_(map), firstLevelHasPair_(firstLevelHasPair) {}
+
+ private:
+  int map_;
+  bool firstLevelHasPair_;
+};
+
+class levelUnlockMap1 : public LevelUnlockMap {
+ public:
+  levelUnlockMap1() : LevelUnlockMap(1, false) {}
+};
+class levelUnlockMap2 : public LevelUnlockMap {
+ public:
+  levelUnlockMap2() : LevelUnlockMap(2, true) {}
+};
+class levelUnlockMap3 : public LevelUnlockMap {
+ public:
+  levelUnlockMap3() : LevelUnlockMap(3, true) {}
+};
+class levelUnlockMap4 : public LevelUnlockMap {
+ public:
+  levelUnlockMap4() : LevelUnlockMap(4, true) {}
+};
+
+// The map-choice menu: maps 2 to 4 open at "LEVEL_REACHED" 19, 29 and 39.
+class UnlockMapInMenu : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Object> gembok2, gembok3, gembok4;
+  engine::Ref<engine::Button> map2, map3, map4;
+  engine::Ref<engine::Text> textMap1, textMap2, textMap3, textMap4;
+  std::string map1_name, map2_name, map3_name, map4_name;
+  int CurrentLevelReached = 0;
+
+  void onCreate() override;
+  void onStart() override;
+  void UpdateMenu();
+};
+
+// Build index of level n (1 to 10) of map m (1 to 4).
+constexpr int levelBuildIndex(int map, int level) { return 8 + 10 * (map - 1) + level; }
+
+}  // namespace Velbrin

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Velbrin {
+
+// The level select: map screens and the map-choice menu.
+void registerProgressTypes();
+
+}  // namespace Velbrin

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.hpp"
+#include "engine/ui/button.hpp"
+#include "game/progress/cloud_record.hpp"
+#include "game/progress/level_unlock.hpp"
+#include "game/progress/score_manager.hpp"
+#include "game/state/player_prefs_tag.hpp"
+#include "game/state/stats_manager.hpp"
+#include "tests/game/game_fixture.hpp"
+
+namespace Velbrin::testing {
+namespace {
+using P = PlayerPrefs_TAG;
+
+class CloudRecordTest : public GameTest {
+ protected:
+  CloudRecordTest() { load("sample"); }  // first run on an empty store, managers up
+};
+
+TEST_F(CloudRecordTest, FirstRunRecordIsTheFortyFieldDefault) {
+  auto record = CloudRecord::build();
+  ASSERT_TRUE(record);
+  EXPECT_EQ(*record, "0|9|0|0|0|0|0|0|0|0|1|0|0|0|1|0|0|0|1|0|0|0|0|0|0|1|0|0|0|0|0|0|1|0|0|0|1|0|0|0|");
+  EXPECT_TRUE(engine::Log::contains("Getting Save String .........."));
+}
+
+TEST_F(CloudRecordTest, BoughtSpeedIsWrittenShortAndReadBackWithPointOrComma) {
+  for (auto [v, text] : {std::pair{0.4f, "0.4"}, {0.8f, "0.8"}, {1.2f, "1.2"}, {1.6f, "1.6"}, {2.0f, "2"}}) {
+    EXPECT_EQ(CloudRecord::formatFloat(v), text);
+    EXPECT_FLOAT_EQ(*CloudRecord::parseFloat(text), v);
+  }
+  EXPECT_FLOAT_EQ(*CloudRecord::parseFloat("1,2"), 1.2f);
+  for (const char* bad : {"", "1.2x", "abc"}) EXPECT_FALSE(CloudRecord::parseFloat(bad)) << bad;
+}
+
+TEST_F(CloudRecordTest, ApplyingGoesFieldByFieldAndStopsAtTheFirstBadOne) {
+  std::string fields[40];
+  for (auto& f : fields) f = "1";
+  fields[1] = "23";        // level reached
+  fields[2] = " +900 ";    // score: sign and spaces accepted
+  fields[3] = "0042";      // chest ticks: leading zeros dropped
+  fields[4] = "75";        // gold
+  fields[8] = "1.6";       // bought speed
+  fields[19] = "x";        // field 20, a letter
+  std::string record;
+  for (auto& f : fields) record += f + "|";
+  EXPECT_FALSE(CloudRecord::apply(record));
+  EXPECT_EQ(store->getInt(P::TAG_LEVEL_REACHED), 23);
+  EXPECT_EQ(ScoreManager::instance()->Score, 900);
+  EXPECT_EQ(ScoreManager::instance()->CurrentGold, 75);
+  EXPECT_EQ(store->getString(P::TAG_LASTCHESTOPEN), "42");
+  EXPECT_FLOAT_EQ(Stats_Manager::instance()->tambahan_speed, 1.6f);
+  EXPECT_EQ(store->getInt(P::TAG_SWORD_0), 1) << "field 19 applied";
+  EXPECT_EQ(store->getInt(P::TAG_SWORD_1), 0) << "field 20 and after not applied";
+  EXPECT_EQ(store->getInt(P::TAG_SCORE, -1), -1) << "in-memory values reach the store only through their owners";
+  EXPECT_FALSE(engine::Log::contains("load save string ..........."));
+
+  fields[19] = "1";
+  record.clear();
+  for (auto& f : fields) record += f + "|";
+  EXPECT_TRUE(CloudRecord::apply(record + "7|8|9|10|11|"));
+  EXPECT_EQ(store->getInt(P::TAG_SWORD_1), 1);
+  EXPECT_TRUE(engine::Log::contains("load save string ..........."));
+  EXPECT_FALSE(CloudRecord::apply("")) << "an empty record changes nothing";
+}
+
+TEST_F(CloudRecordTest, BuildingFailsOnAChestTimeThatIsNoTickCount) {
+  store->setString(P::TAG_LASTCHESTOPEN, "yesterday");
+  EXPECT_FALSE(CloudRecord::build());
+}
+
+class LevelSelect : public GameTest {
+ protected:
+  template <class T>
+  T* screen(int reached) {
+    store->setInt(P::TAG_LEVEL_REACHED, reached);
+    eng().beginCreationBatch();
+    engine::Object* o = eng().createObject("Screen");
+    T* s = o->addComponent<T>();
+    engine::Ref<engine::Object>* open[10] = {&s->buttonlvl1, &s->buttonlvl2, &s->buttonlvl3, &s->buttonlvl4,
+                                             &s->buttonlvl5, &s->buttonlvl6, &s->buttonlvl7, &s->buttonlvl8,
+                                             &s->buttonlvl9, &s->buttonlvl10};
+    engine::Ref<engine::Object>* locked[10] = {&s->buttonlvl1_lock, &s->buttonlvl2_lock, &s->buttonlvl3_lock,
+                                               &s->buttonlvl4_lock, &s->buttonlvl5_lock, &s->buttonlvl6_lock,
+                                               &s->buttonlvl7_lock, &s->buttonlvl8_lock, &s->buttonlvl9_lock,
+                                               &s->buttonlvl10_lock};
+    for (int n = 0; n < 10; ++n) {
+      engine::Object* b = eng().createObject("lvl" + std::to_string(n + 1), o);
+      b->setActive(false);  // authored locked
+      *open[n] = b;
+      *locked[n] = eng().createObject("lock" + std::to_string(n + 1), o);
+    }
+    eng().endCreationBatch();
+    frames(1);
+    buttons = o;
+    return s;
+  }
+  int playable() const {
+    int n = 0;
+    for (int k = 1; k <= 10; ++k) n += buttons->find("lvl" + std::to_string(k))->activeSelf() ? 1 : 0;
+    return n;
+  }
+  engine::Object* buttons = nullptr;
+};
+
+TEST_F(LevelSelect, LevelsOpenUpToTheReachedBuildIndex) {
+  struct Case {
+    int reached, map, playable;
+  };
+  for (const Case& c : {Case{9, 1, 0}, Case{18, 1, 9}, Case{19, 2, 1}, Case{33, 3, 5}, Case{49, 4, 10},
+                        Case{100, 4, 10}, Case{28, 2, 10}, Case{28, 3, 0}}) {
+    switch (c.map) {
+      case 1: screen<levelUnlockMap1>(c.reached); break;
+      case 2: screen<levelUnlockMap2>(c.reached); break;
+      case 3: screen<levelUnlockMap3>(c.reached); break;
+      default: screen<levelUnlockMap4>(c.reached); break;
+    }
+    EXPECT_EQ(playable(), c.playable) << "reached " << c.reached << " map " << c.map;
+    engine::destroyNow(buttons);
+  }
+}
+
+TEST_F(LevelSelect, MapsOpenAtTheirFirstLevelsIndex) {
+  for (auto [reached, open] : {std::pair{18, 0}, {19, 1}, {33, 2}, {39, 3}}) {
+    store->setInt(P::TAG_LEVEL_REACHED, reached);
+    eng().beginCreationBatch();
+    engine::Object* o = eng().createObject("Menu");
+    auto* menu = o->addComponent<UnlockMapInMenu>();
+    engine::Ref<engine::Button>* maps[3] = {&menu->map2, &menu->map3, &menu->map4};
+    engine::Ref<engine::Object>* locks[3] = {&menu->gembok2, &menu->gembok3, &menu->gembok4};
+    for (int k = 0; k < 3; ++k) {
+      auto* b = eng().createObject("map", o)->addComponent<engine::Button>();
+      b->interactable = false;
+      *maps[k] = b;
+      *locks[k] = eng().createObject("padlock", o);
+    }
+    eng().endCreationBatch();
+    frames(1);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ((*maps[k])->interactable, k < open) << reached;
+      EXPECT_EQ((*locks[k])->activeSelf(), k >= open) << reached;
+    }
+    engine::destroyNow(o);
+  }
+}
+
+}  // namespace
+}  // namespace Velbrin::testing
