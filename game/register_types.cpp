@@ -15,6 +15,8 @@
 #include "engine/core/type_registry.hpp"
 #include "game/progress/gpg_cloud_save_data.hpp"
 #include "game/level/button_efek_api.hpp"
+#include "game/level/register_finish_and_pickup_types.hpp"
+#include "game/enemies/register_combat_types.hpp"
 #include "game/level/camera_control.hpp"
 #include "game/level/camera_shake.hpp"
 #include "game/level/dead_zone_controller.hpp"
@@ -25,6 +27,7 @@
 #include "game/ui/pindah_scene.hpp"
 #include "game/ui/register_menu_types.hpp"
 #include "game/progress/register_progress_types.hpp"
+#include "game/hazards/register_hazard_types.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/level_camera.hpp"
 #include "game/level/parallax_background.hpp"
@@ -197,7 +200,10 @@ void registerGameTypes() {
   registerPlayerTypes();
   registerMenuTypes();
   registerProgressTypes();
+  registerHazardTypes();
+  registerCombatTypes();
   TypeRegistry::add<ButtonEfekApi>("ButtonEfekApi").field("jumlahEfek", &ButtonEfekApi::jumlahEfek);
+  registerFinishAndPickupTypes();
 }
 
 void installGame(engine::Engine& engine) {

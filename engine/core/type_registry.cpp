@@ -21,6 +21,11 @@ std::unordered_map<std::string, TypeInfo*>& TypeRegistry::table() {
   return t;
 }
 
+void TypeRegistry::alias(const std::string& alias, const std::string& name) {
+  auto it = table().find(name);
+  if (it != table().end()) table()[alias] = it->second;
+}
+
 const TypeInfo* TypeRegistry::find(std::string_view name) {
   auto it = table().find(std::string(name));
   return it == table().end() ? nullptr : it->second;
@@ -28,7 +33,8 @@ const TypeInfo* TypeRegistry::find(std::string_view name) {
 
 std::vector<const TypeInfo*> TypeRegistry::all() {
   std::vector<const TypeInfo*> out;
-  for (const auto& [name, info] : table()) out.push_back(info);
+  for (const auto& [name, info] : table())
+    if (name == info->name) out.push_back(info);  // aliases are not listed twice
   std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->name < b->name; });
   return out;
 }

@@ -94,6 +94,8 @@ class TypeRegistry {
     table()[info.name] = &info;
     return TypeBuilder<T>(info);
   }
+  // A second name for a registered type (scenes may use either).
+  static void alias(const std::string& alias, const std::string& name);
   static const TypeInfo* find(std::string_view name);
   static std::vector<const TypeInfo*> all();
 
