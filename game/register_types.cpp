@@ -28,6 +28,7 @@
 #include "game/ui/register_menu_types.hpp"
 #include "game/progress/register_progress_types.hpp"
 #include "game/hazards/register_hazard_types.hpp"
+#include "game/shop/register_shop_types.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/level_camera.hpp"
 #include "game/level/parallax_background.hpp"
@@ -201,6 +202,7 @@ void registerGameTypes() {
   registerMenuTypes();
   registerProgressTypes();
   registerHazardTypes();
+  registerShopTypes();
   registerCombatTypes();
   TypeRegistry::add<ButtonEfekApi>("ButtonEfekApi").field("jumlahEfek", &ButtonEfekApi::jumlahEfek);
   registerFinishAndPickupTypes();
