@@ -20,6 +20,8 @@
 #include "game/ui/option.hpp"
 #include "game/ui/scene_buttons.hpp"
 #include "game/ui/sound_controls.hpp"
+#include "game/ui/splash_and_credits.hpp"
+#include "engine/anim/animator.hpp"
 
 namespace Velbrin {
 using engine::TypeRegistry;
@@ -79,6 +81,9 @@ void registerMenuTypes() {
       .field("canvasFailed", &FogController::canvasFailed)
       .field("canvasLoading", &FogController::canvasLoading);
   TypeRegistry::add<ChangeColorParticle>("ChangeColorParticle").op("ChangeColor", &ChangeColorParticle::ChangeColor);
+  TypeRegistry::add<splash_controller>("splash_controller");
+  TypeRegistry::add<Credits>("Credits").field("speed", &Credits::speed).op("resetTransform", &Credits::resetTransform);
+  TypeRegistry::add<GetAppVersion>("GetAppVersion");
   TypeRegistry::add<BirdOnBackground>("BirdOnBackground")
       .field("moveSpeed", &BirdOnBackground::moveSpeed)
       .field("moveRight", &BirdOnBackground::moveRight);

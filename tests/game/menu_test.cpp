@@ -23,6 +23,7 @@
 #include "game/ui/option_manager.hpp"
 #include "game/ui/scene_buttons.hpp"
 #include "game/ui/sound_controls.hpp"
+#include "game/ui/splash_and_credits.hpp"
 #include "tests/game/level_fixture.hpp"
 
 namespace Velbrin::testing {
@@ -185,6 +186,20 @@ TEST_F(Menus, LoadingCircleTurnsOnceIn144SecondsAndFogHidesBehindPanels) {
   panel->setActive(false);
   frames(1);
   EXPECT_TRUE(fog->fogsPE->enabled());
+}
+
+TEST_F(Menus, SplashSharpensThenThinsItsTitleAndOpensTheNextSceneAfterAbout59Seconds) {
+  load("Map1");  // build index 5
+  auto* splash = make<splash_controller>("Title", [](engine::Object* o) { o->addComponent<engine::TextMesh>(); });
+  engine::TextMesh* text = splash->textMesh.get();
+  ASSERT_NE(text, nullptr);
+  frames(60);
+  EXPECT_FLOAT_EQ(text->outlineSoftness, 0);
+  frames(290);  // 5.85 s in all
+  EXPECT_TRUE(engine::scenes().isLoaded("Map1"));
+  EXPECT_FLOAT_EQ(text->faceDilate, -1);
+  frames(6);
+  EXPECT_TRUE(engine::scenes().isLoaded(6)) << "the next scene of the build list";
 }
 
 }  // namespace
