@@ -1,6 +1,13 @@
 #include "game/player/shuriken_controller.hpp"
 
+#include "engine/core/layers.hpp"
+#include "engine/core/random.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "game/enemies/enemy_ai.hpp"
+#include "game/enemies/weapon_hits.hpp"
+#include "game/level/camera_shake.hpp"
+#include "game/player/damage_number.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/ui/sfx_manager.hpp"
 
@@ -17,5 +24,33 @@ void ShurikenController::onCreate() {
 
 // Per frame, not per second: the spin follows the frame rate.
 void ShurikenController::update() { object().rotate(15); }
+
+void ShurikenController::onTriggerEnter(Collider& other) {
+  const Object& hit = other.object();
+  const int layer = hit.layer();
+  if (layer == Layers::index("Enemy")) {
+    if (EnemyAI* monster = hit.getComponentInParent<EnemyAI>()) {
+      const int damage = damageEnemy(*monster, Weapon::Shuriken);
+      Crit_count = Random::range(0, 6);
+      Critical = Crit_count == 5;
+      if (textDamage) writeWeaponDamage(*textDamage, damage, Critical);
+      if (killIfDead(*monster)) Crit_count = 0;
+      reactToHit(*monster, textDamage.get());
+      breakHere();
+    }
+  }
+  const bool obstacle = layer == Layers::index("Ground") || layer == Layers::index("Pad") ||
+                        layer == Layers::index("Axe") || hit.compareTag("gear") || hit.compareTag("laser");
+  if (obstacle) {
+    SfxManager::PlaySfx(kena_objek);
+    CameraShake::playShake();
+    breakHere();
+  }
+}
+
+void ShurikenController::breakHere() {
+  if (EfekHitEnemy) instantiate(*EfekHitEnemy, object().position(), 0);
+  destroy(&object());
+}
 
 }  // namespace Velbrin

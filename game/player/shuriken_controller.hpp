@@ -3,14 +3,15 @@
 #include "engine/core/ref.hpp"
 
 namespace engine {
+class Collider;
 class Rigidbody2D;
 struct AudioClip;
 }  // namespace engine
 
 namespace Velbrin {
 
-// A thrown shuriken: flies straight the way the hero faced when it was made, spins, and is gone
-// after a second.
+// A thrown shuriken: flies straight the way the hero faced when it was made, spins, damages the
+// monsters it meets or breaks on obstacles, and is gone after a second in any case.
 class ShurikenController : public engine::Behaviour {
  public:
   engine::Ref<engine::Object> textDamage;
@@ -24,6 +25,11 @@ class ShurikenController : public engine::Behaviour {
 
   void onCreate() override;
   void update() override;
+  void onTriggerEnter(engine::Collider& other) override;
+
+ private:
+  // The hit spark where the projectile ends, and its removal at the end of the frame.
+  void breakHere();
 };
 
 }  // namespace Velbrin

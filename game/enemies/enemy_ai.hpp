@@ -1,0 +1,112 @@
+#pragma once
+#include "engine/core/engine.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/physics/layer_mask.hpp"
+#include "game/enemies/sesion.hpp"
+#include "game/progress/level_type.hpp"
+
+namespace engine {
+class Animator;
+class Collider;
+class EdgeCollider2D;
+class Rigidbody2D;
+class Slider;
+struct AudioClip;
+}  // namespace engine
+
+namespace Velbrin {
+
+enum class EnemyName : int {
+  monster_helmet = 0,
+  monster_hairy = 1,
+  monster_one_eye = 2,
+  monster_spider = 3,
+  monster_turtle = 4,
+  monster_hedgehog = 5
+};
+enum class Animasi : int { ada_stun = 0, gada_stun = 1 };
+
+// A walking monster: patrols its platform, turns at walls, ledges and other monsters, strikes a
+// hero standing in front of it, turns to a hero close by on its level, reacts to the hero's
+// weapons and pays out gold, bonus and score when it is killed or falls into a dead zone.
+class EnemyAI : public engine::Behaviour {
+ public:
+  Sesion sesion = Sesion::sesion_0;
+  EnemyName AIName = EnemyName::monster_helmet;
+  Animasi animasiType = Animasi::ada_stun;
+  // Ray lengths in units: wall and hero ray, floor ray, crowd ray.
+  float range = 1, range2 = 0.2f, range_enemy = 0.5f;
+  engine::Ref<engine::Object> CastPoint, CastPoint2, CastPoint3;
+  engine::LayerMask ground, player, enemy;
+  engine::Vec2 dir{1, 0};  // facing, (1, 0) or (-1, 0)
+  double delay = 0;        // game-clock stamp before which no landing hit happens
+  float speed = 2;         // units/s; 0 while striking or stunned
+  float speed_awal = 0;
+  int damage = 0;
+  int min_dmg = 3, max_dmg = 5;  // melee draw in [min_dmg, max_dmg)
+  int damageOnHead = 5;
+  int HealthPoint = 300;
+  engine::Ref<engine::Object> Fill;
+  engine::Ref<engine::Slider> slider;
+  engine::Ref<engine::Object> darah;
+  engine::Ref<engine::Object> DeadEffect;
+  bool moveRight = true;
+  float localScaleX = 1;
+  float darah_localScaleX = 1;
+  bool Attack = false;
+  bool Hurt = false;
+  bool stunned = false;
+  const engine::AudioClip* kena_pedang = nullptr;
+  const engine::AudioClip* kena_kunai = nullptr;
+  const engine::AudioClip* dead = nullptr;
+  engine::Ref<engine::Object> GoldReward;
+  bool GetReward = false;
+  engine::Ref<engine::Object> target;
+  engine::Ref<engine::Animator> anim;
+  engine::Ref<engine::EdgeCollider2D> MeleeCollider;
+  engine::Ref<engine::Rigidbody2D> rb;
+
+  void onCreate() override;
+  void onStart() override;
+  void update() override;
+  void onTriggerStay(engine::Collider& other) override;
+  void onDestroy() override;
+
+  void AcakDamage();
+  void PlayHurtAnim();
+  void PlayStunnedAnim();
+  void EnemyKnock();
+  void ShowHealthBar(float time);
+  void ChangeFacingIfPlayerAttacking();
+  void Melee();
+  void DisableHurtAnim();
+
+  void MoveAndFacing();
+  void Patrol();
+  void SetWarnaDarah();
+  void HandleAnimasi();
+  void FollowPlayer();
+  void FlipToPlayer();
+
+  struct Stats {
+    int healthPoint, minDamage, maxDamage;
+  };
+  // The stats row of a kind at a difficulty; false for a difficulty outside easy to hard.
+  static bool statsFor(EnemyName name, LevelType level, Stats& out);
+  // Bonus a kill adds at a difficulty.
+  static int bonusFor(LevelType level);
+  // The bar's fill colour for value v of maximum m; false where the colour is left as it was.
+  static bool barColour(float v, float m, engine::Color& out);
+
+ private:
+  engine::Routine setHurtAnim();
+  engine::Routine setStunnedAnim();
+  engine::Routine EnemyKnockBack(float duration, float force);
+  engine::Routine OnOffHealthBar(float time);
+  engine::Routine strike();
+  void setBool(const char* name, bool v);
+};
+
+}  // namespace Velbrin

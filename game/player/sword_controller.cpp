@@ -1,0 +1,47 @@
+#include "game/player/sword_controller.hpp"
+
+#include "engine/core/layers.hpp"
+#include "engine/physics/collider.hpp"
+#include "game/enemies/enemy_ai.hpp"
+#include "game/enemies/weapon_hits.hpp"
+#include "game/player/damage_number.hpp"
+#include "game/player/player_controller.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+bool swordController::nextIsCritical() {
+  if (++Crit_count < 5) return false;
+  Crit_count = 0;
+  return true;
+}
+
+void swordController::onTriggerEnter(Collider& other) {
+  if (other.object().layer() != Layers::index("Enemy")) return;
+  EnemyAI* monster = other.object().getComponentInParent<EnemyAI>();
+  if (!monster) return;
+  const int damage = damageEnemy(*monster, Weapon::Sword);
+  Critical = nextIsCritical();
+  if (textDamage) writeWeaponDamage(*textDamage, damage, Critical);
+
+  if (monster->animasiType == Animasi::ada_stun) {
+    // Hits on a monster already stunned do not count towards the next stun.
+    if (!monster->stunned) ++KnockCount;
+    if (KnockCount > 9) {
+      monster->PlayStunnedAnim();
+      KnockCount = 0;
+    }
+  }
+  const double now = gameTime().time;
+  if (PlayerController::i && PlayerController::i->comboCount > 0 && now > delay) {
+    monster->EnemyKnock();
+    delay = now + 0.5;
+  }
+  if (killIfDead(*monster)) {
+    Crit_count = 0;
+    KnockCount = 0;
+  }
+  reactToHit(*monster, textDamage.get());
+}
+
+}  // namespace Velbrin
