@@ -27,6 +27,7 @@
 #include "game/ui/pindah_scene.hpp"
 #include "game/ui/register_menu_types.hpp"
 #include "game/progress/register_progress_types.hpp"
+#include "game/progress/register_online_types.hpp"
 #include "game/hazards/register_hazard_types.hpp"
 #include "game/shop/register_shop_types.hpp"
 #include "game/level/game_manager.hpp"
@@ -201,6 +202,7 @@ void registerGameTypes() {
   registerPlayerTypes();
   registerMenuTypes();
   registerProgressTypes();
+  registerOnlineTypes();
   registerHazardTypes();
   registerShopTypes();
   registerCombatTypes();

@@ -3,8 +3,13 @@
 #include <cstdio>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/services/build_settings.hpp"
+#include "engine/services/game_services.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/text_mesh.hpp"
+#include "game/progress/gpg_cloud_save_data.hpp"
+#include "game/progress/network_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/ui/game_language_manager.hpp"
@@ -13,7 +18,45 @@ namespace Velbrin {
 using engine::settings;
 using P = PlayerPrefs_TAG;
 
-void ScoreManager::onCreate() { claimPersistentInstance(this, Instance); }
+void ScoreManager::onCreate() {
+  if (claimPersistentInstance(this, Instance)) LoadScore();
+}
+
+void ScoreManager::LoadScore() {
+  if (!GPG_CloudSaveData::isAuthenticated()) return;
+  engine::Ref<ScoreManager> self = this;
+  NetworkManager::CheckInternet([self](bool online) {
+    if (!online) {
+      engine::log("cannot load score, no internet");
+      return;
+    }
+    engine::GameServices* gs = engine::GameServices::current();
+    if (!gs) return;
+    const std::string board = engine::BuildSettings::current().leaderboardId;
+    gs->loadScores(board, engine::LeaderboardQuery{}, [self, board](const engine::LeaderboardScoreData& data) {
+      // No score of the player on the board yet is no best to take: the stored score stays.
+      if (!data.valid || !data.localUserScore) {
+        engine::log("error load score");
+        return;
+      }
+      engine::GameServices* gs = engine::GameServices::current();
+      if (!self || !gs) return;
+      self->Score = static_cast<int32_t>(static_cast<uint32_t>(data.localUserScore->value));
+      engine::log("score succes loadeddddd, your score : " + std::to_string(self->Score));
+      gs->reportScore(self->Score, board, [self](bool ok) {
+        if (!ok) {
+          engine::log("error reporting score");
+          return;
+        }
+        if (!self) return;
+        settings().setInt(P::TAG_SCORE, self->Score);
+        engine::log("score succes reporting to leaderboard, your score : " +
+                    std::to_string(settings().getInt(P::TAG_SCORE, 0)));
+        GPG_CloudSaveData::SubmitNewScore(self->Score, false);
+      });
+    });
+  });
+}
 
 void ScoreManager::onStart() {
   CurrentGold = settings().getInt(P::TAG_CURRENT_GOLD, CurrentGold);
@@ -47,7 +90,10 @@ engine::Routine ScoreManager::ScoreUpdater(engine::Ref<engine::TextMesh> textMes
     std::string text;
     if (textMesh && scoreText(Score, text)) textMesh->text = text;
     co_await engine::seconds(0.02);
-    if (Score >= target) settings().setInt(P::TAG_SCORE, Score);
+    if (Score >= target) {
+      GPG_CloudSaveData::SubmitNewScore(Score, true);
+      settings().setInt(P::TAG_SCORE, Score);
+    }
   }
 }
 

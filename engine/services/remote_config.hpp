@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/net/web_requests.hpp"
+
+namespace engine {
+
+using RemoteConfigAttributes = std::map<std::string, std::string>;
+
+// String settings fetched from the build's remote-config address: a JSON object whose string
+// members are the settings. A fetch goes through the current web client; listeners hear of its
+// end (true when the settings were replaced) in a later frame.
+class RemoteConfig {
+ public:
+  explicit RemoteConfig(std::string url);
+  ~RemoteConfig();
+  RemoteConfig(const RemoteConfig&) = delete;
+  RemoteConfig& operator=(const RemoteConfig&) = delete;
+  static RemoteConfig* current();
+
+  using Listener = std::function<void(bool fetched)>;
+  int subscribe(Listener listener);
+  void unsubscribe(int token);
+
+  // The attributes go along as query parameters.
+  void fetch(const RemoteConfigAttributes& user = {}, const RemoteConfigAttributes& app = {});
+  std::string getString(const std::string& key, const std::string& fallback = "") const;
+
+ private:
+  void finish(const WebResponse& response);
+
+  std::string url_;
+  std::map<std::string, std::string> values_;
+  std::map<int, Listener> listeners_;
+  int nextToken_ = 1;
+  WebRequest request_;
+};
+
+}  // namespace engine
