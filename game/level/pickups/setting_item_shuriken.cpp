@@ -1,0 +1,58 @@
+#include "game/level/pickups/setting_item_shuriken.hpp"
+
+#include <string>
+
+#include "engine/anim/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/text_mesh.hpp"
+#include "game/level/game_manager.hpp"
+#include "game/level/pickups/hero_touch.hpp"
+#include "game/ui/sfx_manager.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+void SettingItemShuriken::onStart() {
+  particle = object().getComponentInChildren<ParticleSystem>(true);
+  targetPeluru = findWithTag("targetPeluru");
+}
+
+void SettingItemShuriken::onTriggerEnter(Collider& other) {
+  const double now = gameTime().time;
+  if (gotoTarget || !touchedByHeroLayer(other) || now <= delay) return;
+  SfxManager::PlaySfx(item_peluru_sound);
+  if (textShuriken) {
+    if (auto* text = textShuriken->getComponentInChildren<TextMesh>(true)) {
+      text->text = "Shuriken +" + std::to_string(kShurikens);
+      text->fontSize = 15;
+    }
+    instantiate(*textShuriken, object().position());
+  }
+  gotoTarget = true;
+  delay = now + 0.5;
+  if (particle) destroy(particle.get());
+}
+
+void SettingItemShuriken::update() {
+  if (!gotoTarget || arrived_) return;
+  float distance = 0;
+  if (targetPeluru) {
+    const Vec2 at = object().position();
+    const Vec2 target = targetPeluru->position();
+    distance = Vec2::distance(at, target);
+    object().setPosition(moveTowards(at, target, kFlySpeed * gameTime().deltaTime));
+    object().setLocalScale(kFlyingScale);
+  }
+  if (distance <= 0.7f) {
+    arrived_ = true;
+    for (auto* sprite : object().getComponentsInChildren<SpriteRenderer>(true)) sprite->setEnabled(false);
+    destroy(&object(), 0.1f);
+  }
+}
+
+void SettingItemShuriken::onDestroy() {
+  // Only a collected pack pays out; leaving the level removes the others too.
+  if (gotoTarget) GameManager::setPeluru(GameManager::Peluru() + kShurikens);
+}
+
+}  // namespace Velbrin

@@ -1,0 +1,34 @@
+#include "game/player/skin_color_player.hpp"
+
+#include "engine/anim/particle_system.hpp"
+#include "game/level/finishline_controller.hpp"
+#include "game/player/skin_colours.hpp"
+#include "game/shop/shop_manager.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+void SkinColorPlayer::onStart() { tint(); }
+
+void SkinColorPlayer::update() {
+  if (scenes().isLoaded("shop") || scenes().isLoaded("home")) {
+    tint();
+  } else if (FinishlineController::finished() && !removing_) {
+    removing_ = true;
+    startRoutine(removeAfterFinish());
+  }
+}
+
+void SkinColorPlayer::tint() {
+  ShopManager* shop = ShopManager::Instance();
+  const Color colour = skinColour(shop ? shop->equippedSkin() : -1);
+  for (auto& s : skins)
+    if (s) s->startColor = colour;
+}
+
+Routine SkinColorPlayer::removeAfterFinish() {
+  co_await seconds(kRemoveDelay);
+  destroy(&object());
+}
+
+}  // namespace Velbrin
