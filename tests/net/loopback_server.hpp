@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -45,7 +46,10 @@ class LoopbackServer {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
   int served() const { return served_; }
-  const std::string& lastRequestLine() const { return lastRequest_; }
+  std::string lastRequestLine() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastRequest_;
+  }
 
   // An address on loopback where nothing listens: a port taken and released.
   static std::string closedPortUrl() {
@@ -78,7 +82,10 @@ class LoopbackServer {
         request.append(buf, static_cast<size_t>(n));
       }
       if (!stop_) {
-        lastRequest_ = request.substr(0, request.find("\r\n"));
+        {
+          std::lock_guard<std::mutex> lock(mutex_);
+          lastRequest_ = request.substr(0, request.find("\r\n"));
+        }
         ssize_t sent = write(c, reply_.data(), reply_.size());
         (void)sent;
         ++served_;
@@ -92,7 +99,8 @@ class LoopbackServer {
   int port_ = 0;
   std::atomic<bool> stop_{false};
   std::atomic<int> served_{0};
-  std::string lastRequest_;  // read after the request finished on the game thread
+  mutable std::mutex mutex_;
+  std::string lastRequest_;
   std::thread thread_;
 };
 
