@@ -48,6 +48,16 @@ TEST(Level9, TheBotRunsFarToTheRightAndStaysAlive) {
   EXPECT_EQ(r["errors"], 0);
 }
 
+TEST(Level9, TheBotFightsThroughToTheFinishAndUnlocksTheNextLevel) {
+  auto r = runLevel("--bot --seconds 50");
+  ASSERT_TRUE(r.is_object());
+  EXPECT_EQ(r["outcome"], "won");
+  EXPECT_EQ(r["level_reached"], 10);
+  EXPECT_GT(r["gold"].get<int>(), 0) << "coins on the way and from monsters";
+  EXPECT_GT(r["bonus"].get<int>(), 0) << "monsters defeated";
+  EXPECT_EQ(r["errors"], 0);
+}
+
 TEST(Level9, TheSameSeedAndInputRepeatFrameForFrame) {
   auto a = runLevel("--bot --seconds 12 --seed 7");
   auto b = runLevel("--bot --seconds 12 --seed 7");
