@@ -44,6 +44,8 @@ bool Runtime::setUp() {
   Velbrin::SessionSettings settings;
   settings.contentDir = contentDirectory(options_);
   settings.headless = options_.headless;
+  // Headless runs (and the tests through them) never reach out to the network.
+  settings.network = !options_.headless;
   settings.storePath = Device::dataDirectory() + "/settings.db";
   registerSampleBehaviours();
   session_ = std::make_unique<Velbrin::Session>(settings);

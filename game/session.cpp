@@ -6,6 +6,11 @@
 #include "engine/camera/register_types.hpp"
 #include "engine/content/content_library.hpp"
 #include "engine/core/log.hpp"
+#include "engine/device/device.hpp"
+#include "engine/net/curl_web_requests.hpp"
+#include "engine/net/scripted_web_requests.hpp"
+#include "engine/services/build_settings.hpp"
+#include "engine/services/local_game_services.hpp"
 #include "engine/physics/register_types.hpp"
 #include "engine/synth/sound_bank.hpp"
 #include "engine/ui/register_types.hpp"
@@ -19,11 +24,18 @@ Session::Session(const SessionSettings& settings) { ok_ = setUp(settings); }
 Session::~Session() {
   // Behaviours go first (they may still reach the modules), then the modules, then the store.
   if (engine_) {
+    if (ads_) engine_->removeSubsystem(ads_.get());
+    if (services_) engine_->removeSubsystem(services_.get());
+    if (web_) engine_->removeSubsystem(web_.get());
     if (audio_) engine_->removeSubsystem(audio_.get());
     if (input_) engine_->removeSubsystem(input_.get());
     if (render_) engine_->removeSubsystem(render_.get());
   }
   engine_.reset();
+  remoteConfig_.reset();
+  ads_.reset();
+  services_.reset();
+  web_.reset();
   ui_.reset();
   audio_.reset();
   animation_.reset();
@@ -57,6 +69,16 @@ bool Session::setUp(const SessionSettings& s) {
   }
   input_ = std::make_unique<Input>();
   engine_->addSubsystem(input_.get());
+  BuildSettings::load(s.contentDir + "/config/build.json");
+  if (!BuildSettings::current().version.empty()) Device::setAppVersion(BuildSettings::current().version);
+  if (s.network) web_ = std::make_unique<CurlWebRequests>();
+  else web_ = std::make_unique<ScriptedWebRequests>();
+  engine_->addSubsystem(web_.get());
+  services_ = std::make_unique<LocalGameServices>(Device::dataDirectory() + "/services");
+  engine_->addSubsystem(services_.get());
+  ads_ = std::make_unique<LocalRewardedAds>(std::vector<std::string>{BuildSettings::current().adsPlacement});
+  engine_->addSubsystem(ads_.get());
+  remoteConfig_ = std::make_unique<RemoteConfig>(BuildSettings::current().remoteConfigUrl);
   physics_ = std::make_unique<PhysicsWorld>(*engine_);
   physics_->loadLayers(s.contentDir + "/config/layers.json");
   animation_ = std::make_unique<AnimationSystem>(*engine_);

@@ -9,6 +9,10 @@
 #include "engine/audio_sdl/sdl_audio_backend.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/net/web_requests.hpp"
+#include "engine/services/game_services.hpp"
+#include "engine/services/remote_config.hpp"
+#include "engine/services/rewarded_ads.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/render_subsystem.hpp"
 #include "engine/store/settings_store.hpp"
@@ -21,10 +25,12 @@ struct SessionSettings {
   bool display = true;       // a window or an offscreen surface; false: no drawing at all
   bool headless = true;      // offscreen surface and the null audio backend
   std::optional<std::string> storePath;  // none: an in-memory settings store
+  bool network = false;  // real web requests; off: every request answers offline (headless runs, tests)
 };
 
 // The game running on the engine: the settings store, the engine, its modules in frame order
-// (window events, input, physics, animation, audio, UI, drawing), the registered types and the
+// (window events, input, web requests, game services, adverts, physics, animation, audio, UI,
+// drawing), the registered types and the
 // content. The app, the benchmarks and the end-to-end tests all start the game through it.
 class Session {
  public:
@@ -53,6 +59,10 @@ class Session {
   engine::SdlAudioBackend deviceAudio_;
   std::unique_ptr<engine::Audio> audio_;
   std::unique_ptr<engine::UiSystem> ui_;
+  std::unique_ptr<engine::WebRequests> web_;
+  std::unique_ptr<engine::GameServices> services_;
+  std::unique_ptr<engine::RewardedAds> ads_;
+  std::unique_ptr<engine::RemoteConfig> remoteConfig_;
   bool ok_ = false;
 };
 
