@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/store/settings_store.hpp"
+#include "engine/ui/text.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
 
@@ -56,6 +57,40 @@ void ShopManager::SetDefaultValueInShop() {
   settings().setInt(P::TAG_PICK_SWORD_0, 1);
   settings().setInt(P::TAG_PICK_SKIN_0, 1);
   settings().setInt(P::TAG_PICK_SHURIKEN_0, 1);
+}
+
+namespace {
+engine::Object* findDescendant(engine::Object& root, const std::string& name) {
+  for (engine::Object* c : root.children()) {
+    if (c->name() == name) return c;
+    if (engine::Object* found = findDescendant(*c, name)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void ShopManager::labelOwned(engine::Object* skins, engine::Object* shurikens, engine::Object* swords,
+                             const char* word) {
+  auto label = [word](engine::Object* list, const char* kind, std::initializer_list<bool> owned) {
+    if (!list || !list->activeInHierarchy()) return;
+    int k = 0;
+    for (bool own : owned) {
+      engine::Object* item = own ? findDescendant(*list, kind + std::to_string(k)) : nullptr;
+      if (auto* text = item ? item->getComponentInChildren<engine::Text>(true) : nullptr) text->text = word;
+      ++k;
+    }
+  };
+  label(skins, "skin_", {skin_0, skin_1, skin_2, skin_3});
+  label(shurikens, "shuriken_", {shuriken_0, shuriken_1, shuriken_2, shuriken_3});
+  label(swords, "sword_", {sword_0, sword_1, sword_2, sword_3, sword_4, sword_5, sword_6});
+}
+
+void ShopManager::UpdateTextUI_ENGLISH(engine::Object* skins, engine::Object* shurikens, engine::Object* swords) {
+  labelOwned(skins, shurikens, swords, "APPLY");
+}
+
+void ShopManager::UpdateTextUI_INDONESIA(engine::Object* skins, engine::Object* shurikens, engine::Object* swords) {
+  labelOwned(skins, shurikens, swords, "PAKAI");
 }
 
 namespace {

@@ -25,11 +25,20 @@ class ShopManager : public engine::Behaviour {
 
   void LoadDataItem();
   void SetDefaultValueInShop();
+  // For each shown list, the label of every owned item's button (named by its owned flag,
+  // "sword_2") reads the apply word; hidden lists are left alone.
+  void UpdateTextUI_ENGLISH(engine::Object* scrollViewItemSkin, engine::Object* scrollViewItemShuriken,
+                            engine::Object* scrollViewItemSword);
+  void UpdateTextUI_INDONESIA(engine::Object* scrollViewItemSkin, engine::Object* scrollViewItemShuriken,
+                              engine::Object* scrollViewItemSword);
 
   // Index of the first equipped sword / shuriken / skin, or -1 when none is.
   int equippedSword() const;
   int equippedShuriken() const;
   int equippedSkin() const;
+
+ private:
+  void labelOwned(engine::Object* skins, engine::Object* shurikens, engine::Object* swords, const char* word);
 };
 
 }  // namespace Velbrin

@@ -1,0 +1,13 @@
+#include "game/shop/ads_manager.hpp"
+
+#include "engine/services/build_settings.hpp"
+#include "game/state/persistent_instance.hpp"
+
+namespace Velbrin {
+
+void AdsManager::onCreate() {
+  if (!claimPersistentInstance(this, instance)) return;
+  gameId = engine::BuildSettings::current().adsGameId;
+}
+
+}  // namespace Velbrin

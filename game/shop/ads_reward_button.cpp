@@ -1,0 +1,157 @@
+#include "game/shop/ads_reward_button.hpp"
+
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/device/device.hpp"
+#include "engine/net/web_requests.hpp"
+#include "engine/services/build_settings.hpp"
+#include "engine/store/settings_store.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text_mesh.hpp"
+#include "game/level/finishline_controller.hpp"
+#include "game/progress/gpg_cloud_save_data.hpp"
+#include "game/progress/network_manager.hpp"
+#include "game/progress/score_manager.hpp"
+#include "game/shop/ads_manager.hpp"
+#include "game/shop/chest_reward.hpp"
+#include "game/state/player_prefs_tag.hpp"
+#include "game/ui/sound_controls.hpp"
+
+namespace Velbrin {
+using engine::RewardedAds;
+
+namespace {
+const std::string& gameId() { return engine::BuildSettings::current().adsGameId; }
+}  // namespace
+
+void ButtonRewardAds::onStart() {
+  auto* button = getComponent<engine::Button>();
+  if (!button) engine::logError("ButtonRewardAds: no Button on " + object().name());
+  if (reward == REWARD_2X_GOLD)
+    button2XReward = button;
+  else
+    buttonDmReward = button;
+  if (RewardedAds* ads = RewardedAds::current()) {
+    ads->addListener(this);
+    listening_ = true;
+  }
+  textRewardStatus = engine::engineNow().loadResource("TextRewardStatus");
+  if (textRewardStatus) {
+    if (auto* mesh = textRewardStatus->getComponentInChildren<engine::TextMesh>(true)) mesh->sortingOrder = 60;
+  } else {
+    engine::logError("ButtonRewardAds: no resource TextRewardStatus");
+  }
+  engine::Ref<ButtonRewardAds> self = this;
+  NetworkManager::CheckInternet([self](bool online) {
+    if (online && self) self->Init();
+  });
+}
+
+void ButtonRewardAds::onDestroy() {
+  if (listening_)
+    if (RewardedAds* ads = RewardedAds::current()) ads->removeListener(this);
+  listening_ = false;
+  NetworkManager::StopCheckInternet();
+  stopAllRoutines();
+}
+
+bool ButtonRewardAds::IsVideoAdLoaded() const {
+  RewardedAds* ads = RewardedAds::current();
+  return ads && ads->isInitialized() && ads->isReady(AdsManager::placementID);
+}
+
+void ButtonRewardAds::Init() {
+  if (IsVideoAdLoaded()) return;
+  if (RewardedAds* ads = RewardedAds::current()) ads->initialize(gameId(), AdsManager::testMode);
+}
+
+void ButtonRewardAds::ShowRewardAds() {
+  engine::Ref<ButtonRewardAds> self = this;
+  NetworkManager::CheckInternet([self](bool online) {
+    if (!self) return;
+    if (online) {
+      self->startRoutine(self->StartReinit());
+      self->ShowRewardedVideo();
+      return;
+    }
+    const double now = engine::engineNow().time().realTime;
+    if (now > self->delay2) {
+      self->ShowTextStatus();
+      self->delay2 = now + 0.7;
+    }
+  });
+}
+
+void ButtonRewardAds::ShowRewardedVideo() {
+  if (IsVideoAdLoaded()) RewardedAds::current()->show(AdsManager::placementID);
+}
+
+void ButtonRewardAds::ShowTextStatus() {
+  engine::Object* target = engine::findObject("Canvas");
+  if (!target) target = engine::findObject("CanvasWin");
+  canvas = target;
+  if (!target || !textRewardStatus) {
+    engine::logError("ButtonRewardAds: no canvas or no notice template for the status notice");
+    return;
+  }
+  engine::instantiate(*textRewardStatus, target->position() + engine::Vec2{0, -1}, 0, target);
+}
+
+engine::Routine ButtonRewardAds::StartReinit() {
+  while (!adsInitialized) {
+    engine::WebRequests* web = engine::WebRequests::current();
+    t1 = engine::engineNow().time().time;
+    bool online = false;
+    if (web) {
+      engine::WebRequest request = web->get(engine::BuildSettings::current().probeUrl);
+      co_await engine::until([&request] { return request.done(); });
+      online = !request.response().failed();
+    }
+    if (online) {
+      if (RewardedAds* ads = RewardedAds::current()) ads->initialize(gameId(), AdsManager::testMode);
+      adsInitialized = true;
+      co_return;
+    }
+    t2 = engine::engineNow().time().time - t1;
+    if (t2 < timeCheck) co_await engine::seconds(timeCheck - t2);
+  }
+}
+
+void ButtonRewardAds::onAdError(const std::string& message) { engine::logError("onAdError: " + message); }
+
+void ButtonRewardAds::onAdFinished(const std::string&, engine::ShowResult result) {
+  switch (result) {
+    case engine::ShowResult::Failed:
+      engine::log(std::string("ads faileddddd ") + engine::resultName(result));
+      return;
+    case engine::ShowResult::Skipped:
+      engine::log("you skipped ads");
+      return;
+    case engine::ShowResult::Finished:
+      break;
+  }
+  if (reward == REWARD_2X_GOLD) {
+    if (button2XReward) button2XReward->object().setActive(false);
+    if (panel2XReward) panel2XReward->setActive(true);
+    else engine::logError("ButtonRewardAds: panel2XReward is not set");
+    FinishlineController::ChangeTextUI();
+    return;
+  }
+  if (panelDmReward) panelDmReward->setActive(true);
+  else engine::logError("ButtonRewardAds: panelDmReward is not set");
+  if (AudioForCanvas::instance) AudioForCanvas::instance->playAudio(0);
+  ChestReward::LastChestOpen = engine::Device::localClockTicks();
+  engine::settings().setString(PlayerPrefs_TAG::TAG_LASTCHESTOPEN, std::to_string(ChestReward::LastChestOpen));
+  if (buttonDmReward) buttonDmReward->interactable = false;
+}
+
+void ButtonRewardAds::Claim2XREWARD() { FinishlineController::_2XReward(); }
+
+void ButtonRewardAds::ClaimFreeDiamond() {
+  if (ScoreManager* score = ScoreManager::instance()) score->CurrentDiamond += 5;
+  else engine::logError("ButtonRewardAds: no ScoreManager, so the diamonds cannot be added");
+  if (GPG_CloudSaveData::instance) GPG_CloudSaveData::instance->SaveData();
+}
+
+}  // namespace Velbrin

@@ -1,0 +1,126 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/ref.hpp"
+
+namespace engine {
+class Button;
+class Canvas;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Velbrin {
+
+// The three kinds of equipment the shop sells; swords have seven items, the others four.
+enum class ItemKind : int { sword = 0, shuriken = 1, skin = 2 };
+
+// The shop screen: buys and equips swords, shurikens and skins, buys stat upgrades for diamonds,
+// keeps the item labels, balances, upgrade rows and prices current every frame, and refreshes
+// the local state from the cloud when it opens.
+class ItemShop : public engine::Behaviour {
+ public:
+  static inline engine::Ref<ItemShop> Instance;
+
+  engine::Ref<engine::Object> scrollItemSword, scrollItemShuriken, scrollItemSkin;
+  engine::Ref<engine::Button> btn_sword_0, btn_sword_1, btn_sword_2, btn_sword_3, btn_sword_4, btn_sword_5,
+      btn_sword_6;
+  engine::Ref<engine::Button> btn_shuriken_0, btn_shuriken_1, btn_shuriken_2, btn_shuriken_3;
+  engine::Ref<engine::Button> btn_skin_0, btn_skin_1, btn_skin_2, btn_skin_3;
+  // Padlocks over the items not owned yet; index 0 of each kind is always owned.
+  engine::Ref<engine::Object> panelSword1, panelSword2, panelSword3, panelSword4, panelSword5, panelSword6;
+  engine::Ref<engine::Object> panelShuriken1, panelShuriken2, panelShuriken3;
+  engine::Ref<engine::Object> panelSkin1, panelSkin2, panelSkin3;
+  engine::Ref<engine::Object> CanvasDone, CanvasFaiLGold, CanvasFailDM;  // shown by activating them
+  engine::Ref<engine::Canvas> CanvasRetryLoad;                            // shown by enabling the canvas
+  engine::Ref<engine::Text> textCurrentGold, textCurrentDiamond;
+  engine::Ref<engine::Object> CanvasCircleClone;
+
+  // Stat upgrades: the price of each next level (diamonds) and whether level 5 is reached.
+  int price_up_hp = 100, price_up_sword = 100, price_up_shuriken = 100, price_up_speed = 100;
+  bool UpgradeHpMax = false, UpgradeSwordMax = false, UpgradeShurikenMax = false, UpgradeSpeedMax = false;
+  engine::Ref<engine::Button> btn_add_health, btn_add_sword, btn_add_shuriken, btn_add_speed;
+  std::vector<engine::Ref<engine::Image>> img_health, img_sword, img_shuriken, img_speed;  // five each
+  engine::Ref<engine::Text> text_price_hp, text_price_sword, text_price_shuriken, text_price_speed;
+  engine::Ref<engine::Text> text_health, text_sword, text_shuriken, text_speed;
+  engine::Ref<engine::Object> CanvasDoneUpgrades;
+
+  void onCreate() override;
+  void onStart() override;
+  void update() override;
+
+  void buy_sword_1() { buy(ItemKind::sword, 1); }
+  void buy_sword_2() { buy(ItemKind::sword, 2); }
+  void buy_sword_3() { buy(ItemKind::sword, 3); }
+  void buy_sword_4() { buy(ItemKind::sword, 4); }
+  void buy_sword_5() { buy(ItemKind::sword, 5); }
+  void buy_sword_6() { buy(ItemKind::sword, 6); }
+  void buy_shuriken_1() { buy(ItemKind::shuriken, 1); }
+  void buy_shuriken_2() { buy(ItemKind::shuriken, 2); }
+  void buy_shuriken_3() { buy(ItemKind::shuriken, 3); }
+  void buy_skin_1() { buy(ItemKind::skin, 1); }
+  void buy_skin_2() { buy(ItemKind::skin, 2); }
+  void buy_skin_3() { buy(ItemKind::skin, 3); }
+
+  void use_sword_0() { use(ItemKind::sword, 0); }
+  void use_sword_1() { use(ItemKind::sword, 1); }
+  void use_sword_2() { use(ItemKind::sword, 2); }
+  void use_sword_3() { use(ItemKind::sword, 3); }
+  void use_sword_4() { use(ItemKind::sword, 4); }
+  void use_sword_5() { use(ItemKind::sword, 5); }
+  void use_sword_6() { use(ItemKind::sword, 6); }
+  void use_shuriken_0() { use(ItemKind::shuriken, 0); }
+  void use_shuriken_1() { use(ItemKind::shuriken, 1); }
+  void use_shuriken_2() { use(ItemKind::shuriken, 2); }
+  void use_shuriken_3() { use(ItemKind::shuriken, 3); }
+  void use_skin_0() { use(ItemKind::skin, 0); }
+  void use_skin_1() { use(ItemKind::skin, 1); }
+  void use_skin_2() { use(ItemKind::skin, 2); }
+  void use_skin_3() { use(ItemKind::skin, 3); }
+
+  void changeFuntionifBuyDone();
+  void HandleLoadData();
+  void CloneCanvasCircleloading(bool enabled);
+
+  void ChangeTextButtonSword() { labelKind(ItemKind::sword, false); }
+  void ChangeTextButtonShuriken() { labelKind(ItemKind::shuriken, false); }
+  void ChangeTextButtonSkin() { labelKind(ItemKind::skin, false); }
+  void ChangeTextButtonSwordIndo() { labelKind(ItemKind::sword, true); }
+  void ChangeTextButtonShurikenIndo() { labelKind(ItemKind::shuriken, true); }
+  void ChangeTextButtonSkinIndo() { labelKind(ItemKind::skin, true); }
+  // Up to six labels each; absent ones are skipped, labels reading another word are left alone.
+  static void ChangeTextToBuy(const std::vector<engine::Text*>& labels);     // "BUY"/"BELI" -> "BUY"
+  static void ChangeTextToApply(const std::vector<engine::Text*>& labels);   // "IN USE"/"DIPAKAI" -> "APPLY"
+  static void ChangeTextToBeli(const std::vector<engine::Text*>& labels);    // "BUY"/"BELI" -> "BELI"
+  static void ChangeTextToPakai(const std::vector<engine::Text*>& labels);   // "IN USE"/"DIPAKAI" -> "PAKAI"
+
+  void add_heath();
+  void add_swordDmg();
+  void add_shurikenDmg();
+  void add_Speed();
+  void UpdateTextStatValue();
+  void CHANGE_COLOR_SLOT_AND_PRICE();
+  void UpdateTextPrice();
+  void SaveAndUpdate();
+
+  // The item's button, its padlock (null for item 0) and its label.
+  engine::Button* itemButton(ItemKind kind, int index) const;
+  engine::Object* padlock(ItemKind kind, int index) const;
+
+ private:
+  enum class Stat { health, sword, shuriken, speed };
+  struct UpgradeRow;
+  UpgradeRow row(Stat stat);
+
+  void buy(ItemKind kind, int index);
+  void use(ItemKind kind, int index);
+  void equipOnly(ItemKind kind, int index);
+  void unlock(ItemKind kind, int index);
+  void labelKind(ItemKind kind, bool indonesian);
+  void buyLevel(Stat stat);
+  void refreshRow(Stat stat);
+};
+
+}  // namespace Velbrin
