@@ -28,6 +28,7 @@
 #include "game/ui/register_menu_types.hpp"
 #include "game/progress/register_progress_types.hpp"
 #include "game/progress/register_online_types.hpp"
+#include "game/progress/register_front_door_types.hpp"
 #include "game/hazards/register_hazard_types.hpp"
 #include "game/shop/register_shop_types.hpp"
 #include "game/level/game_manager.hpp"
@@ -203,6 +204,7 @@ void registerGameTypes() {
   registerMenuTypes();
   registerProgressTypes();
   registerOnlineTypes();
+  registerFrontDoorTypes();
   registerHazardTypes();
   registerShopTypes();
   registerCombatTypes();

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/progress/canvas_circle_loading.hpp"
 #include "game/progress/gpg_cloud_save_data.hpp"
+#include "game/progress/loading_controller.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 
@@ -60,6 +61,7 @@ void RetrySaveData::RetrySave() {
     if (!self) return;
     settle(self->canvas, self->CanvasCircleClone, !ok);
     if (!ok) engine::log("error retry save");
+    else LoadingController::pindah = true;
   });
 }
 

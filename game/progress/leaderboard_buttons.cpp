@@ -1,0 +1,33 @@
+#include "game/progress/leaderboard_buttons.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/services/game_services.hpp"
+#include "engine/ui/text.hpp"
+#include "game/progress/gpg_cloud_save_data.hpp"
+#include "game/ui/game_language_manager.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+void ShowLoaderBoard::Show() { GPG_CloudSaveData::ShowLeaderBoard(); }
+
+void getUserName::onStart() { text = getComponent<Text>(); }
+
+void getUserName::fixedUpdate() {
+  if (!text) return;
+  const int language = GameLanguageManager::language();
+  if (language != 0 && language != 1) return;
+  const char* label = language == 0 ? "USERNAME : " : "NAMA PENGGUNA : ";
+  if (GPG_CloudSaveData::isAuthenticated()) {
+    std::string name = GameServices::current() ? GameServices::current()->userName() : "";
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    text->text = label + name;
+  } else {
+    text->text = language == 0 ? "USERNAME : NOT CONNECTED PLAY GAMES" : "NAMA PENGGUNA : TIDAK TERHUBUNG PLAY GAMES";
+  }
+}
+
+}  // namespace Velbrin

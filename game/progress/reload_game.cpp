@@ -1,0 +1,34 @@
+#include "game/progress/reload_game.hpp"
+
+#include "engine/store/settings_store.hpp"
+#include "game/progress/gpg_cloud_save_data.hpp"
+#include "game/state/player_prefs_tag.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+namespace {
+bool shown(const Ref<Object>& o) { return o && o->activeSelf(); }
+}  // namespace
+
+void ReloadGame::update() {
+  if (!GPG_CloudSaveData::isAuthenticated()) return;
+  const char* key = PlayerPrefs_TAG::TAG_FIRST_LOAD_DATA;
+  if (settings().getInt(key, 1) == 1 && !shown(panel_gotoShop)) {
+    if (panel_restart) panel_restart->setActive(true);
+  } else if (settings().getInt(key, 0) == 2 && !shown(panel_restart)) {
+    if (panel_gotoShop) panel_gotoShop->setActive(true);
+  }
+}
+
+void ReloadGame::Restart() {
+  settings().setInt(PlayerPrefs_TAG::TAG_FIRST_LOAD_DATA, 2);
+  scenes().loadScene(0);
+}
+
+void ReloadGame::GotoShop() {
+  settings().setInt(PlayerPrefs_TAG::TAG_FIRST_LOAD_DATA, 3);
+  scenes().loadScene("shop");
+}
+
+}  // namespace Velbrin

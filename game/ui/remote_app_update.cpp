@@ -1,0 +1,38 @@
+#include "game/ui/remote_app_update.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/device/device.hpp"
+#include "engine/services/build_settings.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+void RemoteAppUpdate::onCreate() {
+  RemoteConfig* config = RemoteConfig::current();
+  if (!config) {
+    logError("RemoteAppUpdate: no remote configuration service");
+    return;
+  }
+  Ref<RemoteAppUpdate> self = this;
+  subscription_ = config->subscribe([self](bool fetched) {
+    if (self) self->ApplyRemoteSettings(fetched);
+  });
+  config->fetch(UserAttributes, AppAttributes);
+}
+
+void RemoteAppUpdate::onDestroy() {
+  if (RemoteConfig* config = RemoteConfig::current(); config && subscription_) config->unsubscribe(subscription_);
+  subscription_ = 0;
+}
+
+void RemoteAppUpdate::ApplyRemoteSettings(bool) {
+  RemoteConfig* config = RemoteConfig::current();
+  const std::string remote = config ? config->getString("newAppVersion", "") : "";
+  const std::string& installed = Device::appVersion();
+  if (!remote.empty() && remote != installed && panelUpdate) panelUpdate->setActive(true);
+  log("current version : " + installed + " - remote version : " + remote);
+}
+
+void RemoteAppUpdate::GoUpdate() { Device::openUrl(BuildSettings::current().storePage); }
+
+}  // namespace Velbrin
