@@ -179,5 +179,28 @@ TEST_F(Shop, ConfirmationTexts) {
   EXPECT_EQ(panel->text_panel_up_health->text, "Upgrade +20 Health With 300 Diamond ?");
 }
 
+TEST_F(Shop, SceneControlsReachTheirActions) {
+  open(0, 100);
+  auto press = [](const char* path) {
+    engine::Object* o = engine::findObject(path);
+    ASSERT_TRUE(o) << path;
+    o->getComponent<engine::Button>()->press();
+  };
+  press("Shop/Canvas/Upgrades/RowHealth/ButtonAdd");
+  EXPECT_TRUE(shown("ConfirmHealth"));
+  EXPECT_EQ(engine::findObject("Shop/Canvas/ConfirmHealth/Panel/Text")->getComponent<engine::Text>()->text,
+            "Upgrade +20 Health With 100 Diamond ?");
+  press("Shop/Canvas/ConfirmHealth/Panel/ButtonYes");
+  EXPECT_FALSE(shown("ConfirmHealth"));
+  EXPECT_EQ(Stats_Manager::instance()->tambahan_health, 20);
+  EXPECT_TRUE(shown("CanvasDoneUpgrades"));
+
+  press("Shop/Canvas/Items/TabSkin");
+  EXPECT_TRUE(shop().scrollItemSkin->activeSelf());
+  EXPECT_FALSE(shop().scrollItemSword->activeSelf());
+  press("Shop/Canvas/Items/ListSkin/Cell1/PadlockSkin1/ButtonBuy");
+  EXPECT_TRUE(shown("CanvasFaiLGold"));
+}
+
 }  // namespace
 }  // namespace Velbrin::testing
