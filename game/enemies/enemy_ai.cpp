@@ -10,9 +10,11 @@
 #include "engine/ui/slider.hpp"
 #include "game/enemies/head_enemy.hpp"
 #include "game/enemies/melee_enemy.hpp"
+#include "game/enemies/unlock_locked_manager.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/level_manager.hpp"
+#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -96,6 +98,9 @@ void EnemyAI::update() {
   SetWarnaDarah();
   HandleAnimasi();
   FollowPlayer();
+  if (attackType == AttackType::can_shoot && !stunned &&
+      Vec2::distance(object().position(), target->position()) > attack_range)
+    shoot_laser();
 }
 
 void EnemyAI::MoveAndFacing() {
@@ -177,6 +182,19 @@ void EnemyAI::FlipToPlayer() {
   else if (x < heroX) moveRight = true;
 }
 
+void EnemyAI::shoot_laser() {
+  PhysicsWorld* world = PhysicsWorld::current();
+  if (!world || !laser_point) return;
+  const RaycastHit sight = world->raycast(laser_point->position(), dir, laser_range, player);
+  if (!sight || !heroTag(sight.collider) || !(delay < now())) return;
+  // The flash cancels whatever else was waiting on this monster.
+  stopAllRoutines();
+  startRoutine(flashEye(0.2f));
+  SfxManager::PlaySfx(laser_sound);
+  if (bullet && laser_eye) instantiate(*bullet, laser_eye->position(), bullet->rotation());
+  delay = now() + 1;
+}
+
 void EnemyAI::AcakDamage() { damage = Random::range(min_dmg, max_dmg); }
 
 void EnemyAI::PlayHurtAnim() { startRoutine(setHurtAnim()); }
@@ -240,6 +258,13 @@ Routine EnemyAI::strike() {
   if (MeleeCollider) MeleeCollider->setEnabled(false);
 }
 
+Routine EnemyAI::flashEye(float time) {
+  co_await nextFrame();
+  if (laser_eye) laser_eye->setActive(true);
+  co_await seconds(time);
+  if (laser_eye) laser_eye->setActive(false);
+}
+
 void EnemyAI::onTriggerStay(Collider& other) {
   if (other.object().compareTag("dead zone")) {
     GetReward = true;
@@ -260,6 +285,7 @@ void EnemyAI::onDestroy() {
   const float r = Random::range(-1.0f, 1.0f);
   if (GoldReward)
     for (int k = 0; k < 3; ++k) instantiate(*GoldReward, Vec2{p.x + r, p.y + 1}, 0);
+  UnlockLockedManager::min_unlock_count(sesion);
   GameManager::setBonus(GameManager::Bonus() + bonusFor(LevelManager::levelType()));
   GameManager::AddScore(Random::range(10, 20));
 }

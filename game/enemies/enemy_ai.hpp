@@ -27,6 +27,7 @@ enum class EnemyName : int {
   monster_hedgehog = 5
 };
 enum class Animasi : int { ada_stun = 0, gada_stun = 1 };
+enum class AttackType : int { normal = 0, can_shoot = 1 };
 
 // A walking monster: patrols its platform, turns at walls, ledges and other monsters, strikes a
 // hero standing in front of it, turns to a hero close by on its level, reacts to the hero's
@@ -36,12 +37,20 @@ class EnemyAI : public engine::Behaviour {
   Sesion sesion = Sesion::sesion_0;
   EnemyName AIName = EnemyName::monster_helmet;
   Animasi animasiType = Animasi::ada_stun;
+  AttackType attackType = AttackType::normal;
   // Ray lengths in units: wall and hero ray, floor ray, crowd ray.
   float range = 1, range2 = 0.2f, range_enemy = 0.5f;
   engine::Ref<engine::Object> CastPoint, CastPoint2, CastPoint3;
   engine::LayerMask ground, player, enemy;
   engine::Vec2 dir{1, 0};  // facing, (1, 0) or (-1, 0)
-  double delay = 0;        // game-clock stamp before which no landing hit happens
+  engine::Ref<engine::Object> laser_point;  // origin of the laser sight ray
+  engine::Ref<engine::Object> bullet;       // the laser projectile template
+  engine::Ref<engine::Object> laser_eye;    // shown while firing; the projectile starts there
+  const engine::AudioClip* laser_sound = nullptr;
+  float laser_range = 8;   // units
+  float attack_range = 2;  // the laser fires only at a hero farther away than this
+  // Game-clock stamp before which neither a laser shot nor a landing hit happens.
+  double delay = 0;
   float speed = 2;         // units/s; 0 while striking or stunned
   float speed_awal = 0;
   int damage = 0;
@@ -89,6 +98,7 @@ class EnemyAI : public engine::Behaviour {
   void HandleAnimasi();
   void FollowPlayer();
   void FlipToPlayer();
+  void shoot_laser();
 
   struct Stats {
     int healthPoint, minDamage, maxDamage;
@@ -106,6 +116,7 @@ class EnemyAI : public engine::Behaviour {
   engine::Routine EnemyKnockBack(float duration, float force);
   engine::Routine OnOffHealthBar(float time);
   engine::Routine strike();
+  engine::Routine flashEye(float time);
   void setBool(const char* name, bool v);
 };
 

@@ -8,9 +8,13 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/enemies/bird_ai.hpp"
 #include "game/enemies/enemy_ai.hpp"
 #include "game/enemies/head_enemy.hpp"
+#include "game/enemies/laser_controller.hpp"
+#include "game/enemies/lock_batas.hpp"
 #include "game/enemies/melee_enemy.hpp"
+#include "game/enemies/unlock_locked_manager.hpp"
 #include "game/player/color_slash_controller.hpp"
 #include "game/player/damage_number.hpp"
 #include "game/player/ground_check.hpp"
@@ -26,11 +30,14 @@ void registerCombatTypes() {
   engine::registerEnum<EnemyName>({{"monster_helmet", 0}, {"monster_hairy", 1}, {"monster_one_eye", 2},
                                    {"monster_spider", 3}, {"monster_turtle", 4}, {"monster_hedgehog", 5}});
   engine::registerEnum<Animasi>({{"ada_stun", 0}, {"gada_stun", 1}});
+  engine::registerEnum<AttackType>({{"normal", 0}, {"can_shoot", 1}});
+  engine::registerEnum<BirdAI::EnemyName>({{"horn_bird", 0}, {"skull_bird", 1}, {"blue_bat", 2}});
   using E = EnemyAI;
   TypeRegistry::add<EnemyAI>("EnemyAI")
       .field("sesion", &E::sesion)
       .field("AIName", &E::AIName)
       .field("animasiType", &E::animasiType)
+      .field("attackType", &E::attackType)
       .field("range", &E::range)
       .field("range2", &E::range2)
       .field("range_enemy", &E::range_enemy)
@@ -54,8 +61,67 @@ void registerCombatTypes() {
       .field("kena_kunai", &E::kena_kunai)
       .field("dead", &E::dead)
       .field("GoldReward", &E::GoldReward)
+      .field("laser_point", &E::laser_point)
+      .field("bullet", &E::bullet)
+      .field("laser_eye", &E::laser_eye)
+      .field("laser_sound", &E::laser_sound)
+      .field("laser_range", &E::laser_range)
+      .field("attack_range", &E::attack_range)
       .op("Melee", &E::Melee)
       .op("DisableHurtAnim", &E::DisableHurtAnim);
+  using F = BirdAI;
+  TypeRegistry::add<BirdAI>("BirdAI")
+      .field("sesion", &F::sesion)
+      .field("AIName", &F::AIName)
+      .field("follow_range", &F::follow_range)
+      .field("attack_range", &F::attack_range)
+      .field("HealthPoint", &F::HealthPoint)
+      .field("speed", &F::speed)
+      .field("Fill", &F::Fill)
+      .field("slider", &F::slider)
+      .field("darah", &F::darah)
+      .field("moveRight", &F::moveRight)
+      .field("DeadEffect", &F::DeadEffect)
+      .field("bullet", &F::bullet)
+      .field("laser_eye", &F::laser_eye)
+      .field("laser_eye2", &F::laser_eye2)
+      .field("bird_sound", &F::bird_sound)
+      .field("laser_sound", &F::laser_sound)
+      .field("kena_pedang", &F::kena_pedang)
+      .field("kena_kunai", &F::kena_kunai)
+      .field("dead", &F::dead)
+      .field("GoldReward", &F::GoldReward)
+      .op("DisableHurt", &F::DisableHurt);
+  using L = LaserController;
+  TypeRegistry::add<LaserController>("LaserController")
+      .field("textDamage", &L::textDamage)
+      .field("damage", &L::damage)
+      .field("speed", &L::speed)
+      .field("tambahan_angle", &L::tambahan_angle)
+      .field("laser_particle", &L::laser_particle)
+      .field("kena_objek", &L::kena_objek);
+  using U = UnlockLockedManager;
+  TypeRegistry::add<UnlockLockedManager>("UnlockLockedManager")
+      .field("lockedManager0", &U::lockedManager0)
+      .field("lockedManager1", &U::lockedManager1)
+      .field("lockedManager2", &U::lockedManager2)
+      .field("lockedManager3", &U::lockedManager3)
+      .field("lockedManager4", &U::lockedManager4)
+      .field("lockedManager5", &U::lockedManager5)
+      .op("min_unlock_count_0", &U::min_unlock_count_0)
+      .op("min_unlock_count_1", &U::min_unlock_count_1)
+      .op("min_unlock_count_2", &U::min_unlock_count_2)
+      .op("min_unlock_count_3", &U::min_unlock_count_3)
+      .op("min_unlock_count_4", &U::min_unlock_count_4)
+      .op("min_unlock_count_5", &U::min_unlock_count_5)
+      .op("Destroy_batas_trigger_0", &U::Destroy_batas_trigger_0)
+      .op("Destroy_batas_trigger_1", &U::Destroy_batas_trigger_1)
+      .op("Destroy_batas_trigger_2", &U::Destroy_batas_trigger_2)
+      .op("Destroy_batas_trigger_3", &U::Destroy_batas_trigger_3)
+      .op("Destroy_batas_trigger_4", &U::Destroy_batas_trigger_4)
+      .op("Destroy_batas_trigger_5", &U::Destroy_batas_trigger_5)
+      .op("ShowTextGotoNext", &U::ShowTextGotoNext);
+  TypeRegistry::add<LockBatas>("LockBatas").field("sesion", &LockBatas::sesion);
   using M = MeleeEnemy;
   TypeRegistry::add<MeleeEnemy>("MeleeEnemy")
       .field("playerCanKnockedUp", &M::playerCanKnockedUp)

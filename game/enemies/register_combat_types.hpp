@@ -2,7 +2,8 @@
 
 namespace Velbrin {
 
-// The walking monsters, their hits on the hero, and the hero's weapon and foot behaviours.
+// The walking monsters and flyers, their hits and lasers, the arena gates, and the hero's weapon
+// and foot behaviours.
 void registerCombatTypes();
 
 }  // namespace Velbrin

@@ -4,6 +4,7 @@
 #include "engine/core/random.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "game/enemies/bird_ai.hpp"
 #include "game/enemies/enemy_ai.hpp"
 #include "game/enemies/weapon_hits.hpp"
 #include "game/level/camera_shake.hpp"
@@ -29,15 +30,10 @@ void ShurikenController::onTriggerEnter(Collider& other) {
   const Object& hit = other.object();
   const int layer = hit.layer();
   if (layer == Layers::index("Enemy")) {
-    if (EnemyAI* monster = hit.getComponentInParent<EnemyAI>()) {
-      const int damage = damageEnemy(*monster, Weapon::Shuriken);
-      Crit_count = Random::range(0, 6);
-      Critical = Crit_count == 5;
-      if (textDamage) writeWeaponDamage(*textDamage, damage, Critical);
-      if (killIfDead(*monster)) Crit_count = 0;
-      reactToHit(*monster, textDamage.get());
-      breakHere();
-    }
+    if (EnemyAI* monster = hit.getComponentInParent<EnemyAI>()) hitTarget(*monster);
+  }
+  if (layer == Layers::index("Bird")) {
+    if (BirdAI* bird = hit.getComponentInParent<BirdAI>()) hitTarget(*bird);
   }
   const bool obstacle = layer == Layers::index("Ground") || layer == Layers::index("Pad") ||
                         layer == Layers::index("Axe") || hit.compareTag("gear") || hit.compareTag("laser");
@@ -46,6 +42,17 @@ void ShurikenController::onTriggerEnter(Collider& other) {
     CameraShake::playShake();
     breakHere();
   }
+}
+
+template <class Target>
+void ShurikenController::hitTarget(Target& target) {
+  const int damage = damageEnemy(target, Weapon::Shuriken);
+  Crit_count = Random::range(0, 6);
+  Critical = Crit_count == 5;
+  if (textDamage) writeWeaponDamage(*textDamage, damage, Critical);
+  if (killIfDead(target)) Crit_count = 0;
+  reactToHit(target, textDamage.get());
+  breakHere();
 }
 
 void ShurikenController::breakHere() {

@@ -11,7 +11,7 @@ struct AudioClip;
 namespace Velbrin {
 
 // A thrown shuriken: flies straight the way the hero faced when it was made, spins, damages the
-// monsters it meets or breaks on obstacles, and is gone after a second in any case.
+// monsters and flyers it meets or breaks on obstacles, and is gone after a second in any case.
 class ShurikenController : public engine::Behaviour {
  public:
   engine::Ref<engine::Object> textDamage;
@@ -28,6 +28,9 @@ class ShurikenController : public engine::Behaviour {
   void onTriggerEnter(engine::Collider& other) override;
 
  private:
+  // Damage, number and reaction on a walking monster or a flyer; the projectile ends there.
+  template <class Target>
+  void hitTarget(Target& target);
   // The hit spark where the projectile ends, and its removal at the end of the frame.
   void breakHere();
 };

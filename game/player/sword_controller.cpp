@@ -2,6 +2,7 @@
 
 #include "engine/core/layers.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/enemies/bird_ai.hpp"
 #include "game/enemies/enemy_ai.hpp"
 #include "game/enemies/weapon_hits.hpp"
 #include "game/player/damage_number.hpp"
@@ -17,7 +18,12 @@ bool swordController::nextIsCritical() {
 }
 
 void swordController::onTriggerEnter(Collider& other) {
-  if (other.object().layer() != Layers::index("Enemy")) return;
+  const int layer = other.object().layer();
+  if (layer == Layers::index("Bird")) {
+    if (BirdAI* bird = other.object().getComponentInParent<BirdAI>()) hitBird(*bird);
+    return;
+  }
+  if (layer != Layers::index("Enemy")) return;
   EnemyAI* monster = other.object().getComponentInParent<EnemyAI>();
   if (!monster) return;
   const int damage = damageEnemy(*monster, Weapon::Sword);
@@ -42,6 +48,18 @@ void swordController::onTriggerEnter(Collider& other) {
     KnockCount = 0;
   }
   reactToHit(*monster, textDamage.get());
+}
+
+// Flyers take the damage and the number but are never stunned, knocked back or turned.
+void swordController::hitBird(BirdAI& bird) {
+  const int damage = damageEnemy(bird, Weapon::Sword);
+  Critical = nextIsCritical();
+  if (textDamage) writeWeaponDamage(*textDamage, damage, Critical);
+  if (killIfDead(bird)) {
+    Crit_count = 0;
+    KnockCount = 0;
+  }
+  reactToHit(bird, textDamage.get());
 }
 
 }  // namespace Velbrin

@@ -8,8 +8,10 @@ class Collider;
 
 namespace Velbrin {
 
-// The hero's sword hit area: damages the walking monsters it touches, stuns them on every tenth
-// hit, knocks them back during a combo, and shows damage numbers with a critical every fifth hit.
+class BirdAI;
+
+// The hero's sword hit area: damages the walking monsters and flyers it touches, stuns monsters
+// on every tenth hit, knocks them back during a combo, and shows damage numbers with a critical every fifth hit.
 // The counters are shared by all monsters and reset by a kill.
 class swordController : public engine::Behaviour {
  public:
@@ -23,6 +25,7 @@ class swordController : public engine::Behaviour {
 
  private:
   bool nextIsCritical();
+  void hitBird(BirdAI& bird);
 };
 
 }  // namespace Velbrin

@@ -1,0 +1,159 @@
+#include "game/enemies/bird_ai.hpp"
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/random.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "game/enemies/enemy_ai.hpp"
+#include "game/enemies/unlock_locked_manager.hpp"
+#include "game/level/game_manager.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/progress/level_manager.hpp"
+#include "game/ui/sfx_manager.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+bool BirdAI::statsFor(EnemyName name, LevelType level, Stats& out) {
+  static constexpr int health[2][3] = {{200, 300, 500}, {300, 400, 600}};
+  static constexpr float speeds[3] = {4, 4.5f, 5};
+  const int l = static_cast<int>(level), n = static_cast<int>(name);
+  if (l < 0 || l > 2 || n < 0 || n > 1) return false;
+  out = {health[n][l], speeds[l], 20, 5.5f};
+  return true;
+}
+
+int BirdAI::bonusFor(LevelType level) {
+  switch (level) {
+    case LevelType::easy: return 3;
+    case LevelType::normal: return 4;
+    case LevelType::hard: return 5;
+  }
+  return 0;
+}
+
+void BirdAI::setBool(const char* name, bool v) {
+  if (anim) anim->setBool(name, v);
+}
+
+void BirdAI::onCreate() {
+  Stats s;
+  if (!statsFor(AIName, LevelManager::levelType(), s)) return;
+  HealthPoint = s.healthPoint;
+  speed = s.speed;
+  follow_range = s.followRange;
+  attack_range = s.attackRange;
+}
+
+void BirdAI::onStart() {
+  GetReward = false;
+  anim = getComponent<Animator>();
+  if (laser_eye) laser_eye->setActive(false);
+  if (laser_eye2) laser_eye2->setActive(false);
+  localScaleX = object().localScale().x;
+  localScaleY = object().localScale().y;
+  if (darah) darah_localScaleX = darah->localScale().x;
+  if (slider) {
+    slider->maxValue = static_cast<float>(HealthPoint);
+    slider->setValue(slider->maxValue);
+  }
+  if (darah) darah->setActive(false);
+  if (PlayerController::i) target = &PlayerController::i->object();
+  targetAwal = object().position();
+}
+
+void BirdAI::update() {
+  // A dead or missing hero leaves the flyer where it is.
+  if (!target || !PlayerController::i || PlayerController::i->dead) return;
+  SetWarnaDarah();
+  FaceHero();
+  const Vec2 me = object().position(), hero = target->position();
+  distance = Vec2::distance(hero, me);
+  const float step = speed * gameTime().deltaTime;
+  if (distance < follow_range && distance > attack_range) {
+    object().setPosition(moveTowards(me, hero, step));
+    return;
+  }
+  const double now = gameTime().time;
+  if (distance <= attack_range && delay_attack < now && !Hurt) {
+    setBool("Attack", true);
+    Shot_Laser();
+    delay_attack = now + 2;
+    return;
+  }
+  setBool("Attack", false);
+  object().setPosition(moveTowards(me, targetAwal, step));
+}
+
+void BirdAI::SetWarnaDarah() {
+  if (!slider || !Fill) return;
+  Color c;
+  if (!EnemyAI::barColour(slider->value(), slider->maxValue, c)) return;
+  if (auto* image = Fill->getComponent<Image>()) image->color = c;
+}
+
+void BirdAI::FaceHero() {
+  moveRight = object().position().x < target->position().x;
+  const float side = moveRight ? 1.0f : -1.0f;
+  object().setLocalScale({side * localScaleX, localScaleY});
+  // The bar flips back with the flyer, so it never reads mirrored.
+  if (darah) darah->setLocalScale({side * darah_localScaleX, darah->localScale().y});
+}
+
+void BirdAI::Shot_Laser() {
+  // The flash cancels whatever else was waiting, a pending bar hide included.
+  stopAllRoutines();
+  startRoutine(flashEyes(0.2f));
+  SfxManager::PlaySfx(laser_sound);
+  SfxManager::PlaySfx(bird_sound);
+  if (!bullet) return;
+  for (const Ref<Object>& eye : {laser_eye, laser_eye2})
+    if (eye) instantiate(*bullet, eye->position(), bullet->rotation());
+}
+
+void BirdAI::PlayHurtAnim() { startRoutine(setHurtAnim()); }
+
+void BirdAI::ShowHealthBar(float time) { startRoutine(OnOffHealthBar(time)); }
+
+void BirdAI::DisableHurt() {
+  Hurt = false;
+  setBool("Hurt", false);
+}
+
+Routine BirdAI::setHurtAnim() {
+  co_await nextFrame();
+  Hurt = true;
+  setBool("Hurt", true);
+  co_await seconds(0.3);
+  Hurt = false;
+  if (anim && anim->getBool("Hurt")) anim->setBool("Hurt", false);
+}
+
+Routine BirdAI::OnOffHealthBar(float time) {
+  co_await nextFrame();
+  if (darah) darah->setActive(true);
+  co_await seconds(time);
+  if (darah) darah->setActive(false);
+}
+
+Routine BirdAI::flashEyes(float time) {
+  co_await nextFrame();
+  if (laser_eye) laser_eye->setActive(true);
+  if (laser_eye2) laser_eye2->setActive(true);
+  co_await seconds(time);
+  if (laser_eye) laser_eye->setActive(false);
+  if (laser_eye2) laser_eye2->setActive(false);
+}
+
+void BirdAI::onDestroy() {
+  if (!GetReward) return;
+  const Vec2 p = object().position();
+  const float r = Random::range(-1.0f, 1.0f);
+  if (GoldReward)
+    for (int k = 0; k < 5; ++k) instantiate(*GoldReward, Vec2{p.x + r, p.y + 1}, 0);
+  UnlockLockedManager::min_unlock_count(sesion);
+  GameManager::setBonus(GameManager::Bonus() + bonusFor(LevelManager::levelType()));
+  GameManager::AddScore(Random::range(10, 20));
+}
+
+}  // namespace Velbrin

@@ -1,0 +1,14 @@
+#include "game/enemies/lock_batas.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "game/enemies/unlock_locked_manager.hpp"
+
+namespace Velbrin {
+
+// The manager removes this line, so the crossing counts once.
+void LockBatas::onTriggerEnter(engine::Collider& other) {
+  if (other.object().compareTag("Player") || other.object().compareTag("Player2"))
+    UnlockLockedManager::Destroy_batas_trigger(sesion);
+}
+
+}  // namespace Velbrin
