@@ -219,9 +219,9 @@ void installGame(engine::Engine& engine) {
   mixer.exposeVolume(AudioManager::Exspose_name, mixer.addGroup("Music"));
   LevelSceneBuilder::install();
   addLevelReportFields();
-  // The first scene holds the managers; a run that starts elsewhere brings them up first.
+  // The start-up screen holds the managers; a run that starts past it brings them up first.
   engine::ContentLibrary::setScenePrelude([](engine::Engine& e, const engine::SceneInfo& scene) {
-    if (scene.buildIndex == 0 || PlayerPrefs_TAG::instance) return;
+    if (scene.buildIndex == 0 || PlayerPrefs_TAG::instance) return;  // the first scene removes them
     if (engine::Object* managers = e.loadTemplate("PersistentManagers")) e.instantiate(*managers);
   });
 }
