@@ -1,25 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
-#include <nlohmann/json.hpp>
-#include <string>
+#include "tests/game/run_report.hpp"
 
 // Every level of the build list, played headless by the built-in player.
 namespace {
 
 nlohmann::json run(int buildIndex) {
-  const std::string dir = ::testing::TempDir() + "velbrin_levels_" + std::to_string(::getpid());
-  const std::string cmd = std::string(VELBRIN_EXECUTABLE) + " --headless --bot --seconds 150 --report --level " +
-                          std::to_string(buildIndex) + " --data-dir " + dir + " 2>/dev/null";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-  std::string out;
-  std::array<char, 4096> buf{};
-  while (pipe && fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
-  size_t start = out.rfind("{\"scene\"");
-  if (start == std::string::npos) return nullptr;
-  return nlohmann::json::parse(out.substr(start), nullptr, false);
+  return Velbrin::testing::runVelbrin("--bot --seconds 150 --level " + std::to_string(buildIndex), "levels");
 }
 
 TEST(AllLevels, EachLoadsWithoutErrorsAndCanBeFinished) {

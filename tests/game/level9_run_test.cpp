@@ -1,26 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
-#include <nlohmann/json.hpp>
-#include <string>
+#include "tests/game/run_report.hpp"
 
 // End-to-end runs of the real first level through the executable, headless.
 namespace {
 
-nlohmann::json runLevel(const std::string& args) {
-  const std::string dir = ::testing::TempDir() + "velbrin_e2e_" + std::to_string(::getpid());
-  const std::string cmd = std::string(VELBRIN_EXECUTABLE) + " --headless --level 9 --report --data-dir " + dir +
-                          " " + args + " 2>/dev/null";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-  std::string out;
-  std::array<char, 4096> buf{};
-  while (pipe && fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
-  size_t start = out.rfind("{\"scene\"");
-  if (start == std::string::npos) return nullptr;
-  return nlohmann::json::parse(out.substr(start), nullptr, false);
-}
+nlohmann::json runLevel(const std::string& args) { return Velbrin::testing::runVelbrin("--level 9 " + args, "e2e"); }
 
 TEST(Level9, TenSecondsInTheHeroIsAliveAndTheTimerRunsSinceTheDisplayCameOn) {
   auto r = runLevel("--seconds 10");
