@@ -210,7 +210,9 @@ TEST_F(Monster, TheBarColourKeepsItsColourAtExactlyHalfAndAQuarter) {
   for (const Case& c : cases) {
     engine::Color out{0.5f, 0.5f, 0.5f, 1};
     EXPECT_EQ(EnemyAI::barColour(c.v, 100, out), c.changes) << c.v;
-    if (c.changes) EXPECT_EQ(out, c.colour) << c.v;
+    if (c.changes) {
+      EXPECT_EQ(out, c.colour) << c.v;
+    }
   }
 }
 
