@@ -24,7 +24,7 @@ bool parseNumber(const std::string& s, T& out) {
 const char* usage() {
   return "usage: velbrin [--headless] [--scene NAME | --level N] [--frames N | --seconds S] [--fps F]\n"
          "               [--bot] [--input FILE] [--record FILE] [--seed N] [--data-dir DIR]\n"
-         "               [--screenshot FILE] [--content DIR] [--report]\n";
+         "               [--difficulty easy|normal|hard] [--screenshot FILE] [--content DIR] [--report]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -58,6 +58,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--data-dir") { if (!value(v)) return std::nullopt; o.dataDir = v; }
     else if (a == "--screenshot") { if (!value(v)) return std::nullopt; o.screenshot = v; }
     else if (a == "--content") { if (!value(v)) return std::nullopt; o.contentDir = v; }
+    else if (a == "--difficulty") {
+      if (!value(v)) return std::nullopt;
+      if (v == "easy") o.difficulty = 0;
+      else if (v == "normal") o.difficulty = 1;
+      else if (v == "hard") o.difficulty = 2;
+      else {
+        error = "--difficulty: expected easy, normal or hard, found " + v;
+        return std::nullopt;
+      }
+    }
     else if (a == "--level") { int n; if (!number(n)) return std::nullopt; o.level = n; }
     else if (a == "--frames") { int64_t n; if (!number(n)) return std::nullopt; o.frames = n; }
     else if (a == "--seconds") { double s; if (!number(s)) return std::nullopt; o.seconds = s; }

@@ -18,6 +18,7 @@ struct Options {
   std::optional<std::string> inputFile;
   std::optional<std::string> recordFile;
   uint64_t seed = 1;
+  std::optional<int> difficulty;  // 0 easy, 1 normal, 2 hard: stored before the first scene
   std::optional<std::string> dataDir;
   std::optional<std::string> screenshot;
   std::optional<std::string> contentDir;

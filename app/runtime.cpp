@@ -11,6 +11,8 @@
 #include "engine/core/run_report.hpp"
 #include "engine/device/device.hpp"
 #include "game/player/hero_bot.hpp"
+#include "game/progress/level_manager.hpp"
+#include "game/state/player_prefs_tag.hpp"
 
 namespace velbrin_app {
 using namespace engine;
@@ -50,6 +52,11 @@ bool Runtime::setUp() {
   registerSampleBehaviours();
   session_ = std::make_unique<Velbrin::Session>(settings);
   if (!session_->ok() || !setUpInput()) return false;
+  if (options_.difficulty) {
+    // As the difficulty selector stores it: the level manager reads it when the first scene starts.
+    session_->store().setInt(Velbrin::PlayerPrefs_TAG::TAG_LEVEL_TYPE, *options_.difficulty);
+    Velbrin::LevelManager::setLevelType(static_cast<Velbrin::LevelType>(*options_.difficulty));
+  }
   if (options_.scene) return session_->engine().scenes().loadScene(*options_.scene);
   return session_->engine().scenes().loadScene(options_.level.value_or(0));
 }
