@@ -14,7 +14,75 @@ std::string trim(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 bool isEmptyGlyph(char c) { return c == '.' || c == ' '; }
+
+// Words of a legend line from `pos`, each with its 1-based column; a double-quoted part keeps
+// its blanks ("title=\"Two words\"").
+std::vector<std::pair<std::string, int>> words(const std::string& line, size_t pos) {
+  std::vector<std::pair<std::string, int>> out;
+  while (pos < line.size()) {
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+    if (pos >= line.size()) break;
+    const size_t start = pos;
+    std::string word;
+    bool quoted = false;
+    while (pos < line.size() && (quoted || (line[pos] != ' ' && line[pos] != '\t'))) {
+      if (line[pos] == '"') quoted = !quoted;
+      word += line[pos++];
+    }
+    out.emplace_back(word, static_cast<int>(start) + 1);
+  }
+  return out;
+}
+
+template <class Error>
+bool parseMeaning(const std::string& line, size_t from, int lineNo, LevelLayout::LegendEntry& entry, Error& error) {
+  using Kind = LevelLayout::LegendEntry::Kind;
+  auto w = words(line, from);
+  if (w.empty()) {
+    error(lineNo, static_cast<int>(line.size()) + 1, "legend entry without a meaning");
+    return false;
+  }
+  const auto& [meaning, column] = w[0];
+  const size_t colon = meaning.find(':');
+  const std::string kind = meaning.substr(0, colon), arg = colon == std::string::npos ? "" : meaning.substr(colon + 1);
+  if (meaning == "ground") {
+    entry.kind = Kind::Ground;
+  } else if (kind == "prefab" && !arg.empty()) {
+    entry.kind = Kind::Prefab;
+    entry.name = arg;
+  } else if ((kind == "barrier" || kind == "trigger") && colon != std::string::npos) {
+    entry.kind = kind == "barrier" ? Kind::Barrier : Kind::Trigger;
+    if (arg.size() != 1 || arg[0] < '0' || arg[0] >= '0' + LevelLayout::kSections) {
+      error(lineNo, column + static_cast<int>(colon) + 1, "a section is 0 to 5, found '" + arg + "'");
+      return false;
+    }
+    entry.section = arg[0] - '0';
+  } else {
+    error(lineNo, column,
+          "a meaning is 'ground', 'prefab:Name', 'barrier:K' or 'trigger:K', found '" + meaning + "'");
+    return false;
+  }
+  bool ok = true;
+  for (size_t k = 1; k < w.size(); ++k) {
+    const auto& [word, col] = w[k];
+    const size_t eq = word.find('=');
+    if (entry.kind == Kind::Ground) {
+      error(lineNo, col, "ground takes no settings");
+      ok = false;
+    } else if (eq == std::string::npos || eq == 0 || eq + 1 == word.size()) {
+      error(lineNo, col, "a setting is 'field=value', found '" + word + "'");
+      ok = false;
+    } else {
+      entry.settings.push_back({word.substr(0, eq), word.substr(eq + 1), lineNo, col});
+    }
+  }
+  return ok;
+}
 }  // namespace
+
+std::string LevelLayout::where(int line, int column, const std::string& what) const {
+  return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + what;
+}
 
 char LevelLayout::at(int column, int row) const {
   if (row < 0 || row >= height || column < 0 || column >= width) return '.';
@@ -24,7 +92,7 @@ char LevelLayout::at(int column, int row) const {
 bool LevelLayout::isGround(int column, int row) const {
   char c = at(column, row);
   auto it = legend.find(c);
-  return it != legend.end() && it->second == "ground";
+  return it != legend.end() && it->second.kind == LegendEntry::Kind::Ground;
 }
 
 std::optional<std::string> LevelLayout::value(const std::string& key) const {
@@ -73,7 +141,7 @@ std::optional<LevelLayout> LevelLayout::parse(const std::string& text, const std
   out.file = file;
   bool ok = true;
   auto error = [&](int line, int column, const std::string& what) {
-    logError(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + what);
+    logError(out.where(line, column, what));
     ok = false;
   };
 
@@ -107,17 +175,19 @@ std::optional<LevelLayout> LevelLayout::parse(const std::string& text, const std
         error(lineNo, static_cast<int>(glyphCol) + 1, "a legend line is 'glyph = meaning'");
         continue;
       }
-      char glyph = line[glyphCol];
-      std::string meaning = trim(line.substr(eq + 1));
-      const int meaningCol = static_cast<int>(std::min(line.find_first_not_of(" \t", eq + 1), line.size())) + 1;
-      if (isEmptyGlyph(glyph)) error(lineNo, static_cast<int>(glyphCol) + 1, "'.' and ' ' are empty tiles");
-      else if (meaning.empty()) error(lineNo, meaningCol, "legend entry without a meaning");
-      else if (meaning != "ground" && meaning.rfind("prefab:", 0) != 0)
-        error(lineNo, meaningCol, "a meaning is 'ground' or 'prefab:Name', found '" + meaning + "'");
-      else if (out.legend.count(glyph))
+      const char glyph = line[glyphCol];
+      if (isEmptyGlyph(glyph)) {
+        error(lineNo, static_cast<int>(glyphCol) + 1, "'.' and ' ' are empty tiles");
+        continue;
+      }
+      if (out.legend.count(glyph)) {
         error(lineNo, static_cast<int>(glyphCol) + 1, std::string("glyph '") + glyph + "' is defined twice");
-      else
-        out.legend[glyph] = meaning;
+        continue;
+      }
+      LegendEntry entry;
+      entry.line = lineNo;
+      entry.column = static_cast<int>(glyphCol) + 1;
+      if (parseMeaning(line, eq + 1, lineNo, entry, error)) out.legend[glyph] = std::move(entry);
       continue;
     }
     size_t colon = t.find(':');
@@ -151,7 +221,7 @@ std::optional<LevelLayout> LevelLayout::parse(const std::string& text, const std
         error(n, c + 1, std::string("glyph '") + g + "' is not in the legend");
         continue;
       }
-      if (it->second != "ground") out.placements.push_back({g, it->second, c, r});
+      if (it->second.kind != LegendEntry::Kind::Ground) out.placements.push_back({g, c, r, n, c + 1});
     }
     out.rows.push_back(row);
   }

@@ -1,6 +1,8 @@
 #include "game/level/level_scene_builder.hpp"
 
+#include <array>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "engine/audio/audio_clip.hpp"
@@ -10,6 +12,10 @@
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/text_mesh.hpp"
+#include "game/enemies/bird_ai.hpp"
+#include "game/enemies/enemy_ai.hpp"
+#include "game/enemies/lock_batas.hpp"
+#include "game/enemies/unlock_locked_manager.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/level_camera.hpp"
 #include "game/ui/sfx_manager.hpp"
@@ -63,16 +69,120 @@ void buildGround(Engine& e, Object* parent, const LevelLayout& l, Origin o) {
     }
 }
 
-void placeTemplates(Engine& e, Object* parent, const LevelLayout& l, Origin o) {
-  for (const auto& p : l.placements) {
-    const std::string name = p.meaning.substr(std::string("prefab:").size());
-    Object* t = e.loadTemplate(name);
+// Settings name a field of the copy ("field" or "Type.field"), found on the copy's root or its
+// children; values are JSON ("3", "true", "[1, 2]", "\"a b\"") or else a bare word.
+class Placer : public FieldContext {
+ public:
+  Placer(Engine& e, Object* world, const LevelLayout& l) : engine_(e), world_(world), layout_(l) {}
+
+  Object* place(const LevelLayout::Placement& p, const std::string& templateName, Origin o) {
+    Object* t = engine_.loadTemplate(templateName);
     if (!t) {
-      logError(l.file + ": glyph '" + std::string(1, p.glyph) + "': no template '" + name + "'");
+      logError(layout_.where(p.line, p.lineColumn,
+                             std::string("glyph '") + p.glyph + "': no template '" + templateName + "'"));
+      return nullptr;
+    }
+    Object* copy = engine_.instantiate(*t, Vec2{o.x + p.column + 0.5f, o.y + p.row + 0.5f}, 0, world_);
+    if (!copy) return nullptr;
+    copy->setName(t->name());
+    const auto& entry = layout_.legend.at(p.glyph);
+    for (const auto& s : entry.settings)
+      if (s.key == "name") {
+        if (!named_.emplace(s.value, p.glyph).second)
+          logError(layout_.where(p.line, p.lineColumn, "the name '" + s.value + "' is placed more than once"));
+        copy->setName(s.value);
+      }
+    pending_.push_back({copy, &entry});
+    return copy;
+  }
+
+  // After every copy exists, so references between them resolve.
+  void applySettings() {
+    for (const auto& [copy, entry] : pending_)
+      for (const auto& s : entry->settings)
+        if (s.key != "name") apply(*copy, s);
+  }
+
+  Object* resolvePath(std::string_view path) override {
+    if (Object* o = world_->find(path)) return o;
+    return engine_.findObject(path);
+  }
+  Object* resolveTemplate(std::string_view name) override { return engine_.loadTemplate(name); }
+
+ private:
+  void apply(Object& copy, const LevelLayout::Setting& s) {
+    const size_t dot = s.key.find('.');
+    const std::string type = dot == std::string::npos ? "" : s.key.substr(0, dot);
+    const std::string field = dot == std::string::npos ? s.key : s.key.substr(dot + 1);
+    Json value = Json::parse(s.value, nullptr, false);
+    if (value.is_discarded() || s.value[0] == '@') value = s.value;
+    for (Behaviour* b : copy.getComponentsInChildren<Behaviour>(true)) {
+      if (!type.empty() && b->type().name != type) continue;
+      const FieldInfo* f = b->type().field(field);
+      if (!f) continue;
+      if (auto err = f->read(*b, value, *this); !err.empty())
+        logError(layout_.where(s.line, s.column, "'" + s.key + "': " + err));
+      return;
+    }
+    logError(layout_.where(s.line, s.column, "'" + copy.name() + "' has no field '" + s.key + "'"));
+  }
+
+  Engine& engine_;
+  Object* world_;
+  const LevelLayout& layout_;
+  std::map<std::string, char> named_;
+  std::vector<std::pair<Object*, const LevelLayout::LegendEntry*>> pending_;
+};
+
+int sectionOf(const Object& o) {
+  if (auto* ai = o.getComponent<EnemyAI>()) return static_cast<int>(ai->sesion);
+  if (auto* bird = o.getComponent<BirdAI>()) return static_cast<int>(bird->sesion);
+  return -1;
+}
+
+// Copies for every placed glyph; the barriers and trigger lines of sections become the records of
+// the level's gate manager, and each section lists the enemies that carry its number.
+void placeTemplates(Engine& e, Object* world, const LevelLayout& l, Origin o) {
+  using Kind = LevelLayout::LegendEntry::Kind;
+  Placer placer(e, world, l);
+  std::vector<Object*> enemies;
+  std::array<Object*, LevelLayout::kSections> barriers{}, lines{};
+  for (const auto& p : l.placements) {
+    const auto& entry = l.legend.at(p.glyph);
+    const std::string name =
+        entry.kind == Kind::Prefab ? entry.name : entry.kind == Kind::Barrier ? "GateBarrier" : "GateTrigger";
+    Object* copy = placer.place(p, name, o);
+    if (!copy || entry.kind == Kind::Prefab) {
+      if (copy) enemies.push_back(copy);
       continue;
     }
-    Object* copy = e.instantiate(*t, Vec2{o.x + p.column + 0.5f, o.y + p.row + 0.5f}, 0, parent);
-    if (copy) copy->setName(t->name());
+    auto& slot = entry.kind == Kind::Barrier ? barriers[entry.section] : lines[entry.section];
+    if (slot) {
+      logError(l.where(p.line, p.lineColumn, std::string("section ") + std::to_string(entry.section) + " has a " +
+                                                 (entry.kind == Kind::Barrier ? "barrier" : "trigger line") +
+                                                 " already"));
+      continue;
+    }
+    slot = copy;
+    if (auto* line = copy->getComponent<LockBatas>()) line->sesion = static_cast<Sesion>(entry.section);
+  }
+  placer.applySettings();
+
+  Object* managerTemplate = e.loadTemplate("GateManager");
+  Object* managerObject = managerTemplate ? e.instantiate(*managerTemplate, std::nullopt, 0, world) : nullptr;
+  auto* manager = managerObject ? managerObject->getComponent<UnlockLockedManager>() : nullptr;
+  if (!manager) return;
+  managerObject->setName("GateManager");
+  for (int k = 0; k < LevelLayout::kSections; ++k) {
+    LockedManager& section = manager->section(k);
+    section.batas = barriers[k];
+    section.batas_trigger = lines[k];
+    if (!barriers[k] && !lines[k]) continue;
+    for (Object* enemy : enemies)
+      if (sectionOf(*enemy) == k) section.enemy.emplace_back(enemy);
+    // A closed barrier with nothing to beat would shut the hero in for good.
+    if (section.enemy.empty() && barriers[k])
+      logError(l.file + ": section " + std::to_string(k) + " has a barrier but no enemies");
   }
 }
 

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/register_types.hpp"
+#include "engine/audio/register_types.hpp"
+#include "engine/content/level_layout.hpp"
+#include "engine/core/log.hpp"
+#include "engine/physics/register_types.hpp"
+#include "engine/ui/register_types.hpp"
+#include "game/enemies/enemy_ai.hpp"
+#include "game/enemies/lock_batas.hpp"
+#include "game/enemies/unlock_locked_manager.hpp"
+#include "game/hazards/platforms.hpp"
+#include "game/level/level_scene_builder.hpp"
+#include "tests/game/game_fixture.hpp"
+
+namespace Velbrin::testing {
+namespace {
+using engine::LevelLayout;
+using engine::Log;
+
+class LevelBuilder : public GameTest {
+ protected:
+  LevelBuilder() {
+    engine::registerPhysicsTypes();
+    engine::registerAnimTypes();
+    engine::registerAudioTypes();
+    engine::registerUiTypes();
+  }
+  bool build(const std::string& text) {
+    Log::setEcho(false);
+    Log::clear();
+    auto layout = LevelLayout::parse(text, "test.level");
+    if (!layout) return false;
+    eng().beginCreationBatch();
+    const bool ok = LevelSceneBuilder::build(eng(), *layout);
+    eng().endCreationBatch();
+    frames(2);
+    return ok;
+  }
+};
+
+TEST_F(LevelBuilder, SettingsConfigureCopiesAndSectionsGateTheirEnemies) {
+  ASSERT_TRUE(build(
+      "legend:\n"
+      "  # = ground\n"
+      "  h = prefab:Monster AIName=monster_hairy animasiType=gada_stun sesion=sesion_2\n"
+      "  M = prefab:Monster\n"
+      "  V = prefab:MovingPadV batasAtas=5 batasBawah=-1 name=Lift\n"
+      "  | = barrier:2\n"
+      "  ! = trigger:2\n"
+      "---\n"
+      "..........V.............\n"
+      "......!...h...h..M..|...\n"
+      "########################\n"));
+  for (const auto& line : Log::lines()) EXPECT_NE(line.text.rfind("test.level", 0), 0u) << line.text;
+  std::vector<EnemyAI*> monsters = eng().findObjectsOfType<EnemyAI>();
+  ASSERT_EQ(monsters.size(), 3u);
+  int hairy = 0;
+  for (EnemyAI* m : monsters)
+    if (m->AIName == EnemyName::monster_hairy) {
+      ++hairy;
+      EXPECT_EQ(m->animasiType, Animasi::gada_stun);
+      EXPECT_EQ(m->sesion, Sesion::sesion_2);
+      EXPECT_EQ(m->HealthPoint, 400) << "the easy row of the hairy monster";
+    }
+  EXPECT_EQ(hairy, 2);
+  engine::Object* lift = eng().findObject("Lift");
+  ASSERT_TRUE(lift);
+  auto* pad = lift->getComponentInChildren<PadMovement>();
+  ASSERT_TRUE(pad);
+  EXPECT_EQ(pad->batasAtas, 5);
+  EXPECT_TRUE(pad->TopDown);
+
+  auto* gates = UnlockLockedManager::i.get();
+  ASSERT_TRUE(gates);
+  const LockedManager& s = gates->section(2);
+  EXPECT_EQ(s.enemy.size(), 2u) << "the section lists the enemies that carry its number";
+  EXPECT_EQ(s.unlock_count, 2);
+  ASSERT_TRUE(s.batas && s.batas_trigger);
+  EXPECT_FALSE(s.batas->activeSelf()) << "the barrier waits for the hero to cross the line";
+  EXPECT_EQ(s.batas_trigger->getComponent<LockBatas>()->sesion, Sesion::sesion_2);
+  EXPECT_FALSE(gates->section(0).batas);
+}
+
+TEST_F(LevelBuilder, BadSettingsNameTheLineAndColumn) {
+  build(
+      "legend:\n"
+      "  # = ground\n"
+      "  h = prefab:Monster AIName=monster_dragon speeed=3\n"
+      "  | = barrier:1\n"
+      "---\n"
+      "..h.|\n"
+      "#####\n");
+  EXPECT_TRUE(Log::contains("test.level:3:22: 'AIName': unknown value \"monster_dragon\""));
+  EXPECT_TRUE(Log::contains("test.level:3:44: 'Monster' has no field 'speeed'"));
+  EXPECT_TRUE(Log::contains("test.level: section 1 has a barrier but no enemies"));
+}
+
+}  // namespace
+}  // namespace Velbrin::testing
