@@ -22,9 +22,29 @@ bool parseNumber(const std::string& s, T& out) {
 }  // namespace
 
 const char* usage() {
-  return "usage: velbrin [--headless] [--scene NAME | --level N] [--frames N | --seconds S] [--fps F]\n"
-         "               [--bot] [--input FILE] [--record FILE] [--seed N] [--data-dir DIR]\n"
-         "               [--difficulty easy|normal|hard] [--screenshot FILE] [--content DIR] [--report]\n";
+  return "usage: velbrin [options]\n"
+         "Starts the game in a window at the splash screen (build index 0).\n"
+         "\n"
+         "  --headless         no window and no audio device; frames run as fast as they can\n"
+         "  --scene NAME       start at the scene NAME, a name of content/build.json (any case:\n"
+         "                     splash, loadData, Home, Menu, Shop, Map1..Map4, Map1_Level1..Map4_Level10)\n"
+         "  --level N          start at build index N: 0 splash, 1 loadData, 2 Home, 3 Menu, 4 Shop,\n"
+         "                     5..8 the maps, 9..48 the forty levels (level n of map m is 8 + 10(m-1) + n)\n"
+         "  --frames N         stop after N frames\n"
+         "  --seconds S        stop after S seconds (headless: S x fps frames)\n"
+         "  --fps F            frame rate of headless runs (default 60)\n"
+         "  --bot              a built-in player drives the hero\n"
+         "  --input FILE       replay input recorded with --record (docs/controls.md)\n"
+         "  --record FILE      record the input of every frame to FILE at exit\n"
+         "  --seed N           seed of the random numbers (default 1)\n"
+         "  --difficulty D     store the difficulty easy, normal or hard before the first scene\n"
+         "  --data-dir DIR     player data folder (default $XDG_DATA_HOME/velbrin)\n"
+         "  --content DIR      content folder (default the repository's content/)\n"
+         "  --screenshot FILE  write the last frame as PNG (works headless)\n"
+         "  --report           print one JSON line about the run at exit\n"
+         "  --verbose          informational log lines on stderr too (they always go to velbrin.log\n"
+         "                     in the data folder; stderr has warnings and errors only)\n"
+         "  --help, -h         this text\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -51,6 +71,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     if (a == "--headless") o.headless = true;
     else if (a == "--bot") o.bot = true;
     else if (a == "--report") o.report = true;
+    else if (a == "--verbose") o.verbose = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--scene") { if (!value(v)) return std::nullopt; o.scene = v; }
     else if (a == "--input") { if (!value(v)) return std::nullopt; o.inputFile = v; }

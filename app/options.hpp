@@ -23,6 +23,7 @@ struct Options {
   std::optional<std::string> screenshot;
   std::optional<std::string> contentDir;
   bool report = false;
+  bool verbose = false;  // informational log lines on stderr as well
   bool help = false;
 };
 

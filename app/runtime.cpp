@@ -38,10 +38,12 @@ Runtime::~Runtime() {
 
 bool Runtime::setUp() {
   Random::seed(options_.seed);
+  if (options_.verbose) Log::setEchoLevel(LogLevel::Info);
   if (options_.dataDir) Device::setDataDirectory(*options_.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(Device::dataDirectory(), ec);
   if (ec) logError("data directory " + Device::dataDirectory() + " cannot be made: " + ec.message());
+  else Log::openFile(Device::dataDirectory() + "/velbrin.log");
 
   Velbrin::SessionSettings settings;
   settings.contentDir = contentDirectory(options_);

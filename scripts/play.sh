@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the game. Arguments go to the game (see --help);
-# without any, it opens map 1, level 1 (the start-up and menu scenes are not built yet).
+# without any, it opens map 1, level 1, which plays without the network; --level 0 starts at the
+# splash screen and the start-up screen's connectivity check (README, "Network use").
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"

@@ -1,29 +1,76 @@
 #include "engine/core/log.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 
 namespace engine {
 namespace {
+struct LogFile {
+  std::FILE* file = nullptr;
+  std::string path;
+  size_t maxBytes = Log::kDefaultFileBytes;
+  size_t bytes = 0;
+};
+
 struct LogState {
   std::vector<LogLine> lines;
   int errors = 0;
   bool echo = true;
+  LogLevel echoLevel = LogLevel::Warning;
   size_t capacity = 100000;
+  LogFile out;
+  ~LogState() {
+    if (out.file) std::fclose(out.file);
+  }
 };
 LogState& state() {
   static LogState s;
   return s;
 }
+
+const char* prefix(LogLevel level) {
+  return level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+}
+
+// Starts the file afresh, keeping the previous one as path.1.
+bool rotate(LogFile& f) {
+  if (f.file) std::fclose(f.file);
+  std::error_code ec;
+  std::filesystem::rename(f.path, f.path + ".1", ec);
+  f.file = std::fopen(f.path.c_str(), "w");
+  f.bytes = 0;
+  return f.file != nullptr;
+}
+
+void writeToFile(LogFile& f, LogLevel level, std::string_view text) {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t t = system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char stamp[32];
+  const size_t n = std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+  const int ms = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+  const size_t lineBytes = n + 5 + std::string_view(prefix(level)).size() + text.size() + 1;
+  if (f.bytes > 0 && f.bytes + lineBytes > f.maxBytes && !rotate(f)) return;
+  const int written = std::fprintf(f.file, "%.*s.%03d %s%.*s\n", static_cast<int>(n), stamp, ms, prefix(level),
+                                   static_cast<int>(text.size()), text.data());
+  if (written > 0) f.bytes += static_cast<size_t>(written);
+  // Flushed at once: the file is what is left to read after a crash.
+  std::fflush(f.file);
+}
+
 void write(LogLevel level, std::string_view text) {
   auto& s = state();
   if (level == LogLevel::Error) ++s.errors;
   if (s.lines.size() >= s.capacity) s.lines.erase(s.lines.begin(), s.lines.begin() + s.capacity / 2);
   s.lines.push_back({level, std::string(text)});
-  if (s.echo) {
-    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
-  }
+  if (s.echo && level >= s.echoLevel)
+    std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
+  if (s.out.file) writeToFile(s.out, level, text);
 }
 }  // namespace
 
@@ -43,6 +90,34 @@ int Log::count(std::string_view text) {
   return static_cast<int>(std::count_if(l.begin(), l.end(), [&](const LogLine& x) { return x.text == text; }));
 }
 void Log::setEcho(bool on) { state().echo = on; }
+void Log::setEchoLevel(LogLevel least) { state().echoLevel = least; }
 void Log::setCapacity(size_t lines) { state().capacity = std::max<size_t>(lines, 2); }
+
+bool Log::openFile(const std::string& path, size_t maxBytes) {
+  closeFile();
+  LogFile& f = state().out;
+  f.path = path;
+  f.maxBytes = std::max<size_t>(maxBytes, 1);
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  f.bytes = ec ? 0 : static_cast<size_t>(size);
+  // A file already at its cap is moved aside now rather than after the first line.
+  if (f.bytes >= f.maxBytes) {
+    if (!rotate(f)) f.file = nullptr;
+  } else {
+    f.file = std::fopen(path.c_str(), "a");
+  }
+  if (!f.file) {
+    logWarning("log file " + path + " cannot be opened");
+    return false;
+  }
+  return true;
+}
+
+void Log::closeFile() {
+  LogFile& f = state().out;
+  if (f.file) std::fclose(f.file);
+  f.file = nullptr;
+}
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,18 @@ class Log {
   static int errorCount();
   static bool contains(std::string_view text);  // some line equals text
   static int count(std::string_view text);      // lines equal to text
-  // Echo to stderr (on by default; tests and headless runs may silence it).
+  // Echo to stderr of lines at `least` or above (warnings and errors by default; --verbose
+  // lowers it to Info). Off silences stderr entirely (tests, benchmarks).
   static void setEcho(bool on);
+  static void setEchoLevel(LogLevel least);
   // Lines kept in memory at most; the oldest are dropped beyond it.
   static void setCapacity(size_t lines);
+  // Every line, with its time, also goes to the file at `path`. When the file would pass
+  // `maxBytes` it is renamed to `path + ".1"` (replacing the older one) and a new file begun,
+  // so the log never takes more than twice `maxBytes`. False (logged) when it cannot be opened.
+  static bool openFile(const std::string& path, size_t maxBytes = kDefaultFileBytes);
+  static void closeFile();
+  static constexpr size_t kDefaultFileBytes = 1 << 20;
 };
 
 }  // namespace engine

@@ -17,6 +17,11 @@ void QuadBatch::add(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uvs[
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
+void QuadBatch::setClip(const SDL_Rect* clip) {
+  flush();
+  SDL_RenderSetClipRect(renderer_, clip);
+}
+
 void QuadBatch::flush() {
   if (vertices_.empty()) return;
   SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),

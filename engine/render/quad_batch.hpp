@@ -17,6 +17,8 @@ class QuadBatch {
   // coordinates in 0..1; a null texture fills with the colour.
   void add(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color color);
   void flush();
+  // Draws what is queued, then limits later quads to `clip` (output pixels); null lifts it.
+  void setClip(const SDL_Rect* clip);
   int drawCalls() const { return drawCalls_; }
   void resetStats() { drawCalls_ = 0; }
 

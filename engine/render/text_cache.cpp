@@ -72,15 +72,84 @@ const TextImage* TextCache::get(const std::string& text, const TextLook& look) {
   return &it->second.image;
 }
 
-SDL_Point TextCache::measure(const std::string& text, const TextLook& look) {
-  SDL_Point size{0, 0};
+SDL_Point TextCache::blockSize(const std::string& text, const TextLook& look) {
+  SDL_Point block{0, 0};
   TTF_Font* font = fonts_.get(static_cast<int>(std::lround(look.size)), look.bold, faceGrow(look));
-  if (font && !text.empty()) TTF_SizeUTF8(font, text.c_str(), &size.x, &size.y);
-  return size;
+  if (!font) return block;
+  if (look.wrapWidth <= 0 && text.find('\n') == std::string::npos) {
+    TTF_SizeUTF8(font, text.c_str(), &block.x, &block.y);
+    return block;
+  }
+  // SDL_ttf's own line breaking decides the block, so it is measured by laying it out.
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                  static_cast<Uint32>(std::max(0, look.wrapWidth)));
+  if (s) {
+    block = {s->w, s->h};
+    SDL_FreeSurface(s);
+  }
+  return block;
+}
+
+TextLook TextCache::computeFit(const std::string& text, const TextLook& look, float w, float h, float minSize) {
+  auto fits = [&](const TextLook& l) {
+    const SDL_Point b = blockSize(text, l);
+    return b.x <= w && b.y <= h;
+  };
+  TextLook plain = look;
+  plain.wrapWidth = 0;
+  if (fits(plain)) return plain;
+  const bool canWrap = text.find(' ') != std::string::npos;
+  TextLook wrapped = plain;
+  if (canWrap) {
+    wrapped.wrapWidth = std::max(1, static_cast<int>(w));
+    if (fits(wrapped)) return wrapped;
+  }
+  // Whole pixel sizes between minSize and the asked size; the largest that fits wins.
+  int lo = std::max(1, static_cast<int>(std::ceil(minSize))), hi = static_cast<int>(std::lround(look.size)) - 1;
+  TextLook best = wrapped;
+  if (lo > hi) return best;
+  best.size = static_cast<float>(lo);
+  while (lo <= hi) {
+    const int mid = (lo + hi) / 2;
+    TextLook candidate = wrapped;
+    candidate.size = static_cast<float>(mid);
+    if (fits(candidate)) {
+      best = candidate;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return best;
+}
+
+TextLook TextCache::fit(const std::string& text, const TextLook& look, float w, float h, float minSize) {
+  if (text.empty() || !fonts_.isOpen()) return look;
+  std::string key = text;
+  key += '\x1f';
+  key += std::to_string(std::lround(look.size)) + (look.bold ? "b" : "r") + std::to_string(look.faceDilate) + "/" +
+         std::to_string(std::lround(w)) + "/" + std::to_string(std::isinf(h) ? -1 : std::lround(h)) + "/" +
+         std::to_string(std::lround(minSize));
+  auto it = fits_.find(key);
+  if (it == fits_.end()) {
+    TextLook found = computeFit(text, look, std::round(w), h, minSize);
+    it = fits_.emplace(std::move(key), Fit{found, 0}).first;
+  }
+  it->second.lastUsed = frame_;
+  TextLook out = it->second.look;
+  // Only size and wrap come from the fit; the rest is this call's look.
+  TextLook result = look;
+  result.size = out.size;
+  result.wrapWidth = out.wrapWidth;
+  return result;
 }
 
 void TextCache::endFrame() {
   ++frame_;
+  for (auto it = fits_.begin(); it != fits_.end();) {
+    if (frame_ - it->second.lastUsed > 60) it = fits_.erase(it);
+    else ++it;
+  }
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > 60) {
       release(it->second.image);

@@ -41,8 +41,10 @@ class TextCache {
 
   // Null for an empty string or when the fonts are missing.
   const TextImage* get(const std::string& text, const TextLook& look);
-  // Width and height of the face on one line (no wrapping); zero when it cannot be measured.
-  SDL_Point measure(const std::string& text, const TextLook& look);
+  // The look that puts text inside w x h pixels: `look` itself when its lines fit; else wrapped
+  // at spaces to w; else, while still too big, the largest size down to minSize that fits
+  // (minSize at worst). Remembered while the same text and box are drawn.
+  TextLook fit(const std::string& text, const TextLook& look, float w, float h, float minSize);
   void endFrame();
   size_t size() const { return entries_.size(); }
 
@@ -52,11 +54,19 @@ class TextCache {
     uint64_t lastUsed = 0;
   };
   TextImage::Layer render(const std::string& text, const TextLook& look, int grow);
+  // The face's size with lines broken at '\n' and, when wrapWidth > 0, where SDL_ttf wraps.
+  SDL_Point blockSize(const std::string& text, const TextLook& look);
+  TextLook computeFit(const std::string& text, const TextLook& look, float w, float h, float minSize);
   static void release(TextImage& image);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
   std::unordered_map<std::string, Entry> entries_;
+  struct Fit {
+    TextLook look;
+    uint64_t lastUsed = 0;
+  };
+  std::unordered_map<std::string, Fit> fits_;
   uint64_t frame_ = 0;
 };
 

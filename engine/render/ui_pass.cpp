@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -19,15 +20,24 @@ Affine2 rectTransform(const UiRect& r, float degrees) {
 
 Affine2 translateScale(float x, float y, float sx, float sy) { return {sx, 0, 0, sy, x, y}; }
 
+// The nine parts meet on whole output pixels (when the rect is not turned), so no part leaves a
+// gap or overlaps its neighbour at any window size; corners use a whole number of output pixels
+// per art pixel where the rect has room.
 void drawNineSlice(DrawContext& ctx, const SpriteRegion& r, const UiDrawCommand& c, const Affine2& m) {
   const float rw = static_cast<float>(r.width), rh = static_cast<float>(r.height);
   const float bl = static_cast<float>(r.border[0]), bt = static_cast<float>(r.border[1]);
   const float br = static_cast<float>(r.border[2]), bb = static_cast<float>(r.border[3]);
-  float s = uiArtPixel(ctx.height);
+  const bool upright = c.rotation == 0;
+  float s = upright ? std::max(1.0f, std::round(uiArtPixel(ctx.height))) : uiArtPixel(ctx.height);
   if (bl + br > 0) s = std::min(s, c.rect.w / (bl + br));
   if (bt + bb > 0) s = std::min(s, c.rect.h / (bt + bb));
-  const float dx[4] = {0, bl * s, c.rect.w - br * s, c.rect.w};
-  const float dy[4] = {0, bt * s, c.rect.h - bb * s, c.rect.h};
+  float dx[4] = {0, bl * s, c.rect.w - br * s, c.rect.w};
+  float dy[4] = {0, bt * s, c.rect.h - bb * s, c.rect.h};
+  if (upright) {
+    // Edges in rect-local pixels that land on whole output pixels.
+    for (float& x : dx) x = std::round(c.rect.x + x) - c.rect.x;
+    for (float& y : dy) y = std::round(c.rect.y + y) - c.rect.y;
+  }
   const float sx[4] = {0, bl, rw - br, rw};
   const float sy[4] = {0, bt, rh - bb, rh};
   for (int j = 0; j < 3; ++j)
@@ -69,9 +79,9 @@ void drawLabel(DrawContext& ctx, const UiDrawCommand& c) {
   look.outlineWidth = c.outlineWidth;
   look.outlineSoftness = c.outlineSoftness;
   look.align = c.align;
-  // Long texts wrap at spaces inside their rect; short ones stay on one line whatever the rect.
-  if (c.text.find(' ') != std::string::npos && ctx.text.measure(c.text, look).x > c.rect.w)
-    look.wrapWidth = static_cast<int>(c.rect.w);
+  // Long texts wrap at spaces inside their rect; best-fit texts also shrink to its height.
+  look = ctx.text.fit(c.text, look, c.rect.w, c.bestFit ? c.rect.h : std::numeric_limits<float>::infinity(),
+                      c.bestFit ? c.minFontSize : look.size);
   const TextImage* img = ctx.text.get(c.text, look);
   if (!img) return;
   const float w = static_cast<float>(img->face.width), h = static_cast<float>(img->face.height);
@@ -85,10 +95,19 @@ void drawLabel(DrawContext& ctx, const UiDrawCommand& c) {
 float uiArtPixel(int outputHeight) { return std::max(1.0f, 4.0f * static_cast<float>(outputHeight) / 1080.0f); }
 
 void drawUi(DrawContext& ctx, const UiDrawList& list) {
+  UiClip clip;
   for (const UiDrawCommand& c : list.commands) {
+    if (!(c.clip == clip)) {
+      clip = c.clip;
+      const SDL_Rect r{static_cast<int>(std::lround(clip.rect.x)), static_cast<int>(std::lround(clip.rect.y)),
+                       static_cast<int>(std::lround(clip.rect.w)), static_cast<int>(std::lround(clip.rect.h))};
+      ctx.batch.setClip(clip.on ? &r : nullptr);
+    }
+    if (clip.on && (clip.rect.w <= 0 || clip.rect.h <= 0)) continue;  // masked away entirely
     if (c.kind == UiDrawCommand::Kind::Image) drawImage(ctx, c);
     else drawLabel(ctx, c);
   }
+  if (clip.on) ctx.batch.setClip(nullptr);
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ void RemoteConfig::unsubscribe(int token) { listeners_.erase(token); }
 
 void RemoteConfig::fetch(const RemoteConfigAttributes& user, const RemoteConfigAttributes& app) {
   if (url_.empty()) {
-    logWarning("remote config: no address in the build settings; nothing fetched");
+    log("remote config: no address in the build settings; nothing fetched");
     return;
   }
   WebRequests* web = WebRequests::current();

@@ -7,6 +7,7 @@
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/on_screen_control.hpp"
+#include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen_fog.hpp"
 #include "engine/ui/slider.hpp"
@@ -45,6 +46,7 @@ void registerUiTypes() {
       .field("anchorMax", &RectTransform::anchorMax)
       .field("pivot", &RectTransform::pivot)
       .field("sizeDelta", &RectTransform::sizeDelta);
+  TypeRegistry::add<RectMask>("RectMask");
   TypeRegistry::add<Image>("Image")
       .field("sprite", &Image::sprite)
       .field("color", &Image::color)
@@ -57,7 +59,9 @@ void registerUiTypes() {
       .field("color", &Text::color)
       .field("align", &Text::align)
       .field("valign", &Text::valign)
-      .field("bold", &Text::bold);
+      .field("bold", &Text::bold)
+      .field("bestFit", &Text::bestFit)
+      .field("minFontSize", &Text::minFontSize);
   TypeRegistry::add<TextMesh>("TextMesh")
       .field("text", &TextMesh::text)
       .field("fontSize", &TextMesh::fontSize)
@@ -70,7 +74,9 @@ void registerUiTypes() {
       .field("outlineWidth", &TextMesh::outlineWidth)
       .field("outlineColor", &TextMesh::outlineColor)
       .field("faceDilate", &TextMesh::faceDilate)
-      .field("outlineSoftness", &TextMesh::outlineSoftness);
+      .field("outlineSoftness", &TextMesh::outlineSoftness)
+      .field("bestFit", &TextMesh::bestFit)
+      .field("minFontSize", &TextMesh::minFontSize);
 
   auto button = TypeRegistry::add<Button>("Button");
   selectableFields(button).field("onClick", &Button::onClick);

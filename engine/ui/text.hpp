@@ -14,6 +14,9 @@ class Text : public UiElement {
   TextAlign align = TextAlign::Left;
   TextVAlign valign = TextVAlign::Middle;
   bool bold = false;
+  // Too long for its rect: wrap at spaces and shrink (not below minFontSize) until it fits.
+  bool bestFit = false;
+  float minFontSize = 12;  // canvas units
 
   void draw(const UiPlacement& at, UiDrawList& out) override;
 };

@@ -11,6 +11,8 @@ void TextMesh::draw(const UiPlacement& at, UiDrawList& out) {
   if (text.empty()) return;
   UiDrawCommand c = uiTextCommand(at, at.min, at.max, text, fontSize, color, align, valign);
   c.bold = bold;
+  c.bestFit = bestFit;
+  c.minFontSize = minFontSize * at.pixelsPerUnit();
   c.outlineWidth = outlineWidth;
   c.outlineColor = outlineColor;
   c.faceDilate = faceDilate;

@@ -19,6 +19,9 @@ class TextMesh : public UiElement {
   TextAlign align = TextAlign::Center;
   TextVAlign valign = TextVAlign::Middle;
   bool bold = false;
+  // Too long for its rect: wrap at spaces and shrink (not below minFontSize) until it fits.
+  bool bestFit = false;
+  float minFontSize = 12;  // canvas units
   // The font material: outline thickness and colour, thinner or fatter faces, a soft edge.
   float outlineWidth = 0;     // 0..1 of the glyph size
   Color outlineColor = Color::black();

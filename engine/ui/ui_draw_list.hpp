@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,21 @@ namespace engine {
 struct UiRect {
   float x = 0, y = 0, w = 0, h = 0;
   bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+  // The common part; empty (w or h 0) when they do not meet.
+  UiRect intersect(const UiRect& o) const {
+    const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    const float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+};
+
+// The part of the output a command may touch; `on` false means the whole output.
+struct UiClip {
+  bool on = false;
+  UiRect rect;
+  bool operator==(const UiClip& o) const {
+    return on == o.on && (!on || (rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h));
+  }
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -39,6 +55,10 @@ struct UiDrawCommand {
   Color outlineColor = Color::black();
   float faceDilate = 0;        // -1..1: thinner or fatter faces
   float outlineSoftness = 0;   // 0..1: blur of the outline edge
+  // Text: shrink the size (down to minFontSize pixels) until the text, wrapped at spaces, fits rect.
+  bool bestFit = false;
+  float minFontSize = 10;
+  UiClip clip;                 // set by the layout from the RectMasks above the element
 };
 
 struct UiDrawList {

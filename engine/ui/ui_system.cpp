@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen_fog.hpp"
 
@@ -75,20 +76,26 @@ const std::vector<UiNode>& UiSystem::layout(int w, int h) {
       root.min = {0, 0};
       root.max = {static_cast<float>(w) / s, static_cast<float>(h) / s};
     }
-    visit(c->object(), root);
+    visit(c->object(), root, UiClip{});
   }
   touchSync_.apply(nodes_);
   return nodes_;
 }
 
-void UiSystem::visit(Object& o, const UiPlacement& at) {
+void UiSystem::visit(Object& o, const UiPlacement& at, const UiClip& clip) {
   nodeIndex_[&o] = nodes_.size();
-  nodes_.push_back({&o, at});
+  nodes_.push_back({&o, at, clip});
   forEachUiElement(o, [](UiElement& e) { e.beforeLayout(); });
+  UiClip inner = clip;
+  if (const RectMask* mask = o.getComponent<RectMask>(); mask && mask->enabled()) {
+    const UiRect box = at.box();
+    inner.rect = clip.on ? clip.rect.intersect(box) : box;
+    inner.on = true;
+  }
   for (Object* child : o.children()) {
     if (!child->activeSelf()) continue;
     if (const Canvas* nested = child->getComponent<Canvas>(); nested && !nested->enabled()) continue;
-    visit(*child, RectTransform::place(at, *child));
+    visit(*child, RectTransform::place(at, *child), inner);
   }
 }
 
@@ -101,7 +108,12 @@ void UiSystem::buildDrawList(int w, int h, UiDrawList& out) {
   out.clear();
   layout(w, h);
   for (const ScreenFog* fog : fogs_) fog->draw(w, h, engine_.time().time, out);
-  for (const UiNode& n : nodes_) forEachUiElement(*n.object, [&](UiElement& e) { e.draw(n.placement, out); });
+  for (const UiNode& n : nodes_) {
+    const size_t first = out.commands.size();
+    forEachUiElement(*n.object, [&](UiElement& e) { e.draw(n.placement, out); });
+    if (n.clip.on)
+      for (size_t i = first; i < out.commands.size(); ++i) out.commands[i].clip = n.clip;
+  }
   for (const UiNode& n : nodes_)
     forEachUiElement(*n.object, [&](UiElement& e) {
       if (e.popupOpen()) e.drawPopup(n.placement, out);

@@ -17,6 +17,7 @@ class ScreenFog;
 struct UiNode {
   Object* object;
   UiPlacement placement;
+  UiClip clip;  // from the RectMasks above it
 };
 
 // Lays out the canvases of the engine's objects, fills the UI draw list and routes the pointer.
@@ -52,7 +53,7 @@ class UiSystem {
   UiEventSystem& events() { return events_; }
 
  private:
-  void visit(Object& o, const UiPlacement& at);
+  void visit(Object& o, const UiPlacement& at, const UiClip& clip);
 
   Engine& engine_;
   UiSystem* previous_ = nullptr;

@@ -10,7 +10,11 @@
 namespace Velbrin {
 using engine::settings;
 
-void GameLanguageManager::onCreate() { claimPersistentInstance(this, Instance); }
+void GameLanguageManager::onCreate() {
+  claimPersistentInstance(this, Instance);
+  // Labels read the language as they are created, before any update of ours.
+  if (Instance.get() == this) Language = settings().getInt(PlayerPrefs_TAG::TAG_LANGUAGE);
+}
 
 void GameLanguageManager::update() {
   if (engine::scenes().isLoaded("Home") || engine::scenes().isLoaded("loadData"))

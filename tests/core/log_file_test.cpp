@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/log.hpp"
+
+namespace {
+using namespace engine;
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class LogFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) / ("velbrin_log_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Log::setEcho(false);
+  }
+  void TearDown() override {
+    Log::closeFile();
+    Log::setEcho(true);
+    fs::remove_all(dir_);
+  }
+  fs::path path() const { return dir_ / "velbrin.log"; }
+  fs::path dir_;
+};
+
+TEST_F(LogFileTest, EveryLevelGoesToTheFileWithItsTimeAndKind) {
+  ASSERT_TRUE(Log::openFile(path().string()));
+  log("Level Reach : 9");
+  logWarning("slow frame");
+  logError("scene 'x' is not in the build list");
+  Log::closeFile();
+  const std::string text = readAll(path());
+  EXPECT_NE(text.find(" Level Reach : 9\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" warning: slow frame\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" error: scene 'x' is not in the build list\n"), std::string::npos) << text;
+  // Each line begins with a date and time.
+  EXPECT_EQ(text[4], '-');
+  EXPECT_EQ(text[13], ':');
+}
+
+TEST_F(LogFileTest, TheFileIsRotatedAtItsCapAndKeepsOnlyOneOlderFile) {
+  ASSERT_TRUE(Log::openFile(path().string(), 1000));
+  for (int i = 0; i < 200; ++i) log("line number " + std::to_string(i));
+  Log::closeFile();
+  ASSERT_TRUE(fs::exists(dir_ / "velbrin.log.1"));
+  EXPECT_FALSE(fs::exists(dir_ / "velbrin.log.2"));
+  EXPECT_LE(fs::file_size(path()), 1000u);
+  EXPECT_LE(fs::file_size(dir_ / "velbrin.log.1"), 1000u);
+  EXPECT_NE(readAll(path()).find("line number 199\n"), std::string::npos) << "the newest line is in the live file";
+}
+
+TEST_F(LogFileTest, ReopeningAddsToTheFileAndAFullFileIsMovedAsideFirst) {
+  ASSERT_TRUE(Log::openFile(path().string(), 4000));
+  log("first run");
+  Log::closeFile();
+  ASSERT_TRUE(Log::openFile(path().string(), 4000));
+  log("second run");
+  Log::closeFile();
+  const std::string both = readAll(path());
+  EXPECT_NE(both.find("first run"), std::string::npos);
+  EXPECT_NE(both.find("second run"), std::string::npos);
+
+  ASSERT_TRUE(Log::openFile(path().string(), 40));  // already past this cap
+  log("third run");
+  Log::closeFile();
+  EXPECT_EQ(readAll(dir_ / "velbrin.log.1"), both);
+  EXPECT_NE(readAll(path()).find("third run"), std::string::npos);
+}
+
+TEST_F(LogFileTest, AFileThatCannotBeOpenedIsReportedAndTheLogGoesOn) {
+  EXPECT_FALSE(Log::openFile((dir_ / "no-such-folder" / "velbrin.log").string()));
+  log("still logged");
+  EXPECT_TRUE(Log::contains("still logged"));
+}
+}  // namespace
