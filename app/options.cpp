@@ -34,6 +34,8 @@ const char* usage() {
          "  --seconds S        stop after S seconds (headless: S x fps frames)\n"
          "  --fps F            frame rate of headless runs (default 60)\n"
          "  --bot              a built-in player drives the hero\n"
+         "  --online           the connection counts as present (headless: without requests) and the\n"
+         "                     local player is signed in to the local game services\n"
          "  --input FILE       replay input recorded with --record (docs/controls.md)\n"
          "  --record FILE      record the input of every frame to FILE at exit\n"
          "  --seed N           seed of the random numbers (default 1)\n"
@@ -70,6 +72,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     };
     if (a == "--headless") o.headless = true;
     else if (a == "--bot") o.bot = true;
+    else if (a == "--online") o.online = true;
     else if (a == "--report") o.report = true;
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--help" || a == "-h") o.help = true;

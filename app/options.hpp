@@ -15,6 +15,7 @@ struct Options {
   std::optional<double> seconds;
   double fps = 60;
   bool bot = false;
+  bool online = false;
   std::optional<std::string> inputFile;
   std::optional<std::string> recordFile;
   uint64_t seed = 1;

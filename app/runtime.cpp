@@ -26,7 +26,8 @@ std::string contentDirectory(const Options& o) {
 
 const std::vector<std::string> kReportFields = {
     "scene", "build_index", "frames", "game_time", "outcome", "hero_alive", "hero_x", "hero_y", "health",
-    "gold", "bonus", "ammo", "time_left", "score", "level_reached", "errors"};
+    "gold", "bonus", "ammo", "time_left", "score", "level_reached", "diamonds", "leaderboard_best",
+    "cloud_level_reached", "errors"};
 }  // namespace
 
 Runtime::Runtime(const Options& options) : options_(options) {}
@@ -50,6 +51,7 @@ bool Runtime::setUp() {
   settings.headless = options_.headless;
   // Headless runs (and the tests through them) never reach out to the network.
   settings.network = !options_.headless;
+  settings.online = options_.online;
   settings.storePath = Device::dataDirectory() + "/settings.db";
   registerSampleBehaviours();
   session_ = std::make_unique<Velbrin::Session>(settings);

@@ -21,6 +21,7 @@
 #include "game/level/camera_shake.hpp"
 #include "game/level/dead_zone_controller.hpp"
 #include "game/level/level_report.hpp"
+#include "game/progress/online_report.hpp"
 #include "game/level/level_scene_builder.hpp"
 #include "game/level/pause.hpp"
 #include "game/player/shuriken_controller.hpp"
@@ -219,6 +220,7 @@ void installGame(engine::Engine& engine) {
   mixer.exposeVolume(AudioManager::Exspose_name, mixer.addGroup("Music"));
   LevelSceneBuilder::install();
   addLevelReportFields();
+  addOnlineReportFields();
   // The start-up screen holds the managers; a run that starts past it brings them up first.
   engine::ContentLibrary::setScenePrelude([](engine::Engine& e, const engine::SceneInfo& scene) {
     if (scene.buildIndex == 0 || PlayerPrefs_TAG::instance) return;  // the first scene removes them

@@ -71,11 +71,20 @@ bool Session::setUp(const SessionSettings& s) {
   engine_->addSubsystem(input_.get());
   BuildSettings::load(s.contentDir + "/config/build.json");
   if (!BuildSettings::current().version.empty()) Device::setAppVersion(BuildSettings::current().version);
-  if (s.network) web_ = std::make_unique<CurlWebRequests>();
-  else web_ = std::make_unique<ScriptedWebRequests>();
+  if (s.network) {
+    web_ = std::make_unique<CurlWebRequests>();
+  } else {
+    auto scripted = std::make_unique<ScriptedWebRequests>();
+    scripted->online = s.online;
+    web_ = std::move(scripted);
+  }
   engine_->addSubsystem(web_.get());
   services_ = std::make_unique<LocalGameServices>(Device::dataDirectory() + "/services");
   engine_->addSubsystem(services_.get());
+  if (s.online) {
+    services_->activate({.savedGamesEnabled = true});
+    services_->authenticate(nullptr);
+  }
   ads_ = std::make_unique<LocalRewardedAds>(std::vector<std::string>{BuildSettings::current().adsPlacement});
   engine_->addSubsystem(ads_.get());
   remoteConfig_ = std::make_unique<RemoteConfig>(BuildSettings::current().remoteConfigUrl);

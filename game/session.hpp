@@ -11,6 +11,7 @@
 #include "engine/input/input.hpp"
 #include "engine/net/web_requests.hpp"
 #include "engine/services/game_services.hpp"
+#include "engine/services/local_game_services.hpp"
 #include "engine/services/remote_config.hpp"
 #include "engine/services/rewarded_ads.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -26,6 +27,9 @@ struct SessionSettings {
   bool headless = true;      // offscreen surface and the null audio backend
   std::optional<std::string> storePath;  // none: an in-memory settings store
   bool network = false;  // real web requests; off: every request answers offline (headless runs, tests)
+  // The connection counts as present (without real requests, every one answers) and the local
+  // game services sign the local player in at start, so the online paths run headless.
+  bool online = false;
 };
 
 // The game running on the engine: the settings store, the engine, its modules in frame order
@@ -60,7 +64,7 @@ class Session {
   std::unique_ptr<engine::Audio> audio_;
   std::unique_ptr<engine::UiSystem> ui_;
   std::unique_ptr<engine::WebRequests> web_;
-  std::unique_ptr<engine::GameServices> services_;
+  std::unique_ptr<engine::LocalGameServices> services_;
   std::unique_ptr<engine::RewardedAds> ads_;
   std::unique_ptr<engine::RemoteConfig> remoteConfig_;
   bool ok_ = false;

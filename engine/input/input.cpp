@@ -5,6 +5,7 @@
 namespace engine {
 namespace {
 Input* g_current = nullptr;
+Input::PointerRouter g_router = nullptr;
 }
 
 Input::Input() : sources_{&keyboard_, &gamepad_, &touch_, &script_}, previous_(g_current) { g_current = this; }
@@ -22,12 +23,44 @@ void Input::addSource(InputSource* source) {
 
 void Input::removeSource(InputSource* source) { std::erase(sources_, source); }
 
+void Input::setPointerRouter(PointerRouter router) { g_router = router; }
+
+void Input::route(const PointerEvent& e) {
+  const Vec2 at{e.at.x * outputSize_.x / kPointerReferenceSize.x, e.at.y * outputSize_.y / kPointerReferenceSize.y};
+  if (g_router) {
+    g_router(e.phase, e.pointer, at);
+    return;
+  }
+  switch (e.phase) {
+    case PointerEvent::Phase::Press: touch_.pointerDown(e.pointer, at); break;
+    case PointerEvent::Phase::Move: touch_.pointerMove(e.pointer, at); break;
+    case PointerEvent::Phase::Release: touch_.pointerUp(e.pointer); break;
+  }
+}
+
+void Input::pointer(const PointerEvent& e) {
+  if (replay_) return;
+  if (recorder_) pendingPointers_.push_back(e);
+  route(e);
+}
+
 void Input::beginFrame() {
   std::swap(before_, now_);
   now_.clear();
-  for (InputSource* s : sources_) s->contribute(now_);
-  if (replay_) now_ = replay_->next();
-  if (recorder_) recorder_->add(now_);
+  InputState live;
+  if (replay_) {
+    InputState recorded = replay_->next();
+    for (const PointerEvent& e : replay_->pointers()) route(e);
+    for (InputSource* s : sources_)
+      if (s != &touch_) s->contribute(live);  // sampled so taps do not pile up, then dropped
+    now_ = std::move(recorded);
+  } else {
+    for (InputSource* s : sources_)
+      if (s != &touch_) s->contribute(now_);
+  }
+  if (recorder_) recorder_->add(now_, pendingPointers_);
+  pendingPointers_.clear();
+  touch_.contribute(now_);
 }
 
 float Input::getAxis(std::string_view name) { return g_current ? g_current->axis(name) : 0.0f; }

@@ -7,6 +7,7 @@
 #include "engine/input/input_recording.hpp"
 #include "engine/input/input_state.hpp"
 #include "engine/input/keyboard_source.hpp"
+#include "engine/input/pointer_event.hpp"
 #include "engine/input/scripted_input.hpp"
 #include "engine/input/touch_controls.hpp"
 
@@ -38,10 +39,22 @@ class Input : public Subsystem {
   void removeSource(InputSource* source);
 
   // While a replay is set, its frames are the whole input: live sources are still sampled (so
-  // their taps do not pile up) but ignored. After its last frame nothing is held.
+  // their taps do not pile up) but ignored, and live pointers are dropped. The replay's pointer
+  // events go to the pointer router at the start of their frame, so the on-screen controls they
+  // press count as well. After its last frame nothing is held.
   void setReplay(InputReplay* replay) { replay_ = replay; }
-  // Every sampled frame is added to the recorder while one is set.
+  // Every sampled frame is added to the recorder while one is set, with the pointer events that
+  // came before it; the on-screen controls are left out of the state, as the pointers replay them.
   void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+
+  // A live mouse or touch pointer (from the window): recorded, then handed to the router.
+  void pointer(const PointerEvent& e);
+  // Where pointers go, in output pixels: the UI installs itself (it passes what it does not take
+  // to the on-screen controls); without a router they go straight to the on-screen controls.
+  using PointerRouter = void (*)(PointerEvent::Phase phase, int pointer, Vec2 atPixels);
+  static void setPointerRouter(PointerRouter router);
+  // The output the reference canvas coordinates of pointers are scaled to (1920 x 1080 at first).
+  void setPointerOutputSize(Vec2 pixels) { outputSize_ = pixels; }
 
   // The frame's values. Unknown names read 0 / false.
   float axis(std::string_view name) const { return now_.axis(name); }
@@ -60,6 +73,8 @@ class Input : public Subsystem {
   void beginFrame() override;
 
  private:
+  void route(const PointerEvent& e);
+
   KeyboardSource keyboard_;
   GamepadSource gamepad_;
   TouchControls touch_;
@@ -67,6 +82,8 @@ class Input : public Subsystem {
   std::vector<InputSource*> sources_;
   InputReplay* replay_ = nullptr;
   InputRecorder* recorder_ = nullptr;
+  Vec2 outputSize_ = kPointerReferenceSize;
+  std::vector<PointerEvent> pendingPointers_;  // live, since the last sample, for the recorder
   InputState now_, before_;
   Input* previous_ = nullptr;
 };

@@ -14,13 +14,20 @@ namespace {
 
 constexpr std::string_view kHeader = "velbrin-input 1";
 
-std::string formatLine(int frame, const InputState& s) {
+constexpr std::string_view kPhaseNames[] = {"press", "move", "release"};
+
+std::string formatLine(const RecordedFrame& f) {
   std::ostringstream out;
   out.imbue(std::locale::classic());
   out.precision(9);  // enough digits to read back the same float
-  out << frame;
-  for (const auto& [axis, value] : s.axes) out << ' ' << axis << '=' << value;
-  for (const std::string& b : s.held) out << ' ' << b;
+  out << f.frame;
+  for (const auto& [axis, value] : f.state.axes) out << ' ' << axis << '=' << value;
+  for (const std::string& b : f.state.held) out << ' ' << b;
+  for (const PointerEvent& p : f.pointers) {
+    out << ' ' << kPhaseNames[static_cast<int>(p.phase)];
+    if (p.pointer != 0) out << ':' << p.pointer;
+    out << '@' << p.at.x << ',' << p.at.y;
+  }
   return out.str();
 }
 
@@ -44,6 +51,27 @@ bool parseFloat(std::string_view word, float& out) {
   return true;
 }
 
+// "press@x,y", "move:2@x,y", ...
+bool parsePointer(std::string_view word, PointerEvent& out) {
+  const size_t at = word.find('@');
+  std::string_view head = word.substr(0, at), place = word.substr(at + 1);
+  int pointer = 0;
+  if (size_t colon = head.find(':'); colon != std::string_view::npos) {
+    if (!parseInt(head.substr(colon + 1), pointer)) return false;
+    head = head.substr(0, colon);
+  }
+  int phase = -1;
+  for (int i = 0; i < 3; ++i)
+    if (head == kPhaseNames[i]) phase = i;
+  const size_t comma = place.find(',');
+  float x = 0, y = 0;
+  if (phase < 0 || comma == std::string_view::npos || !parseFloat(place.substr(0, comma), x) ||
+      !parseFloat(place.substr(comma + 1), y) || !std::isfinite(x) || !std::isfinite(y))
+    return false;
+  out = {static_cast<PointerEvent::Phase>(phase), pointer, {x, y}};
+  return true;
+}
+
 std::vector<std::string_view> words(std::string_view line) {
   std::vector<std::string_view> out;
   size_t i = 0;
@@ -58,17 +86,17 @@ std::vector<std::string_view> words(std::string_view line) {
 
 }  // namespace
 
-void InputRecorder::add(const InputState& frame) {
+void InputRecorder::add(const InputState& frame, const std::vector<PointerEvent>& pointers) {
   ++frames_;
-  if (frame == last_) return;
-  changes_.emplace_back(frames_, frame);
+  if (frame == last_ && pointers.empty()) return;
+  changes_.push_back({frames_, frame, pointers});
   last_ = frame;
 }
 
 std::string InputRecorder::text() const {
   std::string out(kHeader);
   out += '\n';
-  for (const auto& [frame, state] : changes_) out += formatLine(frame, state) + '\n';
+  for (const RecordedFrame& f : changes_) out += formatLine(f) + '\n';
   out += "end " + std::to_string(frames_) + '\n';
   return out;
 }
@@ -106,7 +134,7 @@ bool InputReplay::load(const std::string& path) {
 }
 
 bool InputReplay::parse(std::string_view text, std::string_view fileName) {
-  std::vector<std::pair<int, InputState>> changes;
+  std::vector<RecordedFrame> changes;
   int lastFrame = 0;
   int endFrames = -1;
   bool header = false;
@@ -144,8 +172,16 @@ bool InputReplay::parse(std::string_view text, std::string_view fileName) {
     if (!parseInt(w[0], frame) || frame < 1) return fail("expected a frame number, found '" + std::string(w[0]) + "'");
     if (frame <= lastFrame)
       return fail("frame " + std::to_string(frame) + " does not come after frame " + std::to_string(lastFrame));
-    InputState state;
+    RecordedFrame entry{frame, {}, {}};
+    InputState& state = entry.state;
     for (size_t i = 1; i < w.size(); ++i) {
+      if (w[i].find('@') != std::string_view::npos) {
+        PointerEvent p;
+        if (!parsePointer(w[i], p))
+          return fail("expected press|move|release[:<pointer>]@<x>,<y>, found '" + std::string(w[i]) + "'");
+        entry.pointers.push_back(p);
+        continue;
+      }
       size_t eq = w[i].find('=');
       if (eq == std::string_view::npos) {
         state.hold(w[i]);
@@ -157,7 +193,7 @@ bool InputReplay::parse(std::string_view text, std::string_view fileName) {
         return fail("expected <axis>=<value from -1 to 1>, found '" + std::string(w[i]) + "'");
       state.combineAxis(name, value);
     }
-    changes.emplace_back(frame, std::move(state));
+    changes.push_back(std::move(entry));
     lastFrame = frame;
   }
   if (!header) return fail("the file is empty; expected '" + std::string(kHeader) + "'");
@@ -169,9 +205,17 @@ bool InputReplay::parse(std::string_view text, std::string_view fileName) {
 }
 
 InputState InputReplay::next() {
-  if (finished()) return {};
+  if (finished()) {
+    pointers_.clear();
+    return {};
+  }
   ++frame_;
-  while (change_ < changes_.size() && changes_[change_].first <= frame_) current_ = changes_[change_++].second;
+  pointers_.clear();
+  while (change_ < changes_.size() && changes_[change_].frame <= frame_) {
+    current_ = changes_[change_].state;
+    pointers_ = changes_[change_].pointers;
+    ++change_;
+  }
   return current_;
 }
 

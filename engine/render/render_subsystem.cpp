@@ -1,6 +1,7 @@
 #include "engine/render/render_subsystem.hpp"
 
 #include "engine/camera/camera.hpp"
+#include "engine/input/input.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace engine {
@@ -37,6 +38,7 @@ void RenderSubsystem::syncOutputSize() {
   const int w = renderer_.width(), h = renderer_.height();
   Camera::setScreenSize({static_cast<float>(w), static_cast<float>(h)});
   if (UiSystem* ui = UiSystem::current()) ui->setOutputSize(w, h);
+  if (Input* input = Input::currentOrNull()) input->setPointerOutputSize({static_cast<float>(w), static_cast<float>(h)});
 }
 
 void RenderSubsystem::beginFrame() {

@@ -1,5 +1,7 @@
 #include "engine/render/window_events.hpp"
 
+#include <algorithm>
+
 #include "engine/device/device.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/renderer.hpp"
@@ -91,18 +93,17 @@ SDL_FPoint WindowEvents::windowToOutput(int x, int y) const {
   return {x * sx, y * sy};
 }
 
-void WindowEvents::pointerDown(int pointer, float x, float y) {
-  if (UiSystem* ui = UiSystem::current()) ui->events().pointerDown(pointer, {x, y});
-  else if (Input* in = Input::currentOrNull()) in->touch().pointerDown(pointer, {x, y});
+// Output pixels to reference canvas coordinates; the input records them and routes them on.
+void WindowEvents::sendPointer(PointerEvent::Phase phase, int pointer, float x, float y) {
+  Input* in = Input::currentOrNull();
+  if (!in) return;
+  const float w = std::max(renderer_.width(), 1), h = std::max(renderer_.height(), 1);
+  in->setPointerOutputSize({w, h});
+  in->pointer({phase, pointer, {x * kPointerReferenceSize.x / w, y * kPointerReferenceSize.y / h}});
 }
-void WindowEvents::pointerMove(int pointer, float x, float y) {
-  if (UiSystem* ui = UiSystem::current()) ui->events().pointerMove(pointer, {x, y});
-  else if (Input* in = Input::currentOrNull()) in->touch().pointerMove(pointer, {x, y});
-}
-void WindowEvents::pointerUp(int pointer, float x, float y) {
-  if (UiSystem* ui = UiSystem::current()) ui->events().pointerUp(pointer, {x, y});
-  else if (Input* in = Input::currentOrNull()) in->touch().pointerUp(pointer);
-}
+void WindowEvents::pointerDown(int pointer, float x, float y) { sendPointer(PointerEvent::Phase::Press, pointer, x, y); }
+void WindowEvents::pointerMove(int pointer, float x, float y) { sendPointer(PointerEvent::Phase::Move, pointer, x, y); }
+void WindowEvents::pointerUp(int pointer, float x, float y) { sendPointer(PointerEvent::Phase::Release, pointer, x, y); }
 
 void WindowEvents::releaseAll() {
   if (Input* in = Input::currentOrNull()) {

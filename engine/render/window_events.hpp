@@ -3,14 +3,16 @@
 
 #include <map>
 
+#include "engine/input/pointer_event.hpp"
+
 namespace engine {
 
 class Renderer;
 
 // The window's SDL events, handed on: keys and game controllers to the current Input, mouse and
-// touch as pointers to the UI (which passes what it does not take to the on-screen controls),
-// closing the window to Device::quit. F11 switches fullscreen; losing focus releases everything
-// held.
+// touch as pointers through the current Input (which records them) to the UI (which passes what
+// it does not take to the on-screen controls), closing the window to Device::quit. F11 switches
+// fullscreen; losing focus releases everything held.
 class WindowEvents {
  public:
   explicit WindowEvents(Renderer& renderer);
@@ -24,6 +26,7 @@ class WindowEvents {
   static constexpr int kMousePointer = 0;  // touch fingers are 1 and up
 
  private:
+  void sendPointer(PointerEvent::Phase phase, int pointer, float x, float y);
   void pointerDown(int pointer, float x, float y);
   void pointerMove(int pointer, float x, float y);
   void pointerUp(int pointer, float x, float y);

@@ -340,6 +340,14 @@ bool LocalGameServices::putScore(const std::string& leaderboardId, const std::st
   return writeBoard(leaderboardId, entries);
 }
 
+std::optional<int64_t> LocalGameServices::localPlayerScore(const std::string& leaderboardId) {
+  std::vector<BoardEntry> entries;
+  if (!signedIn_ || !isSafeName(leaderboardId) || !readBoard(leaderboardId, entries)) return std::nullopt;
+  for (const BoardEntry& e : entries)
+    if (e.userId == account_.id) return e.value;
+  return std::nullopt;
+}
+
 void LocalGameServices::reportScore(int64_t value, const std::string& leaderboardId, std::function<void(bool)> done) {
   bool ok = false;
   if (signedIn_ && isSafeName(leaderboardId)) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ class LocalGameServices : public GameServices {
   void putSavedGameData(const std::string& name, std::vector<uint8_t> data, int64_t playedTimeMs = 0);
   bool putScore(const std::string& leaderboardId, const std::string& userId, const std::string& userName,
                 int64_t value);
+  // The signed-in player's score on the board; none when not signed in or not on it.
+  std::optional<int64_t> localPlayerScore(const std::string& leaderboardId);
 
  protected:
   struct Account {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/input.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -35,9 +36,29 @@ void collect(Object& o, bool insideCanvas, std::vector<Canvas*>& canvases, std::
   for (Object* child : o.children()) collect(*child, insideCanvas, canvases, fogs);
 }
 
+// Pointers from the window and from replays: the UI first, the on-screen controls with what it
+// does not take.
+void routePointer(PointerEvent::Phase phase, int pointer, Vec2 at) {
+  if (!current_) {
+    Input* input = Input::currentOrNull();
+    if (!input) return;
+    if (phase == PointerEvent::Phase::Press) input->touch().pointerDown(pointer, at);
+    else if (phase == PointerEvent::Phase::Move) input->touch().pointerMove(pointer, at);
+    else input->touch().pointerUp(pointer);
+    return;
+  }
+  UiEventSystem& events = current_->events();
+  if (phase == PointerEvent::Phase::Press) events.pointerDown(pointer, at);
+  else if (phase == PointerEvent::Phase::Move) events.pointerMove(pointer, at);
+  else events.pointerUp(pointer, at);
+}
+
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine), previous_(current_) { current_ = this; }
+UiSystem::UiSystem(Engine& engine) : engine_(engine), previous_(current_) {
+  current_ = this;
+  Input::setPointerRouter(&routePointer);
+}
 
 UiSystem::~UiSystem() {
   if (current_ == this) current_ = previous_;

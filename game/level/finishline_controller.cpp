@@ -15,6 +15,7 @@
 #include "game/level/game_manager.hpp"
 #include "game/level/labels.hpp"
 #include "game/player/player_controller.hpp"
+#include "game/progress/gpg_cloud_save_data.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
@@ -117,6 +118,7 @@ void FinishlineController::tallyStep() {
     if (ScoreManager* score = ScoreManager::instance()) {
       score->CurrentGold += newTotal;
       score->Save();
+      GPG_CloudSaveData::SubmitNewScore(score->Score, true);
     }
   }
 }
@@ -133,6 +135,7 @@ void FinishlineController::_2XReward() {
   if (!i || !score) return;
   score->CurrentGold += i->newTotal;
   score->Save();
+  GPG_CloudSaveData::SubmitNewScore(score->Score, true);
 }
 
 }  // namespace Velbrin

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
@@ -230,7 +231,12 @@ void PlayerController::makeThrow() {
 
 void PlayerController::spawnProjectile(const Object* templ) {
   SfxManager::PlaySfx(shuriken);
-  SenjataPos = object().position() + Vec2{facingRight ? 1.0f : -1.0f, -0.5f};
+  // The hero's origin is at its feet: throw from a quarter of the body's height below its middle,
+  // clear of the floor (from the feet a standing throw would burst in the ground at once).
+  float height = 0.5f;
+  if (const auto* body = getComponent<BoxCollider2D>())
+    height = (body->offset.y - 0.25f * body->size.y) * std::fabs(object().lossyScale().y);
+  SenjataPos = object().position() + Vec2{facingRight ? 1.0f : -1.0f, height};
   if (templ) instantiate(*templ, SenjataPos, facingRight ? -90.0f : 90.0f);
 }
 

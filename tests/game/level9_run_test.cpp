@@ -43,6 +43,22 @@ TEST(Level9, TheBotFightsThroughToTheFinishAndUnlocksTheNextLevel) {
   EXPECT_EQ(r["errors"], 0);
 }
 
+TEST(Level9, OnlineTheWonLevelReachesTheLeaderboardAndTheCloudSave) {
+  auto r = runLevel("--online --bot --seconds 120");
+  ASSERT_TRUE(r.is_object());
+  EXPECT_EQ(r["outcome"], "won");
+  ASSERT_TRUE(r["score"].is_number());
+  EXPECT_EQ(r["leaderboard_best"], r["score"]);
+  EXPECT_EQ(r["cloud_level_reached"], 10) << "the save after the count holds the unlocked level";
+  EXPECT_EQ(r["errors"], 0);
+
+  auto offline = Velbrin::testing::runVelbrin("--level 9 --bot --seconds 5", "e2e_offline");
+  ASSERT_TRUE(offline.is_object());
+  EXPECT_TRUE(offline["leaderboard_best"].is_null()) << "not signed in";
+  EXPECT_TRUE(offline["cloud_level_reached"].is_null()) << "no cloud record";
+  EXPECT_EQ(offline["diamonds"], 0);
+}
+
 TEST(Level9, TheSameSeedAndInputRepeatFrameForFrame) {
   auto a = runLevel("--bot --seconds 12 --seed 7");
   auto b = runLevel("--bot --seconds 12 --seed 7");

@@ -193,6 +193,12 @@ TEST_F(InputTest, MalformedReplayNamesFileAndLineAndKeepsTheEarlierReplay) {
        "input replay 'bad.txt', line 2: expected <axis>=<value from -1 to 1>, found 'Horizontal=left'"},
       {"velbrin-input 1\n9\nend 4\n", "input replay 'bad.txt', line 3: the end frame 4 comes before frame 9"},
       {"velbrin-input 1\nend 4\n5\n", "input replay 'bad.txt', line 3: text after the end line"},
+      {"velbrin-input 1\n2 tap@10,10\n",
+       "input replay 'bad.txt', line 2: expected press|move|release[:<pointer>]@<x>,<y>, found 'tap@10,10'"},
+      {"velbrin-input 1\n2 press:x@10,10\n",
+       "input replay 'bad.txt', line 2: expected press|move|release[:<pointer>]@<x>,<y>, found 'press:x@10,10'"},
+      {"velbrin-input 1\n2 release@10\n",
+       "input replay 'bad.txt', line 2: expected press|move|release[:<pointer>]@<x>,<y>, found 'release@10'"},
   };
   for (const Case& c : cases) {
     Log::clear();

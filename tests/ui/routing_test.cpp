@@ -122,5 +122,49 @@ TEST_F(RoutingTest, OnScreenControlsGetThePointersTheUiLeaves) {
   EXPECT_FALSE(input.touch().isHeld("Jump"));
 }
 
+TEST_F(RoutingTest, RecordedPointersReplayThroughTheSameRoutingAtAnyOutputSize) {
+  Input input;
+  Canvas* c = canvas("CanvasGame");
+  button(c, "play", {960, 540});  // screen 760..1160, 340..740
+  Object* kunai = box(&c->object(), "ButtonAttack2", {1700, 200}, {200, 200});  // screen 1600..1800, 780..980
+  kunai->addComponent<Image>();
+  kunai->addComponent<OnScreenControl>()->button = "kunai";
+
+  // Live: a click on the menu button, then a finger holding the throw button for two frames.
+  InputRecorder recorder;
+  input.setRecorder(&recorder);
+  input.pointer({PointerEvent::Phase::Press, 0, {960, 540}});
+  input.pointer({PointerEvent::Phase::Release, 0, {970, 545}});
+  input.beginFrame();
+  input.pointer({PointerEvent::Phase::Press, 2, {1700, 880}});
+  input.beginFrame();
+  EXPECT_TRUE(input.button("kunai"));
+  input.beginFrame();
+  input.pointer({PointerEvent::Phase::Release, 2, {1700, 880}});
+  input.beginFrame();
+  EXPECT_FALSE(input.button("kunai"));
+  input.setRecorder(nullptr);
+  EXPECT_EQ(pressed, (std::vector<std::string>{"play"}));
+  const std::string text = recorder.text();
+  EXPECT_EQ(text, "velbrin-input 1\n1 press@960,540 release@970,545\n2 press:2@1700,880\n4 release:2@1700,880\nend 4\n")
+      << "the on-screen control is not in the state: the pointers replay it";
+
+  // Replayed on a half-size output: the same clicks and holds, live pointers dropped.
+  ui.setOutputSize(960, 540);
+  input.setPointerOutputSize({960, 540});
+  InputReplay replay;
+  ASSERT_TRUE(replay.parse(text, "clicks.txt"));
+  input.setReplay(&replay);
+  input.pointer({PointerEvent::Phase::Press, 0, {960, 540}});
+  input.pointer({PointerEvent::Phase::Release, 0, {960, 540}});
+  std::vector<bool> held;
+  for (int i = 0; i < 4; ++i) {
+    input.beginFrame();
+    held.push_back(input.button("kunai"));
+  }
+  EXPECT_EQ(pressed, (std::vector<std::string>{"play", "play"}));
+  EXPECT_EQ(held, (std::vector<bool>{false, true, true, false}));
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Velbrin {
+
+// Adds the online fields to the run report: the diamonds held, the player's best on the local
+// leaderboard (null when not signed in) and the level reached in the stored cloud record (null
+// when there is none).
+void addOnlineReportFields();
+
+}  // namespace Velbrin

@@ -1,0 +1,70 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/device/device.hpp"
+#include "engine/input/input_recording.hpp"
+#include "game/session.hpp"
+
+namespace Velbrin::testing {
+
+// The game as the executable starts it (the build list and content of the repository, a settings
+// store file and game services in a data folder of the test's own), played only by recorded
+// input given as the text of a recording.
+class AsPlayedTest : public ::testing::Test {
+ protected:
+  AsPlayedTest() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dataDir = std::filesystem::path(::testing::TempDir()) /
+              ("velbrin_played_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    engine::Log::clear();
+    engine::Log::setEcho(false);
+  }
+  ~AsPlayedTest() override {
+    session.reset();
+    engine::Log::setEcho(true);
+    std::filesystem::remove_all(dataDir);
+  }
+
+  // Starts (or restarts, keeping the data folder) the game at a scene of the build list.
+  void start(int buildIndex, bool online = false) {
+    session.reset();
+    engine::Random::seed(1);
+    engine::Device::setDataDirectory(dataDir.string());
+    SessionSettings s;
+    s.contentDir = VELBRIN_CONTENT_DIR;
+    s.headless = true;
+    s.online = online;
+    s.storePath = (dataDir / "settings.db").string();
+    session = std::make_unique<Session>(s);
+    ASSERT_TRUE(session->ok());
+    ASSERT_TRUE(session->engine().scenes().loadScene(buildIndex));
+  }
+
+  // Plays the recording to its end, or `frames` frames when given.
+  void play(const std::string& recording, int frames = -1) {
+    ASSERT_TRUE(replay.parse(recording, "as played"));
+    session->input().setReplay(&replay);
+    const int n = frames >= 0 ? frames : replay.frameCount();
+    for (int i = 0; i < n; ++i) session->engine().runFrame(1.0f / 60);
+  }
+  void idle(int frames) { play("velbrin-input 1\nend " + std::to_string(frames) + "\n"); }
+
+  engine::Engine& eng() { return session->engine(); }
+  engine::SettingsStore& store() { return session->store(); }
+  std::string sceneName() { return eng().scenes().activeScene().name; }
+
+  std::filesystem::path dataDir;
+  std::unique_ptr<Session> session;
+  engine::InputReplay replay;
+};
+
+}  // namespace Velbrin::testing
