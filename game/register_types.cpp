@@ -34,6 +34,7 @@
 #include "game/shop/register_shop_types.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/level_camera.hpp"
+#include "game/level/level_world.hpp"
 #include "game/level/parallax_background.hpp"
 #include "game/level/texture_scrolling.hpp"
 #include "game/player/player_controller.hpp"
@@ -98,6 +99,11 @@ void registerLevelTypes() {
       .field("speedMG", &B::speedMG)
       .field("speedFG", &B::speedFG)
       .field("target", &B::target);
+  TypeRegistry::add<LevelWorld>("LevelWorld")
+      .field("variant", &LevelWorld::variant)
+      .field("music", &LevelWorld::music)
+      .field("title", &LevelWorld::title)
+      .field("sky", &LevelWorld::sky);
   TypeRegistry::add<WaterScrollingEffect>("WaterScrollingEffect")
       .field("speed", &WaterScrollingEffect::speed)
       .field("sortingOrder", &WaterScrollingEffect::sortingOrder);

@@ -17,7 +17,10 @@ Color lerpColor(const Color& a, const Color& b, float t) {
 }
 }  // namespace
 
-float FloatRange::draw() const { return min == max ? min : Random::range(min, max); }
+float ParticleSystem::draw(float lo, float hi) {
+  if (!scenery) return Random::range(lo, hi);
+  return std::uniform_real_distribution<float>(lo, hi)(sceneryRandom_);
+}
 
 void ParticleSystem::onEnable() {
   LiveList<ParticleSystem>::add(this);
@@ -68,20 +71,20 @@ void ParticleSystem::emit(float ageAlready, const Affine2& toSpace) {
   Vec2 dir, pos;
   if (shape == ParticleShape::Cone) {
     const float axisAngle = shapeDirection * kDegToRad;
-    const float a = (shapeDirection + Random::range(-shapeAngle, shapeAngle)) * kDegToRad;
+    const float a = (shapeDirection + draw(-shapeAngle, shapeAngle)) * kDegToRad;
     dir = {std::cos(a), std::sin(a)};
-    if (shapeRadius > 0) pos = Vec2{-std::sin(axisAngle), std::cos(axisAngle)} * Random::range(-shapeRadius, shapeRadius);
+    if (shapeRadius > 0) pos = Vec2{-std::sin(axisAngle), std::cos(axisAngle)} * draw(-shapeRadius, shapeRadius);
   } else {
-    const float a = Random::range(0.0f, 360.0f) * kDegToRad;
+    const float a = draw(0.0f, 360.0f) * kDegToRad;
     dir = {std::cos(a), std::sin(a)};
-    if (shapeRadius > 0) pos = dir * (shapeRadius * std::sqrt(Random::value()));
+    if (shapeRadius > 0) pos = dir * (shapeRadius * std::sqrt(draw(0.0f, 1.0f)));
   }
   Particle& p = pool_[count_++];
   p.position = toSpace.apply(pos);
-  p.velocity = toSpace.applyVector(dir).normalized() * startSpeed.draw();
+  p.velocity = toSpace.applyVector(dir).normalized() * draw(startSpeed);
   p.age = 0;
-  p.lifetime = std::max(startLifetime.draw(), 1e-4f);
-  p.startSize = startSize.draw();
+  p.lifetime = std::max(draw(startLifetime), 1e-4f);
+  p.startSize = draw(startSize);
   p.startColor = startColor;
   // Emitted partway through this step: it has already lived the rest of it.
   if (ageAlready >= p.lifetime) {

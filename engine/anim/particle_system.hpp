@@ -1,4 +1,5 @@
 #pragma once
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@ namespace engine {
 // A value drawn evenly from [min, max] for each new particle; a scene gives a number or [min, max].
 struct FloatRange {
   float min = 0, max = 0;
-  float draw() const;
 };
 
 struct ParticleBurst {
@@ -64,6 +64,9 @@ class ParticleSystem : public Behaviour {
   int maxParticles = 200;
   AnimUpdateMode updateMode = AnimUpdateMode::Normal;
   bool destroyWhenDone = false;  // remove the object once it stopped and its last particle died
+  // Draws from a seeded stream of its own instead of engine::Random, so scenery (snow, motes)
+  // never shifts the random numbers the game's rules and recorded runs depend on.
+  bool scenery = false;
   // How the renderer draws each particle.
   std::string sprite;  // frame name; empty draws a plain square
   std::string sortingLayer = "Default";
@@ -93,6 +96,8 @@ class ParticleSystem : public Behaviour {
   void ensurePool();
   void emit(float ageAlready, const Affine2& toSpace);
   void step(Particle& p, float dt) const;
+  float draw(float lo, float hi);  // lo <= x <= hi
+  float draw(const FloatRange& r) { return r.min == r.max ? r.min : draw(r.min, r.max); }
 
   Phase phase_ = Phase::Stopped;
   double cycleTime_ = 0;
@@ -100,6 +105,7 @@ class ParticleSystem : public Behaviour {
   bool played_ = false;  // played since the last removal check, for destroyWhenDone
   std::vector<Particle> pool_;
   size_t count_ = 0;
+  std::mt19937_64 sceneryRandom_{0x5ce9e7ULL};
 };
 
 }  // namespace engine

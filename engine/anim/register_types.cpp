@@ -15,6 +15,7 @@ void registerAnimTypes() {
 
   TypeRegistry::add<SpriteRenderer>("SpriteRenderer")
       .field("sprite", &SpriteRenderer::sprite)
+      .field("variant", &SpriteRenderer::variant)
       .field("color", &SpriteRenderer::color)
       .field("flipX", &SpriteRenderer::flipX)
       .field("flipY", &SpriteRenderer::flipY)
@@ -56,6 +57,7 @@ void registerAnimTypes() {
       .field("maxParticles", &ParticleSystem::maxParticles)
       .field("updateMode", &ParticleSystem::updateMode)
       .field("destroyWhenDone", &ParticleSystem::destroyWhenDone)
+      .field("scenery", &ParticleSystem::scenery)
       .field("sprite", &ParticleSystem::sprite)
       .field("sortingLayer", &ParticleSystem::sortingLayer)
       .field("sortingOrder", &ParticleSystem::sortingOrder)

@@ -16,6 +16,16 @@ const SpriteRegion* DrawContext::region(std::string_view name) {
   return r;
 }
 
+const SpriteRegion* DrawContext::region(std::string_view name, std::string_view variant) {
+  if (!variant.empty()) {
+    variantKey_.assign(name);
+    variantKey_ += '@';
+    variantKey_ += variant;
+    if (const SpriteRegion* r = sprites.find(variantKey_)) return r;
+  }
+  return region(name);
+}
+
 bool DrawContext::offScreen(const Vec2 c[4]) const {
   auto all = [&](auto pred) { return pred(c[0]) && pred(c[1]) && pred(c[2]) && pred(c[3]); };
   return all([](Vec2 p) { return p.x < 0; }) || all([](Vec2 p) { return p.y < 0; }) ||

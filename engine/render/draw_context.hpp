@@ -23,6 +23,8 @@ class DrawContext {
 
   // The frame by name; null (logged once per name) when the atlas has no such frame.
   const SpriteRegion* region(std::string_view name);
+  // "<name>@<variant>" when the atlas holds it, else `name`.
+  const SpriteRegion* region(std::string_view name, std::string_view variant);
   // The part `uv` (0..1 of the frame, y down) of a frame; `toScreen` maps the part's pixels
   // (from its top-left) to output pixels.
   void drawRegion(const SpriteRegion& r, const Affine2& toScreen, Color color, const UiRect& uv = {0, 0, 1, 1});
@@ -42,6 +44,8 @@ class DrawContext {
 
  private:
   void drawLayer(const TextImage::Layer& layer, int faceW, int faceH, const Affine2& toScreen, Color color);
+
+  std::string variantKey_;  // reused, so variant look-ups do not allocate per sprite
 };
 
 // Names already reported as missing, so a missing frame costs one log line, not one a frame.

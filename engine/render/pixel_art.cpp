@@ -90,8 +90,11 @@ class Parser {
         i = paletteBlock(lines, i + 1);
       } else if (w[0].text == "frame") {
         i = frameBlock(lines, i, w);
+      } else if (w[0].text == "recolor") {
+        i = recolorBlock(lines, i, w);
       } else {
-        error(lineNo, w[0].column, "expected 'ppu', 'palette' or 'frame', found '" + std::string(w[0].text) + "'");
+        error(lineNo, w[0].column,
+              "expected 'ppu', 'palette', 'frame' or 'recolor', found '" + std::string(w[0].text) + "'");
         ++i;
       }
     }
@@ -129,6 +132,39 @@ class Parser {
       }
       out_.palette[w[0].text[0]] = c;
     }
+    return i;
+  }
+
+  // "recolor <variant> <prefix>..." then "from to" lines of palette characters up to a blank line.
+  size_t recolorBlock(const std::vector<std::string_view>& lines, size_t i, const std::vector<Word>& w) {
+    const int headerLine = static_cast<int>(i) + 1;
+    Recolor rc;
+    bool ok = true;
+    if (w.size() < 3) {
+      error(headerLine, w[0].column, "'recolor' needs a variant name and at least one frame-name prefix");
+      ok = false;
+    } else {
+      rc.variant = std::string(w[1].text);
+      for (size_t k = 2; k < w.size(); ++k) rc.prefixes.emplace_back(w[k].text);
+    }
+    for (++i; i < lines.size() && !isBlank(lines[i]); ++i) {
+      const int lineNo = static_cast<int>(i) + 1;
+      if (lines[i].front() == '#') continue;
+      auto pair = words(lines[i]);
+      if (pair.size() != 2 || pair[0].text.size() != 1 || pair[1].text.size() != 1) {
+        error(lineNo, pair[0].column, "a recolor line is two palette characters: from and to");
+        ok = false;
+        continue;
+      }
+      auto from = out_.palette.find(pair[0].text[0]), to = out_.palette.find(pair[1].text[0]);
+      for (auto [it, word] : {std::pair{from, pair[0]}, std::pair{to, pair[1]}})
+        if (it == out_.palette.end()) {
+          error(lineNo, word.column, "character '" + std::string(word.text) + "' is not in the palette");
+          ok = false;
+        }
+      if (from != out_.palette.end() && to != out_.palette.end()) rc.swaps.push_back({from->second, to->second});
+    }
+    if (ok) out_.recolors.push_back(std::move(rc));
     return i;
   }
 
@@ -225,6 +261,18 @@ class Parser {
   int errors_ = 0;
 };
 }  // namespace
+
+PixelFrame recolored(const PixelFrame& frame, const Recolor& recolor) {
+  PixelFrame out = frame;
+  out.name = frame.name + "@" + recolor.variant;
+  for (Rgba& px : out.pixels)
+    for (const auto& [from, to] : recolor.swaps)
+      if (px == from) {
+        px = to;
+        break;
+      }
+  return out;
+}
 
 int parsePixelArt(std::string_view text, const std::string& source, const Palette& base, PixelArt& out) {
   return Parser(source, base, out).run(text);

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -25,10 +26,22 @@ struct PixelFrame {
   float pixelsPerUnit = 16;       // world size of one pixel is 1 / pixelsPerUnit
 };
 
+// "recolor <variant> <prefix>...": every frame whose name starts with a prefix gets a copy named
+// "<frame>@<variant>" with each `from` colour painted as its `to` colour (a world's monsters).
+struct Recolor {
+  std::string variant;
+  std::vector<std::string> prefixes;
+  std::vector<std::pair<Rgba, Rgba>> swaps;  // from, to
+};
+
 struct PixelArt {
   Palette palette;                 // the file's palette over the base one
   std::vector<PixelFrame> frames;
+  std::vector<Recolor> recolors;
 };
+
+// The copy of `frame` painted by `recolor`, named "<frame>@<variant>".
+PixelFrame recolored(const PixelFrame& frame, const Recolor& recolor);
 
 // Parses the text format of docs/art.md. Every problem is reported with engine::logError as
 // "<source>:<line>:<column>: <what>"; a broken frame is left out, the rest kept. Returns the number

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 
 #include "engine/core/log.hpp"
 
@@ -9,6 +10,7 @@ namespace engine {
 
 int SpriteLibrary::addFrames(PixelArt&& art, const std::string& source) {
   int errors = 0;
+  for (Recolor& rc : art.recolors) recolors_.push_back(std::move(rc));
   for (PixelFrame& f : art.frames) {
     auto same = std::find_if(frames_.begin(), frames_.end(), [&](const PixelFrame& g) { return g.name == f.name; });
     if (same != frames_.end()) {
@@ -24,6 +26,15 @@ int SpriteLibrary::addFrames(PixelArt&& art, const std::string& source) {
 
 void SpriteLibrary::build() {
   std::vector<PixelFrame> all = frames_;
+  std::unordered_set<std::string> names;
+  for (const PixelFrame& f : frames_) names.insert(f.name);
+  for (const Recolor& rc : recolors_)
+    for (const PixelFrame& f : frames_) {
+      if (f.name.find('@') != std::string::npos) continue;
+      const bool matches = std::any_of(rc.prefixes.begin(), rc.prefixes.end(),
+                                       [&](const std::string& p) { return f.name.starts_with(p); });
+      if (matches && names.insert(f.name + "@" + rc.variant).second) all.push_back(recolored(f, rc));
+    }
   PixelFrame solid;
   solid.name = kSolidFrame;
   solid.width = solid.height = 3;

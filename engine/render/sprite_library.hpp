@@ -15,7 +15,8 @@ class SpriteLibrary {
   // Reads the folder; errors are logged and the frames that parsed are kept. Returns the number
   // of errors. A frame name used by two files keeps the first.
   int loadFolder(const std::string& dir);
-  // Adds frames from text (tests and tools); call build() afterwards.
+  // Adds frames from text (tests and tools); call build() afterwards, which also paints the
+  // recolored copies (a drawn "<frame>@<variant>" wins over a painted one).
   int addText(std::string_view text, const std::string& source);
   void build();
 
@@ -30,6 +31,7 @@ class SpriteLibrary {
 
   Palette shared_;
   std::vector<PixelFrame> frames_;
+  std::vector<Recolor> recolors_;
   std::vector<std::string> frameSources_;
   SpriteAtlas atlas_;
 };

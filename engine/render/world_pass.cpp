@@ -56,7 +56,7 @@ void WorldPass::draw(DrawContext& ctx, Engine& engine, const View& view, const S
 }
 
 void WorldPass::drawSprite(DrawContext& ctx, const SpriteRenderer& s, const Affine2& toScreen) {
-  const SpriteRegion* r = ctx.region(s.sprite);
+  const SpriteRegion* r = ctx.region(s.sprite, s.variant);
   if (!r) return;
   // Frame pixels (y down from the top-left) → the object's local units around the pivot,
   // mirrored about the pivot by the flips.

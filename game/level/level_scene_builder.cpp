@@ -18,6 +18,8 @@
 #include "game/enemies/unlock_locked_manager.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/level_camera.hpp"
+#include "game/level/level_world.hpp"
+#include "game/level/world_dressing.hpp"
 #include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
@@ -36,14 +38,20 @@ bool readFloats(const std::string& text, float* out, int n) {
   return !(in >> rest);
 }
 
-// Which ground sprite a tile shows, by its neighbours.
+// Which ground sprite a tile shows, by its open neighbours. The grid's bottom row runs on below
+// the level, so it shows no underside.
 std::string groundSprite(const LevelLayout& l, int c, int r) {
-  const bool open = !l.isGround(c, r + 1);
-  if (!open) return "ground_fill";
+  const bool up = !l.isGround(c, r + 1), down = r > 0 && !l.isGround(c, r - 1);
   const bool left = !l.isGround(c - 1, r), right = !l.isGround(c + 1, r);
-  if (left && !right) return "ground_top_left";
-  if (right && !left) return "ground_top_right";
-  return "ground_top";
+  if (up) {
+    if (left && !right) return "ground_top_left";
+    if (right && !left) return "ground_top_right";
+    return "ground_top";
+  }
+  if (left && !right) return "ground_left";
+  if (right && !left) return "ground_right";
+  if (down) return "ground_bottom";
+  return "ground_fill";
 }
 
 void buildGround(Engine& e, Object* parent, const LevelLayout& l, Origin o) {
@@ -225,10 +233,12 @@ bool LevelSceneBuilder::build(Engine& e, const LevelLayout& l) {
   if (!baseTemplate) return false;
   Object* base = e.instantiate(*baseTemplate);
   base->setName("Level");
+  const LevelWorld* look = dressLevel(e, *base, l);
   applyHeader(base, l, o);
   Object* world = e.createObject("World");
   buildGround(e, world, l, o);
   placeTemplates(e, world, l, o);
+  if (look) paintWorld(*world, *look);
   return true;
 }
 

@@ -157,5 +157,23 @@ TEST_F(ParticleSystemTest, SameSeedSameParticles) {
   EXPECT_EQ(first, run());
 }
 
+// Scenery draws from its own stream: the game's next random number is the one it would have been
+// without it, and the scenery still varies from particle to particle.
+TEST_F(ParticleSystemTest, SceneryLeavesTheGamesRandomNumbersAlone) {
+  Random::seed(7);
+  const float expected = Random::value();
+  Random::seed(7);
+  ParticleSystem* ps = makeSystem();
+  ps->scenery = true;
+  ps->shape = ParticleShape::Circle;
+  ps->shapeRadius = 1;
+  ps->startSpeed = {1, 3};
+  ps->play();
+  frames(20);
+  ASSERT_GE(ps->particleCount(), 2u);
+  EXPECT_NE(ps->particles()[0].velocity, ps->particles()[1].velocity);
+  EXPECT_EQ(Random::value(), expected);
+}
+
 }  // namespace
 }  // namespace engine::testing

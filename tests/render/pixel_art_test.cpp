@@ -62,9 +62,12 @@ TEST_F(PixelArtTest, MalformedFilesNameFileLineAndColumn) {
       {"frame broken shiny\na\n\nframe ok\na\n", "bad.txt:1:14: unknown frame option 'shiny'"},
       {"frame broken border 1 1 1\na\n\nframe ok\na\n", "bad.txt:1:14: 'border' takes four whole numbers"},
       {"frame broken border 1 0 1 0\na\n\nframe ok\na\n", "bad.txt:1:1: frame 'broken': borders are wider than"},
-      {"sprite x\n\nframe ok\na\n", "bad.txt:1:1: expected 'ppu', 'palette' or 'frame', found 'sprite'"},
+      {"sprite x\n\nframe ok\na\n", "bad.txt:1:1: expected 'ppu', 'palette', 'frame' or 'recolor', found"},
       {"ppu -4\nframe ok\na\n", "bad.txt:1:5: 'ppu' takes one positive number"},
       {"frame ok\na\n\nframe ok\na\n", "bad.txt:4:7: frame 'ok' is defined twice in this file"},
+      {"recolor dusk\na a\n\nframe ok\na\n", "bad.txt:1:1: 'recolor' needs a variant name and at least one"},
+      {"recolor dusk o\na z\n\nframe ok\na\n", "bad.txt:2:3: character 'z' is not in the palette"},
+      {"recolor dusk o\naa a\n\nframe ok\na\n", "bad.txt:2:1: a recolor line is two palette characters"},
   };
   const Palette base{{'a', Rgba{9, 9, 9, 255}}};
   for (const Case& c : cases) {
@@ -77,6 +80,29 @@ TEST_F(PixelArtTest, MalformedFilesNameFileLineAndColumn) {
     ASSERT_GE(art.frames.size(), 1u) << c.text;
     EXPECT_EQ(art.frames.back().name, "ok");
   }
+}
+
+// A recolor rule paints copies of the frames its prefixes name, whichever file they come from; a
+// frame drawn under the same name keeps its own pixels.
+TEST_F(PixelArtTest, RecolorPaintsCopiesOfTheFramesItNames) {
+  SpriteLibrary lib;
+  const std::string palette = "palette\na 102030\nb 405060\nc 708090\n";
+  ASSERT_EQ(lib.addText(palette + "\nframe monster_0\nab\n\nframe coin\na\n", "a.txt"), 0);
+  ASSERT_EQ(lib.addText(palette + "Z ff0000\n\nrecolor dusk monster_\na Z\n\nframe monster_1\nba\n"
+                        "\nframe monster_1@dusk\ncc\n", "b.txt"), 0);
+  lib.build();
+  auto pixel = [&](const char* name, int x) {
+    const SpriteRegion* r = lib.find(name);
+    EXPECT_NE(r, nullptr) << name;
+    if (!r) return Rgba{};
+    const AtlasPage& page = lib.atlas().pages()[r->page];
+    return page.pixels[size_t(r->y) * page.width + r->x + x];
+  };
+  EXPECT_EQ(pixel("monster_0@dusk", 0), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(pixel("monster_0@dusk", 1), (Rgba{0x40, 0x50, 0x60, 255})) << "colours without a rule stay";
+  EXPECT_EQ(pixel("monster_0", 0), (Rgba{0x10, 0x20, 0x30, 255}));
+  EXPECT_EQ(pixel("monster_1@dusk", 0), (Rgba{0x70, 0x80, 0x90, 255})) << "the drawn look wins";
+  EXPECT_EQ(lib.find("coin@dusk"), nullptr);
 }
 
 TEST_F(PixelArtTest, AtlasPacksWithoutOverlapAndCopiesEdgesIntoTheRim) {

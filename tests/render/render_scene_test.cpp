@@ -19,7 +19,7 @@ namespace engine {
 namespace {
 
 // Test frames: a red square, a bar red on its left half and blue on its right (to see mirroring),
-// and a blue square.
+// and a blue square; the "painted" look turns the red frames blue, except the bar, drawn all red.
 constexpr const char* kArt = R"(palette
 r ff0000
 b 0000ff
@@ -40,6 +40,13 @@ bbbb
 bbbb
 bbbb
 bbbb
+
+recolor painted red
+r b
+
+frame redblue@painted
+rrrr
+rrrr
 )";
 
 constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
@@ -163,6 +170,25 @@ TEST_F(RenderSceneTest, ScrolledSpriteWrapsInsideItsRectangle) {
   EXPECT_EQ(at({-0.75f, 0.1f}), kRed);
   EXPECT_EQ(at({-0.25f, 0.1f}), kBlue);
   EXPECT_EQ(at({0.75f, 0.1f}), kRed);
+}
+
+// A renderer's variant picks "<frame>@<variant>": painted by a recolor rule, or drawn (which wins);
+// a frame with no such look draws as itself, and a missing look is no error.
+TEST_F(RenderSceneTest, VariantDrawsTheFramesOwnLookOrFallsBackToIt) {
+  SpriteRenderer* painted = sprite("red", {-3, 0});
+  SpriteRenderer* drawn = sprite("redblue", {0, 0});
+  drawn->object().setLocalScale({8, 8});
+  SpriteRenderer* plain = sprite("blue", {3, 0});
+  for (SpriteRenderer* s : {painted, drawn, plain}) s->variant = "painted";
+  Log::clear();
+  draw();
+  EXPECT_EQ(at({-3, 0}), kBlue);
+  EXPECT_EQ(at({0.5f, 0.1f}), kRed) << "the drawn bar is red where the plain one is blue";
+  EXPECT_EQ(at({3, 0}), kBlue);
+  EXPECT_EQ(Log::errorCount(), 0);
+  painted->variant.clear();
+  draw();
+  EXPECT_EQ(at({-3, 0}), kRed);
 }
 
 // Text commands from the UI: the string shows inside its rect, an outline adds its colour round

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/math.hpp"
+
+namespace Velbrin {
+
+// The look and sound of one map's levels, on the root of its template (content/prefabs/World*.json).
+// The template's "Backdrop" child (sky, parallax layers, ambient particles) rides with the main
+// camera; its other children (fog, background flyers) stay in the level's space.
+class LevelWorld : public engine::Behaviour {
+ public:
+  std::string variant;  // sprite variant of the ground tiles, platforms, monsters and flyers
+  std::string music;    // the world's tune, unless the layout names one
+  std::string title;    // the world's name, shown on the level's banner under its title
+  engine::Color sky = engine::Color::white();  // the camera's clear colour behind the backdrop
+};
+
+}  // namespace Velbrin

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/camera/camera.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/enemies/enemy_ai.hpp"
+#include "game/level/level_world.hpp"
+#include "game/level/world_dressing.hpp"
+#include "tests/game/game_fixture.hpp"
+#include "tests/game/run_report.hpp"
+#include "game/session.hpp"
+
+namespace Velbrin::testing {
+namespace {
+using engine::Log;
+
+class WorldsTest : public GameTest {};
+
+// The shipped game, started as the app starts it (no drawing), with one level loaded.
+class ShippedLevel {
+ public:
+  ShippedLevel() : session_(settings()) {}
+  bool load(int buildIndex) {
+    Log::clear();
+    session_.engine().scenes().loadScene(buildIndex);
+    for (int i = 0; i < 3; ++i) session_.engine().runFrame(1.0f / 60);
+    return session_.ok();
+  }
+  engine::Engine& eng() { return session_.engine(); }
+  LevelWorld* world() { return eng().findObjectOfType<LevelWorld>(); }
+  engine::Color sky() {
+    engine::Object* cam = eng().findObject("Level/Main Camera");
+    auto* c = cam ? cam->getComponent<engine::Camera>() : nullptr;
+    return c ? c->backgroundColor : engine::Color{};
+  }
+  std::vector<std::string> backdropSprites() {
+    std::vector<std::string> out;
+    if (engine::Object* b = eng().findObject("Level/Main Camera/Backdrop"))
+      for (auto* s : b->getComponentsInChildren<engine::SpriteRenderer>()) out.push_back(s->sprite);
+    return out;
+  }
+
+ private:
+  static SessionSettings settings() {
+    SessionSettings s;
+    s.contentDir = VELBRIN_CONTENT_DIR;
+    s.display = false;
+    return s;
+  }
+  Session session_;
+};
+
+// A layout's world comes from its "world" header, else from its map; an unknown world names the
+// file and what it found.
+TEST_F(WorldsTest, LayoutPicksItsWorldByMapOrByName) {
+  struct Case {
+    const char* header;
+    const char* world;
+  };
+  const Case cases[] = {{"map: 1", "WorldValley"},      {"map: 2", "WorldWoods"},
+                        {"map: 3", "WorldCaves"},       {"map: 4", "WorldFortress"},
+                        {"map: 1\nworld: caves", "WorldCaves"}, {"map: 4\nworld: lava", ""}};
+  for (const Case& c : cases) {
+    Log::clear();
+    auto layout = engine::LevelLayout::parse(std::string(c.header) + "\nlegend:\n  # = ground\n---\n#\n", "t.level");
+    ASSERT_TRUE(layout) << c.header;
+    EXPECT_EQ(worldTemplateFor(*layout), c.world) << c.header;
+    EXPECT_EQ(Log::errorCount(), *c.world ? 0 : 1) << c.header;
+  }
+  EXPECT_TRUE(Log::contains("t.level: header 'world': expected valley, woods, caves or fortress, found 'lava'"));
+}
+
+// The shipped first levels of map 1 and map 4 are built in different worlds: backdrop layers,
+// sky, tiles, monsters and tune.
+TEST(ShippedWorlds, FirstLevelsOfMapOneAndFourLookAndSoundDifferent) {
+  ShippedLevel game;
+  ASSERT_TRUE(game.load(9));
+  ASSERT_NE(game.world(), nullptr);
+  const std::string valleyMusic = game.world()->music;
+  const engine::Color valleySky = game.sky();
+  const auto valley = game.backdropSprites();
+  EXPECT_GE(valley.size(), 4u) << "a sky and three parallax layers";
+
+  ASSERT_TRUE(game.load(39));
+  ASSERT_NE(game.world(), nullptr);
+  EXPECT_EQ(game.world()->variant, "fortress");
+  EXPECT_NE(game.world()->music, valleyMusic);
+  EXPECT_NE(game.sky(), valleySky);
+  const auto fortress = game.backdropSprites();
+  ASSERT_GE(fortress.size(), 4u);
+  for (size_t k = 0; k < std::min(valley.size(), fortress.size()); ++k) EXPECT_NE(valley[k], fortress[k]);
+
+  engine::Object* tiles = game.eng().findObject("World/Tiles");
+  ASSERT_NE(tiles, nullptr);
+  for (auto* s : tiles->getComponentsInChildren<engine::SpriteRenderer>()) ASSERT_EQ(s->variant, "fortress");
+  auto monsters = game.eng().findObjectsOfType<EnemyAI>();
+  ASSERT_FALSE(monsters.empty());
+  for (EnemyAI* m : monsters)
+    for (auto* s : m->object().getComponentsInChildren<engine::SpriteRenderer>()) EXPECT_EQ(s->variant, "fortress");
+  EXPECT_EQ(Log::errorCount(), 0);
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// What a player sees: the same moment of a map 1 and a map 4 level, through the executable.
+TEST(WorldScreenshots, MapOneAndMapFourLevelsDoNotLookAlike) {
+  const std::string dir = ::testing::TempDir();
+  const std::string a = dir + "world_map1.png", b = dir + "world_map4.png";
+  auto ra = runVelbrin("--level 9 --frames 90 --screenshot " + a, "world1");
+  auto rb = runVelbrin("--level 39 --frames 90 --screenshot " + b, "world4");
+  ASSERT_TRUE(ra.is_object() && rb.is_object());
+  EXPECT_EQ(ra["errors"], 0);
+  EXPECT_EQ(rb["errors"], 0);
+  const std::string pa = readFile(a), pb = readFile(b);
+  ASSERT_FALSE(pa.empty());
+  ASSERT_FALSE(pb.empty());
+  EXPECT_NE(pa, pb);
+}
+
+}  // namespace
+}  // namespace Velbrin::testing
