@@ -11,6 +11,7 @@
 #include "game/hazards/platforms.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/player/damage_number.hpp"
+#include "game/level/pause.hpp"
 #include "game/player/player_controller.hpp"
 
 namespace Velbrin {
@@ -60,6 +61,9 @@ void blade::onCreate() {
 }
 
 void blade::onStart() {
+  // A template cannot point at the scene's pause panel: take the one of the level's pause screen.
+  if (!panel_pause)
+    if (Pause* pause = engine::Engine::current().findObjectOfType<Pause>()) panel_pause = pause->panelPause;
   suara = getComponent<AudioSource>();
   if (suara) suara->volume = 0;
   if (PlayerController::i) target = &PlayerController::i->object();

@@ -10,6 +10,7 @@
 #include "engine/core/random.hpp"
 #include "engine/device/device.hpp"
 #include "engine/input/input_recording.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/session.hpp"
 
 namespace Velbrin::testing {
@@ -57,6 +58,23 @@ class AsPlayedTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) session->engine().runFrame(1.0f / 60);
   }
   void idle(int frames) { play("velbrin-input 1\nend " + std::to_string(frames) + "\n"); }
+
+  // Recording lines of a tap (press, release a frame later) on the middle of the shown UI object at
+  // `path`, where the current layout puts it, in reference canvas coordinates.
+  std::string tap(const std::string& path, int frame, int holdFrames = 1) {
+    engine::Object* o = eng().findObject(path);
+    engine::UiSystem* ui = engine::UiSystem::current();
+    EXPECT_TRUE(o && ui) << path;
+    if (!o || !ui) return "";
+    ui->layout(ui->outputWidth(), ui->outputHeight());
+    const engine::UiNode* node = ui->nodeOf(o);
+    EXPECT_TRUE(node) << path << " is not shown";
+    if (!node) return "";
+    const engine::UiRect r = node->placement.box();
+    const float x = (r.x + r.w / 2) * 1920 / ui->outputWidth(), y = (r.y + r.h / 2) * 1080 / ui->outputHeight();
+    const std::string at = "@" + std::to_string(int(x)) + "," + std::to_string(int(y));
+    return std::to_string(frame) + " press" + at + "\n" + std::to_string(frame + holdFrames) + " release" + at + "\n";
+  }
 
   engine::Engine& eng() { return session->engine(); }
   engine::SettingsStore& store() { return session->store(); }

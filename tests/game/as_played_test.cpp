@@ -4,6 +4,7 @@
 
 #include "engine/ui/slider.hpp"
 #include "game/enemies/enemy_ai.hpp"
+#include "game/hazards/traps.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/player/player_controller.hpp"
 #include "tests/game/as_played_fixture.hpp"
@@ -14,10 +15,11 @@ namespace {
 
 // Map 1, level 1 from the drop-in: over the first wall, onto the ammunition, over the gap and the
 // second wall, then standing still before the first monster.
-constexpr const char* kToTheFirstMonster =
+constexpr const char* kToTheAmmunition =
     "velbrin-input 1\n"
     "1 Horizontal=1\n100 Horizontal=1 Jump\n101 Horizontal=1\n128\n"
-    "180 Horizontal=1\n205\n"
+    "180 Horizontal=1\n205\n";
+constexpr const char* kOnToTheMonster =
     "300 Horizontal=1\n315 Horizontal=1 Jump\n316 Horizontal=1\n"
     "405 Horizontal=1 Jump\n406 Horizontal=1\n445\n";
 
@@ -39,12 +41,36 @@ int lowestMonsterHealthShare(engine::Engine& e) {
 
 TEST_F(AsPlayedTest, StandingThrowsFlyAndHitTheMonsterAhead) {
   start(9);
-  play(std::string(kToTheFirstMonster) + standingThrows(500, 4) + "end 590\n");
+  play(std::string(kToTheAmmunition) + kOnToTheMonster + standingThrows(500, 4) + "end 590\n");
   ASSERT_TRUE(PlayerController::i);
   EXPECT_TRUE(PlayerController::i->grounded) << "standing throws";
   EXPECT_EQ(GameManager::Peluru(), 6) << "the pack's ten, four thrown";
   EXPECT_LT(lowestMonsterHealthShare(eng()), 90) << "the stars reached the monster";
   EXPECT_EQ(engine::Log::errorCount(), 0);
+}
+
+TEST_F(AsPlayedTest, TheOnScreenShurikenButtonThrowsOnceThereIsAmmunition) {
+  start(9);
+  play(std::string(kToTheAmmunition) + "end 300\n");  // the pack picked up, on the ground
+  ASSERT_EQ(GameManager::Peluru(), 10);
+  play("velbrin-input 1\n" + tap("Level/CanvasGame/Controls/ButtonAttack2", 2) + "end 30\n");
+  EXPECT_EQ(GameManager::Peluru(), 9) << "one star thrown by the button";
+}
+
+TEST_F(AsPlayedTest, PauseStopsTheBladesAndResumeLetsThemSpin) {
+  start(19);  // map 2, level 1 has a blade
+  idle(300);
+  std::vector<blade*> blades = eng().findObjectsOfType<blade>();
+  ASSERT_FALSE(blades.empty());
+  play("velbrin-input 1\n" + tap("Level/CanvasGame/ButtonPause", 2) + "end 10\n");
+  ASSERT_TRUE(eng().findObject("Level/CanvasPause/Panel")) << "paused";
+  const float paused = blades[0]->object().rotation();
+  idle(30);
+  EXPECT_FLOAT_EQ(blades[0]->object().rotation(), paused) << "the blade is still while paused";
+  EXPECT_EQ(eng().time().timeScale, 0);
+  play("velbrin-input 1\n" + tap("Level/CanvasPause/Panel/ButtonResume", 2) + "end 10\n");
+  EXPECT_FALSE(eng().findObject("Level/CanvasPause/Panel"));
+  EXPECT_NE(blades[0]->object().rotation(), paused);
 }
 
 }  // namespace
