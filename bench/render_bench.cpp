@@ -29,9 +29,10 @@ struct LevelScene {
     renderer.open(s);
     renderer.loadSortingLayers(std::string(VELBRIN_CONTENT_DIR) + "/config/sorting_layers.json");
     renderer.loadSprites(std::string(VELBRIN_CONTENT_DIR) + "/sprites");
-    put("bg_sky", {0, 3}, {240, 4.2f}, "Background");
-    for (float x : {-16.0f, 0.0f, 16.0f}) put("bg_mountains", {x, 0}, {2, 2}, "Background");
-    for (float x : {-18.0f, -6.0f, 6.0f, 18.0f}) put("bg_hills", {x, -0.6f}, {1.5f, 1.5f}, "Background");
+    put("bg_valley_sky", {0, 3}, {180, 2.2f}, "Background");
+    put("bg_valley_far", {0, -1}, {1, 1}, "Background");
+    put("bg_valley_mid", {0, -1.5f}, {1, 1}, "Background");
+    put("bg_valley_near", {0, -2}, {1, 1}, "Background");
     for (int x = -15; x <= 15; ++x) {
       put("ground_top", {x + 0.5f, -0.5f}, {1, 1}, "Default");
       put("ground_fill", {x + 0.5f, -1.5f}, {1, 1}, "Default");

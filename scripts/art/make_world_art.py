@@ -474,9 +474,23 @@ WORLDS = [("valley", valley, "Green Valley"), ("woods", woods, "Misty Woods"),
           ("caves", caves, "Stone Caves"), ("fortress", fortress, "Sky Fortress")]
 
 
+def pad_bottom(c, rows):
+    """Repeats the bottom row, so a layer reaches the bottom of the view (seen through pits)."""
+    out = Canvas(c.w, c.h + rows)
+    out.px = [row[:] for row in c.px] + [c.px[-1][:] for _ in range(rows)]
+    return out
+
+
+# Pixels under each layer down to the view's bottom edge: the layers stand 3.5, 2.5 and 2 units up.
+PADDING = {"far": 28, "mid": 20, "near": 16}
+
+
 def main():
     for n, (key, make, title) in enumerate(WORLDS, start=1):
         w = make()
+        for name, rows in PADDING.items():
+            if w[name].h < 128:  # the cave wall already fills the view
+                w[name] = pad_bottom(w[name], rows)
         frames = [frame_text(f"bg_{key}_sky", w["sky"], ppu=8),
                   frame_text(f"bg_{key}_far", w["far"], "pivot bottom", ppu=8),
                   frame_text(f"bg_{key}_mid", w["mid"], "pivot bottom", ppu=8),

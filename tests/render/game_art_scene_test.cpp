@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-// The first level's look with the game's own art: parallax background, ground, hero, monster,
+// The first level's look with the game's own art: the valley's parallax background, ground, hero, monster,
 // pickups, finish flag and the play display. Writes game_art_scene.png next to the test so the
 // picture can be looked at; checks that the parts show where they stand.
 class GameArtSceneTest : public testing::EngineTest {
@@ -58,11 +58,10 @@ TEST_F(GameArtSceneTest, FirstLevelLooksRight) {
   ASSERT_TRUE(renderer.loadSortingLayers(std::string(VELBRIN_CONTENT_DIR) + "/config/sorting_layers.json"));
   ASSERT_EQ(renderer.loadSprites(std::string(VELBRIN_CONTENT_DIR) + "/sprites"), 0);
 
-  put("bg_sky", {0, 3}, {240, 4.2f}, "Background", 0);
-  for (float x : {-16.0f, 0.0f, 16.0f}) put("bg_mountains", {x, 0}, {2, 2}, "Background", 1);
-  put("bg_cloud_0", {-8, 8.5f}, {1.5f, 1.5f}, "Background", 2);
-  put("bg_cloud_1", {6, 9.5f}, {1.5f, 1.5f}, "Background", 2);
-  for (float x : {-18.0f, -6.0f, 6.0f, 18.0f}) put("bg_hills", {x, -0.6f}, {1.5f, 1.5f}, "Background", 3);
+  put("bg_valley_sky", {0, 3}, {180, 2.2f}, "Background", 0);
+  put("bg_valley_far", {0, -1}, {1, 1}, "Background", 1);
+  put("bg_valley_mid", {0, -1.5f}, {1, 1}, "Background", 2);
+  put("bg_valley_near", {0, -2}, {1, 1}, "Background", 3);
   for (int x = -15; x <= 15; ++x) {
     if (x == 4 || x == 5) continue;  // a pit
     const char* top = x == 3 ? "ground_top_right" : x == 6 ? "ground_top_left" : "ground_top";
