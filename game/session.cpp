@@ -27,6 +27,7 @@ Session::~Session() {
     if (ads_) engine_->removeSubsystem(ads_.get());
     if (services_) engine_->removeSubsystem(services_.get());
     if (web_) engine_->removeSubsystem(web_.get());
+    if (ui_) engine_->removeSubsystem(&ui_->navigation());
     if (audio_) engine_->removeSubsystem(audio_.get());
     if (input_) engine_->removeSubsystem(input_.get());
     if (render_) engine_->removeSubsystem(render_.get());
@@ -98,6 +99,7 @@ bool Session::setUp(const SessionSettings& s) {
   engine_->addSubsystem(audio_.get());
   loadSoundFolder(s.contentDir + "/sounds");
   ui_ = std::make_unique<UiSystem>(*engine_);
+  engine_->addSubsystem(&ui_->navigation());
 
   if (!ContentLibrary::install(*engine_, s.contentDir)) return false;
   installGame(*engine_);

@@ -11,6 +11,15 @@ GamepadSource::GamepadSource() {
   bindButton(GamepadButton::South, "Jump");
   bindButton(GamepadButton::West, "sword");
   bindButton(GamepadButton::East, "kunai");
+  bindButton(GamepadButton::North, "fire");
+  bindButton(GamepadButton::Start, "Pause");
+  bindButton(GamepadButton::South, "Submit");
+  bindButton(GamepadButton::DpadUp, "NavUp");
+  bindButton(GamepadButton::DpadDown, "NavDown");
+  bindButton(GamepadButton::DpadLeft, "NavLeft");
+  bindButton(GamepadButton::DpadRight, "NavRight");
+  bindStickButtons(GamepadAxis::LeftX, "NavLeft", "NavRight");
+  bindStickButtons(GamepadAxis::LeftY, "NavUp", "NavDown");
 }
 
 void GamepadSource::buttonDown(GamepadButton b) {
@@ -40,7 +49,12 @@ void GamepadSource::bindButtonAxis(std::string axis, GamepadButton negative, Gam
   buttonAxisBindings_.push_back({std::move(axis), negative, positive});
 }
 
+void GamepadSource::bindStickButtons(GamepadAxis a, std::string negative, std::string positive) {
+  stickButtonBindings_.push_back({a, std::move(negative), std::move(positive)});
+}
+
 void GamepadSource::clearBindings() {
+  stickButtonBindings_.clear();
   buttonBindings_.clear();
   stickBindings_.clear();
   buttonAxisBindings_.clear();
@@ -58,6 +72,11 @@ void GamepadSource::contribute(InputState& frame) {
   for (const ButtonBinding& b : buttonBindings_)
     if (sampled_[index(b.pad)]) frame.hold(b.button);
   for (const StickBinding& s : stickBindings_) frame.combineAxis(s.axis, shaped(axes_[static_cast<size_t>(s.pad)]));
+  for (const StickButtonBinding& b : stickButtonBindings_) {
+    const float v = axes_[static_cast<size_t>(b.pad)];
+    if (v <= -kStickButtonThreshold) frame.hold(b.negative);
+    if (v >= kStickButtonThreshold) frame.hold(b.positive);
+  }
   for (const ButtonAxisBinding& a : buttonAxisBindings_)
     frame.combineAxis(a.axis, float(sampled_[index(a.positive)]) - float(sampled_[index(a.negative)]));
 }

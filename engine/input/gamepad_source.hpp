@@ -20,7 +20,9 @@ enum class GamepadAxis : uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, Ri
 
 // Controller events from the window layer, mapped to named axes and buttons. All connected
 // controllers feed the one source. Starts with the game's bindings: "Horizontal" on the left
-// stick and the d-pad, "Jump" on South, "sword" on West, "kunai" on East.
+// stick and the d-pad, "Jump" on South, "sword" on West, "kunai" on East, "fire" on North; for
+// the menus "Submit" on South, "Pause" on Start and "NavUp" / "NavDown" / "NavLeft" / "NavRight"
+// on the d-pad and the left stick pushed past half way.
 class GamepadSource : public InputSource {
  public:
   GamepadSource();
@@ -38,6 +40,9 @@ class GamepadSource : public InputSource {
   void bindButton(GamepadButton b, std::string button);
   void bindStick(GamepadAxis a, std::string axis);
   void bindButtonAxis(std::string axis, GamepadButton negative, GamepadButton positive);
+  // The stick held past kStickButtonThreshold one way or the other holds a named button.
+  void bindStickButtons(GamepadAxis a, std::string negative, std::string positive);
+  static constexpr float kStickButtonThreshold = 0.5f;
   void clearBindings();
 
   void contribute(InputState& frame) override;
@@ -54,6 +59,10 @@ class GamepadSource : public InputSource {
     GamepadAxis pad;
     std::string axis;
   };
+  struct StickButtonBinding {
+    GamepadAxis pad;
+    std::string negative, positive;
+  };
   struct ButtonAxisBinding {
     std::string axis;
     GamepadButton negative, positive;
@@ -64,6 +73,7 @@ class GamepadSource : public InputSource {
   std::vector<ButtonBinding> buttonBindings_;
   std::vector<StickBinding> stickBindings_;
   std::vector<ButtonAxisBinding> buttonAxisBindings_;
+  std::vector<StickButtonBinding> stickButtonBindings_;
 };
 
 }  // namespace engine

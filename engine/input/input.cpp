@@ -58,6 +58,9 @@ void Input::beginFrame() {
     for (InputSource* s : sources_)
       if (s != &touch_) s->contribute(now_);
   }
+  // Keys, pad buttons or a stick that changed towards something held: the keys drive now.
+  if ((!now_.held.empty() || !now_.axes.empty()) && now_ != keysBefore_) lastDevice_ = InputDevice::Keys;
+  keysBefore_ = now_;
   if (recorder_) recorder_->add(now_, pendingPointers_);
   pendingPointers_.clear();
   touch_.contribute(now_);

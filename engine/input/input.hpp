@@ -17,6 +17,11 @@ namespace engine {
 // sampled once at the start of each frame from every source, so a value, and "pressed during this
 // frame", stay the same for the whole frame, fixed steps included. Add it to the engine first
 // among the subsystems; the last one constructed is current while it lives.
+// Where the player's last action came from: the pointer (touch or mouse) or keys (keyboard,
+// gamepad, a replayed or scripted input). The on-screen controls show only for the pointer; the
+// menu focus mark only for keys.
+enum class InputDevice { Pointer, Keys };
+
 class Input : public Subsystem {
  public:
   Input();
@@ -63,6 +68,10 @@ class Input : public Subsystem {
   bool buttonUp(std::string_view name) const { return !now_.isHeld(name) && before_.isHeld(name); }
   const InputState& frame() const { return now_; }
 
+  InputDevice lastDevice() const { return lastDevice_; }
+  // A pointer went down (the UI reports every one, taken or not).
+  void notePointer() { lastDevice_ = InputDevice::Pointer; }
+
   // The same on the current Input, for behaviours; 0 / false when there is none.
   static float getAxis(std::string_view name);
   static bool getButton(std::string_view name);
@@ -85,6 +94,8 @@ class Input : public Subsystem {
   Vec2 outputSize_ = kPointerReferenceSize;
   std::vector<PointerEvent> pendingPointers_;  // live, since the last sample, for the recorder
   InputState now_, before_;
+  InputState keysBefore_;  // the key-driven part of the last frame, to see new key activity
+  InputDevice lastDevice_ = InputDevice::Pointer;
   Input* previous_ = nullptr;
 };
 

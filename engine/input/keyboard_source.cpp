@@ -10,6 +10,14 @@ KeyboardSource::KeyboardSource() {
   for (Key k : {Key::Space, Key::W, Key::Up}) bindButton(k, "Jump");
   for (Key k : {Key::J, Key::Z}) bindButton(k, "sword");
   for (Key k : {Key::K, Key::X}) bindButton(k, "kunai");
+  for (Key k : {Key::F, Key::L}) bindButton(k, "fire");
+  // Menus and panels: walk the buttons, press the focused one, pause and resume.
+  for (Key k : {Key::Escape, Key::P}) bindButton(k, "Pause");
+  for (Key k : {Key::Enter, Key::Space}) bindButton(k, "Submit");
+  for (Key k : {Key::Up, Key::W}) bindButton(k, "NavUp");
+  for (Key k : {Key::Down, Key::S}) bindButton(k, "NavDown");
+  for (Key k : {Key::Left, Key::A}) bindButton(k, "NavLeft");
+  for (Key k : {Key::Right, Key::D}) bindButton(k, "NavRight");
 }
 
 void KeyboardSource::keyDown(Key key) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/ui/ui_event.hpp"
 #include "engine/ui/ui_selectable.hpp"
 
@@ -9,6 +11,11 @@ namespace engine {
 class Button : public UiSelectable {
  public:
   UiEvent<> onClick;
+  // An input button ("Pause", say) that presses this button when it goes down while the button
+  // can be reached; empty for none.
+  std::string shortcut;
+  // Takes part in the keyboard and gamepad walk of the menus (the play screen's own buttons do not).
+  bool navigable = true;
 
   // A press as the player makes it: does nothing unless interactable.
   void press();

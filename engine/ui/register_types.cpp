@@ -79,7 +79,10 @@ void registerUiTypes() {
       .field("minFontSize", &TextMesh::minFontSize);
 
   auto button = TypeRegistry::add<Button>("Button");
-  selectableFields(button).field("onClick", &Button::onClick);
+  selectableFields(button)
+      .field("onClick", &Button::onClick)
+      .field("shortcut", &Button::shortcut)
+      .field("navigable", &Button::navigable);
   auto slider = TypeRegistry::add<Slider>("Slider");
   selectableFields(slider)
       .field("minValue", &Slider::minValue)

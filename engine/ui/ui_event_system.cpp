@@ -28,7 +28,20 @@ UiElement* handlerOn(const Object& o) {
 
 }  // namespace
 
+const Object* UiEventSystem::targetAt(Vec2 at) const {
+  const std::vector<UiNode>& nodes = ui_.nodes();
+  const Object* target = nullptr;
+  for (size_t i = nodes.size(); i-- > 0 && !target;) {
+    if (nodes[i].clip.on && !nodes[i].clip.rect.contains(at.x, at.y)) continue;  // masked away
+    forEachUiElement(*nodes[i].object, [&](UiElement& e) {
+      if ((e.blocksPointer() || e.handlesPointer()) && e.hitTest(nodes[i].placement, at)) target = nodes[i].object;
+    });
+  }
+  return target;
+}
+
 bool UiEventSystem::pointerDown(int pointer, Vec2 at) {
+  if (Input* input = Input::currentOrNull()) input->notePointer();
   const std::vector<UiNode>& nodes = ui_.layout(ui_.outputWidth(), ui_.outputHeight());
   if (taken_.count(pointer)) release(pointer, at, false);  // a lost up: the pointer starts over
 
@@ -49,13 +62,7 @@ bool UiEventSystem::pointerDown(int pointer, Vec2 at) {
     return true;
   }
 
-  const Object* target = nullptr;
-  for (size_t i = nodes.size(); i-- > 0 && !target;) {
-    if (nodes[i].clip.on && !nodes[i].clip.rect.contains(at.x, at.y)) continue;  // masked away
-    forEachUiElement(*nodes[i].object, [&](UiElement& e) {
-      if ((e.blocksPointer() || e.handlesPointer()) && e.hitTest(nodes[i].placement, at)) target = nodes[i].object;
-    });
-  }
+  const Object* target = targetAt(at);
   if (!target) {
     if (TouchControls* touch = touchControls()) touch->pointerDown(pointer, at);
     return false;

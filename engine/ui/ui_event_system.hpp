@@ -24,6 +24,9 @@ class UiEventSystem {
   bool pointerMove(int pointer, Vec2 at);
   bool pointerUp(int pointer, Vec2 at);
   bool tookPointer(int pointer) const { return taken_.count(pointer) > 0; }
+  // The object a pointer going down at `at` would reach: the topmost blocker or handler under it
+  // (null for none), as of the last layout.
+  const Object* targetAt(Vec2 at) const;
   // Lets go of every pointer without a click, the touch controls' too (focus lost).
   void cancelAll();
 

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/on_screen_control.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen_fog.hpp"
@@ -97,15 +98,16 @@ const std::vector<UiNode>& UiSystem::layout(int w, int h) {
       root.min = {0, 0};
       root.max = {static_cast<float>(w) / s, static_cast<float>(h) / s};
     }
-    visit(c->object(), root, UiClip{});
+    visit(c->object(), root, UiClip{}, false);
   }
   touchSync_.apply(nodes_);
   return nodes_;
 }
 
-void UiSystem::visit(Object& o, const UiPlacement& at, const UiClip& clip) {
+void UiSystem::visit(Object& o, const UiPlacement& at, const UiClip& clip, bool inGameControl) {
+  inGameControl = inGameControl || o.getComponent<OnScreenControl>() != nullptr;
   nodeIndex_[&o] = nodes_.size();
-  nodes_.push_back({&o, at, clip});
+  nodes_.push_back({&o, at, clip, inGameControl});
   forEachUiElement(o, [](UiElement& e) { e.beforeLayout(); });
   UiClip inner = clip;
   if (const RectMask* mask = o.getComponent<RectMask>(); mask && mask->enabled()) {
@@ -116,7 +118,7 @@ void UiSystem::visit(Object& o, const UiPlacement& at, const UiClip& clip) {
   for (Object* child : o.children()) {
     if (!child->activeSelf()) continue;
     if (const Canvas* nested = child->getComponent<Canvas>(); nested && !nested->enabled()) continue;
-    visit(*child, RectTransform::place(at, *child), inner);
+    visit(*child, RectTransform::place(at, *child), inner, inGameControl);
   }
 }
 
@@ -129,12 +131,16 @@ void UiSystem::buildDrawList(int w, int h, UiDrawList& out) {
   out.clear();
   layout(w, h);
   for (const ScreenFog* fog : fogs_) fog->draw(w, h, engine_.time().time, out);
+  const Input* input = Input::currentOrNull();
+  const bool hideControls = input && input->lastDevice() == InputDevice::Keys;
   for (const UiNode& n : nodes_) {
+    if (n.gameControl && hideControls) continue;
     const size_t first = out.commands.size();
     forEachUiElement(*n.object, [&](UiElement& e) { e.draw(n.placement, out); });
     if (n.clip.on)
       for (size_t i = first; i < out.commands.size(); ++i) out.commands[i].clip = n.clip;
   }
+  navigation_.drawMark(h, out);
   for (const UiNode& n : nodes_)
     forEachUiElement(*n.object, [&](UiElement& e) {
       if (e.popupOpen()) e.drawPopup(n.placement, out);

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_draw_list.hpp"
 #include "engine/ui/ui_element.hpp"
 #include "engine/ui/ui_event_system.hpp"
+#include "engine/ui/ui_navigation.hpp"
 
 namespace engine {
 
@@ -17,7 +18,8 @@ class ScreenFog;
 struct UiNode {
   Object* object;
   UiPlacement placement;
-  UiClip clip;  // from the RectMasks above it
+  UiClip clip;               // from the RectMasks above it
+  bool gameControl = false;  // an on-screen game control or part of one
 };
 
 // Lays out the canvases of the engine's objects, fills the UI draw list and routes the pointer.
@@ -46,14 +48,20 @@ class UiSystem {
   // on-screen controls their rects. Valid until the next layout or change to the objects.
   const std::vector<UiNode>& layout(int w, int h);
   const UiNode* nodeOf(const Object* o) const;
+  const std::vector<UiNode>& nodes() const { return nodes_; }  // as of the last layout
 
-  // Lays out, clears `out`, then adds the fog, the canvases and the open pop-ups, in drawing order.
+  // Lays out, clears `out`, then adds the fog, the canvases, the focus mark and the open pop-ups,
+  // in drawing order. The on-screen game controls are left out while the keys drive (they still
+  // take the pointer, and a touch brings them back).
   void buildDrawList(int w, int h, UiDrawList& out);
 
   UiEventSystem& events() { return events_; }
+  const UiEventSystem& events() const { return events_; }
+  // The keyboard and gamepad walk of the buttons; the owner of the engine adds it as a subsystem.
+  UiNavigation& navigation() { return navigation_; }
 
  private:
-  void visit(Object& o, const UiPlacement& at, const UiClip& clip);
+  void visit(Object& o, const UiPlacement& at, const UiClip& clip, bool inGameControl);
 
   Engine& engine_;
   UiSystem* previous_ = nullptr;
@@ -63,6 +71,7 @@ class UiSystem {
   std::unordered_map<const Object*, size_t> nodeIndex_;
   std::vector<const ScreenFog*> fogs_;
   UiEventSystem events_{*this};
+  UiNavigation navigation_{*this};
   TouchLayoutSync touchSync_;
 };
 

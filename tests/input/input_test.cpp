@@ -217,3 +217,80 @@ TEST_F(InputTest, MalformedReplayNamesFileAndLineAndKeepsTheEarlierReplay) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// The menu and pause controls come from the keyboard and the gamepad alike.
+TEST(MenuControls, KeysAndPadButtonsReachTheMenuControls) {
+  struct Case {
+    const char* control;
+    std::vector<Key> keys;
+    std::vector<GamepadButton> pad;
+  };
+  const Case cases[] = {
+      {"Pause", {Key::Escape, Key::P}, {GamepadButton::Start}},
+      {"Submit", {Key::Enter, Key::Space}, {GamepadButton::South}},
+      {"NavUp", {Key::Up, Key::W}, {GamepadButton::DpadUp}},
+      {"NavDown", {Key::Down, Key::S}, {GamepadButton::DpadDown}},
+      {"NavLeft", {Key::Left, Key::A}, {GamepadButton::DpadLeft}},
+      {"NavRight", {Key::Right, Key::D}, {GamepadButton::DpadRight}},
+      {"fire", {Key::F, Key::L}, {GamepadButton::North}},
+  };
+  for (const Case& c : cases) {
+    for (Key k : c.keys) {
+      KeyboardSource keyboard;
+      keyboard.keyDown(k);
+      InputState frame;
+      keyboard.contribute(frame);
+      EXPECT_TRUE(frame.isHeld(c.control)) << c.control;
+    }
+    for (GamepadButton b : c.pad) {
+      GamepadSource pad;
+      pad.buttonDown(b);
+      InputState frame;
+      pad.contribute(frame);
+      EXPECT_TRUE(frame.isHeld(c.control)) << c.control;
+    }
+  }
+}
+
+TEST(MenuControls, TheStickWalksTheMenusOnlyPastHalfWay) {
+  struct Case {
+    GamepadAxis axis;
+    float value;
+    const char* held;  // null: no walk
+  };
+  const Case cases[] = {{GamepadAxis::LeftX, -0.8f, "NavLeft"}, {GamepadAxis::LeftX, 0.8f, "NavRight"},
+                        {GamepadAxis::LeftY, -0.8f, "NavUp"},   {GamepadAxis::LeftY, 0.8f, "NavDown"},
+                        {GamepadAxis::LeftX, 0.4f, nullptr},    {GamepadAxis::LeftY, -0.3f, nullptr}};
+  for (const Case& c : cases) {
+    GamepadSource pad;
+    pad.axisMotion(c.axis, c.value);
+    InputState frame;
+    pad.contribute(frame);
+    int walks = 0;
+    for (const char* n : {"NavLeft", "NavRight", "NavUp", "NavDown"}) walks += frame.isHeld(n);
+    EXPECT_EQ(walks, c.held ? 1 : 0) << c.value;
+    if (c.held) EXPECT_TRUE(frame.isHeld(c.held));
+  }
+}
+
+TEST_F(InputTest, TheLastDeviceFollowsKeysAndPointers) {
+  EXPECT_EQ(input.lastDevice(), InputDevice::Pointer) << "a phone starts with its screen";
+  input.keyDown(Key::Right);
+  frames(1);
+  EXPECT_EQ(input.lastDevice(), InputDevice::Keys);
+  input.notePointer();
+  frames(3);  // a key still held is no new activity
+  EXPECT_EQ(input.lastDevice(), InputDevice::Pointer);
+  input.keyUp(Key::Right);
+  frames(1);
+  EXPECT_EQ(input.lastDevice(), InputDevice::Pointer) << "letting go is not driving";
+  input.gamepad().buttonDown(GamepadButton::South);
+  frames(1);
+  EXPECT_EQ(input.lastDevice(), InputDevice::Keys);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,159 @@
+#include "engine/ui/ui_navigation.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/input/input.hpp"
+#include "engine/ui/on_screen_control.hpp"
+#include "engine/ui/ui_system.hpp"
+
+namespace engine {
+namespace {
+
+Vec2 centreOf(const UiRect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
+
+bool handlesPointer(const Object& o) {
+  bool found = false;
+  forEachUiElement(o, [&](UiElement& e) { found = found || e.handlesPointer(); });
+  return found;
+}
+
+bool isGameControl(const Object& o) {
+  bool found = false;
+  forEachUiElement(o, [&](UiElement& e) { found = found || dynamic_cast<OnScreenControl*>(&e); });
+  return found;
+}
+
+// Whether any button of the frame went down in it.
+bool anyButtonWentDown(const Input& in) {
+  for (const std::string& name : in.frame().held)
+    if (in.buttonDown(name)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool UiNavigation::canReach(const Button& b, const UiRect& box) const {
+  const Vec2 c = centreOf(box);
+  if (c.x < 0 || c.y < 0 || c.x >= ui_.outputWidth() || c.y >= ui_.outputHeight()) return false;
+  // The pointer's route: the topmost thing under the centre, then up to the nearest handler.
+  for (const Object* o = ui_.events().targetAt(c); o; o = o->parent())
+    if (handlesPointer(*o)) return o == &b.object();
+  return false;
+}
+
+std::vector<UiNavigation::Candidate> UiNavigation::reachable() const {
+  std::vector<Candidate> out;
+  for (const UiNode& n : ui_.nodes()) {
+    Button* b = n.object->getComponent<Button>();
+    if (!b || !b->isInteractable() || isGameControl(*n.object)) continue;
+    const UiRect box = n.placement.box();
+    if (canReach(*b, box)) out.push_back({b, box});
+  }
+  return out;
+}
+
+const UiNavigation::Candidate* UiNavigation::pickDefault(const std::vector<Candidate>& all, Vec2 screenCentre) {
+  const Candidate* best = nullptr;
+  float bestArea = -1, bestDistance = 0;
+  for (const Candidate& c : all) {
+    const float area = std::round(c.box.w * c.box.h);
+    const float distance = (centreOf(c.box) - screenCentre).length();
+    if (area > bestArea || (area == bestArea && distance < bestDistance)) {
+      best = &c;
+      bestArea = area;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+const UiNavigation::Candidate* UiNavigation::pickToward(const std::vector<Candidate>& all, const UiRect& from,
+                                                        Vec2 dir) {
+  const Vec2 origin = centreOf(from);
+  const Candidate* best = nullptr;
+  float bestScore = std::numeric_limits<float>::max();
+  for (const Candidate& c : all) {
+    const Vec2 d = centreOf(c.box) - origin;
+    const float along = d.x * dir.x + d.y * dir.y;
+    if (along < 1) continue;  // not ahead that way
+    const float across = std::fabs(d.x * dir.y - d.y * dir.x);
+    // Straight ahead beats a nearer button off to the side.
+    const float score = along + 2 * across;
+    if (score < bestScore) {
+      best = &c;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+void UiNavigation::beginFrame() {
+  Input* in = Input::currentOrNull();
+  if (!in || !anyButtonWentDown(*in)) return;
+  ui_.layout(ui_.outputWidth(), ui_.outputHeight());
+  const std::vector<Candidate> all = reachable();
+
+  // Shortcuts first: the topmost reachable button of each shortcut that went down.
+  std::vector<Button*> toPress;
+  std::vector<std::string> used;
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    const std::string& key = it->button->shortcut;
+    if (key.empty() || !in->buttonDown(key) || std::find(used.begin(), used.end(), key) != used.end()) continue;
+    used.push_back(key);
+    toPress.push_back(it->button);
+  }
+
+  // The walk itself only visits navigable buttons.
+  std::vector<Candidate> walk;
+  for (const Candidate& c : all)
+    if (c.button->navigable) walk.push_back(c);
+  const Candidate* current = nullptr;
+  for (const Candidate& c : walk)
+    if (c.button == focused_.get()) current = &c;
+  const struct {
+    const char* name;
+    Vec2 dir;
+  } moves[] = {{"NavUp", {0, -1}}, {"NavDown", {0, 1}}, {"NavLeft", {-1, 0}}, {"NavRight", {1, 0}}};
+  bool moved = false;
+  for (const auto& m : moves) {
+    if (!in->buttonDown(m.name)) continue;
+    moved = true;
+    if (!current) continue;
+    if (const Candidate* next = pickToward(walk, current->box, m.dir)) current = next;
+  }
+  const bool submit = in->buttonDown("Submit");
+  if (!current && (moved || submit)) {
+    // The first key only shows where the focus is; the next one acts.
+    current = pickDefault(walk, {ui_.outputWidth() * 0.5f, ui_.outputHeight() * 0.5f});
+  } else if (submit && current) {
+    toPress.push_back(current->button);
+  }
+  focused_ = Ref<Button>(current ? current->button : nullptr);
+  for (Button* b : toPress) b->press();
+}
+
+void UiNavigation::drawMark(int outputHeight, UiDrawList& out) const {
+  Button* b = focused_.get();
+  const Input* in = Input::currentOrNull();
+  if (!b || !in || in->lastDevice() != InputDevice::Keys || !b->isInteractable() || !b->navigable) return;
+  const UiNode* n = ui_.nodeOf(&b->object());
+  if (!n) return;
+  const UiRect box = n->placement.box();
+  if (!canReach(*b, box)) return;
+  const float t = std::max(2.0f, std::round(4.0f * outputHeight / 1080.0f));
+  const UiRect sides[4] = {{box.x - 2 * t, box.y - 2 * t, box.w + 4 * t, t},
+                           {box.x - 2 * t, box.y + box.h + t, box.w + 4 * t, t},
+                           {box.x - 2 * t, box.y - t, t, box.h + 2 * t},
+                           {box.x + box.w + t, box.y - t, t, box.h + 2 * t}};
+  for (const UiRect& r : sides) {
+    UiDrawCommand c;
+    c.rect = r;
+    c.color = {1, 0.92f, 0.25f, 1};
+    c.clip = n->clip;
+    out.commands.push_back(c);
+  }
+}
+
+}  // namespace engine

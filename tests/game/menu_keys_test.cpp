@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/game/run_report.hpp"
+
+// The menus walked as played, from recorded keyboard / gamepad input (tests/game/inputs): the
+// recordings hold the named controls, which the keys and the pad produce alike.
+namespace {
+
+std::string recording(const char* name) { return std::string(VELBRIN_CONTENT_DIR) + "/../tests/game/inputs/" + name; }
+
+TEST(MenuKeys, HomeIsWalkedDownToTheShopAndEnterOpensIt) {
+  auto r = Velbrin::testing::runVelbrin("--scene Home --frames 600 --input " + recording("home_walk_to_shop.input"),
+                                        "menukeys");
+  ASSERT_TRUE(r.is_object());
+  EXPECT_EQ(r["scene"], "Shop") << "PLAY was focused first, one step down is SHOP";
+  EXPECT_EQ(r["errors"], 0);
+}
+
+TEST(MenuKeys, EscapePausesALevelAndThePausePanelIsWalkedToHome) {
+  auto r = Velbrin::testing::runVelbrin("--level 9 --frames 600 --input " + recording("pause_walk_to_home.input"),
+                                        "menukeys");
+  ASSERT_TRUE(r.is_object());
+  EXPECT_EQ(r["scene"], "Home");
+  EXPECT_EQ(r["errors"], 0);
+}
+
+TEST(MenuKeys, EscapeAgainResumesTheLevel) {
+  auto run = [](const std::string& input) {
+    return Velbrin::testing::runVelbrin("--level 9 --frames 400 --input " + recording(input.c_str()), "menukeys");
+  };
+  auto paused = run("pause_and_resume.input");
+  ASSERT_TRUE(paused.is_object());
+  EXPECT_EQ(paused["scene"], "Map1_Level1");
+  // Paused from frame 250 to 320 of 400: 70 frames of game time are missing.
+  EXPECT_NEAR(paused["game_time"].get<double>(), (400 - 70) / 60.0, 0.05);
+}
+
+}  // namespace
