@@ -26,6 +26,7 @@ void Input::removeSource(InputSource* source) { std::erase(sources_, source); }
 void Input::setPointerRouter(PointerRouter router) { g_router = router; }
 
 void Input::route(const PointerEvent& e) {
+  if (e.phase == PointerEvent::Phase::Press) lastDevice_ = InputDevice::Pointer;
   const Vec2 at{e.at.x * outputSize_.x / kPointerReferenceSize.x, e.at.y * outputSize_.y / kPointerReferenceSize.y};
   if (g_router) {
     g_router(e.phase, e.pointer, at);

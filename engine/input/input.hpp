@@ -68,9 +68,8 @@ class Input : public Subsystem {
   bool buttonUp(std::string_view name) const { return !now_.isHeld(name) && before_.isHeld(name); }
   const InputState& frame() const { return now_; }
 
+  // Pointer once a pointer (live or replayed) goes down; Keys once keys change to something held.
   InputDevice lastDevice() const { return lastDevice_; }
-  // A pointer went down (the UI reports every one, taken or not).
-  void notePointer() { lastDevice_ = InputDevice::Pointer; }
 
   // The same on the current Input, for behaviours; 0 / false when there is none.
   static float getAxis(std::string_view name);

@@ -41,7 +41,6 @@ const Object* UiEventSystem::targetAt(Vec2 at) const {
 }
 
 bool UiEventSystem::pointerDown(int pointer, Vec2 at) {
-  if (Input* input = Input::currentOrNull()) input->notePointer();
   const std::vector<UiNode>& nodes = ui_.layout(ui_.outputWidth(), ui_.outputHeight());
   if (taken_.count(pointer)) release(pointer, at, false);  // a lost up: the pointer starts over
 

@@ -281,7 +281,7 @@ TEST_F(InputTest, TheLastDeviceFollowsKeysAndPointers) {
   input.keyDown(Key::Right);
   frames(1);
   EXPECT_EQ(input.lastDevice(), InputDevice::Keys);
-  input.notePointer();
+  input.pointer({PointerEvent::Phase::Press, 1, {100, 900}});
   frames(3);  // a key still held is no new activity
   EXPECT_EQ(input.lastDevice(), InputDevice::Pointer);
   input.keyUp(Key::Right);
