@@ -10,17 +10,28 @@
 namespace engine {
 
 // A sound: samples in -1..1, interleaved by channel. A clip may also be known only by its length
-// (the null backend needs nothing more).
+// (the null backend needs nothing more), or have its samples made when first needed.
 struct AudioClip {
   std::string name;
   int sampleRate = 44100;      // frames per second
   int channels = 1;
-  std::vector<float> samples;
-  double lengthSeconds = 0;    // used when there are no samples
+  mutable std::vector<float> samples;  // filled by pcm() for a clip made on first use
+  double lengthSeconds = 0;    // used when there are no samples (yet)
+  // Makes the samples on first use (synthesised sounds), so start-up does not pay for sounds that
+  // are never played; empty when the samples are given.
+  mutable std::function<std::vector<float>()> makeSamples;
 
   // Seconds of sound at pitch 1.
   double length() const {
     return samples.empty() ? lengthSeconds : double(samples.size()) / (double(channels) * sampleRate);
+  }
+  // The samples, made now if they are still to be made.
+  const std::vector<float>& pcm() const {
+    if (makeSamples) {
+      samples = makeSamples();
+      makeSamples = nullptr;
+    }
+    return samples;
   }
 };
 

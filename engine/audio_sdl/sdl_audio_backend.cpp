@@ -41,10 +41,11 @@ bool SdlAudioBackend::open(int sampleRate, int channels) {
 }
 
 Mix_Chunk* SdlAudioBackend::chunkFor(const AudioClip& clip, float pitch) {
-  if (clip.samples.empty() || clip.channels <= 0 || clip.sampleRate <= 0) return nullptr;
+  const std::vector<float>& pcm = clip.pcm();
+  if (pcm.empty() || clip.channels <= 0 || clip.sampleRate <= 0) return nullptr;
   const int pitchKey = std::clamp(static_cast<int>(std::lround(pitch * 100)), 1, 1000);
   auto& slot = chunks_[{&clip, pitchKey}];
-  if (slot && slot->source == clip.samples.data() && slot->sourceSize == clip.samples.size()) return slot->chunk;
+  if (slot && slot->source == pcm.data() && slot->sourceSize == pcm.size()) return slot->chunk;
   if (slot) {
     Mix_FreeChunk(slot->chunk);
     slot.reset();
@@ -58,9 +59,9 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const AudioClip& clip, float pitch) {
     return nullptr;
   }
   auto c = std::make_unique<Chunk>();
-  const size_t inBytes = clip.samples.size() * sizeof(float);
+  const size_t inBytes = pcm.size() * sizeof(float);
   c->bytes.resize(inBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
-  std::copy_n(reinterpret_cast<const Uint8*>(clip.samples.data()), inBytes, c->bytes.data());
+  std::copy_n(reinterpret_cast<const Uint8*>(pcm.data()), inBytes, c->bytes.data());
   cvt.buf = c->bytes.data();
   cvt.len = static_cast<int>(inBytes);
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
@@ -73,8 +74,8 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const AudioClip& clip, float pitch) {
     logError("clip '" + clip.name + "' cannot be given to the mixer: " + Mix_GetError());
     return nullptr;
   }
-  c->source = clip.samples.data();
-  c->sourceSize = clip.samples.size();
+  c->source = pcm.data();
+  c->sourceSize = pcm.size();
   slot = std::move(c);
   return slot->chunk;
 }

@@ -1,6 +1,8 @@
 #include "engine/synth/sound_bank.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <filesystem>
 #include <vector>
 
@@ -17,9 +19,29 @@ AudioClip toAudioClip(std::string name, SampleBuffer buffer) {
   return clip;
 }
 
+namespace {
+// A clip whose samples are synthesised the first time it is played; its length is known at once.
+AudioClip deferredClip(std::string name, int sampleRate, double seconds, std::function<SampleBuffer()> make) {
+  AudioClip clip;
+  clip.name = std::move(name);
+  clip.sampleRate = sampleRate;
+  clip.channels = 1;
+  clip.lengthSeconds = seconds;
+  clip.makeSamples = [make = std::move(make)] { return make().samples; };
+  return clip;
+}
+}  // namespace
+
 void addSoundClips(const SoundDefinitions& defs, int sampleRate) {
-  for (const auto& [name, effect] : defs.effects) AudioClips::add(toAudioClip(name, synthesize(effect, sampleRate)));
-  for (const auto& [name, tune] : defs.music) AudioClips::add(toAudioClip(name, renderMusic(tune, sampleRate)));
+  for (const auto& [name, effect] : defs.effects) {
+    const double seconds = static_cast<double>(std::ceil(effectLength(effect) * sampleRate)) / sampleRate;
+    AudioClips::add(deferredClip(name, sampleRate, seconds, [effect, sampleRate] { return synthesize(effect, sampleRate); }));
+  }
+  for (const auto& [name, tune] : defs.music) {
+    const double seconds = std::llround(tune.steps() * static_cast<double>(tune.stepSeconds()) * sampleRate) /
+                           static_cast<double>(sampleRate);
+    AudioClips::add(deferredClip(name, sampleRate, seconds, [tune, sampleRate] { return renderMusic(tune, sampleRate); }));
+  }
 }
 
 int loadSoundFolder(const std::string& dir, int sampleRate) {

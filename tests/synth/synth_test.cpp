@@ -168,8 +168,10 @@ TEST_F(SynthTest, GameSoundsBecomeAudibleClips) {
                            "ui_failure", "level_music", "menu_music"}) {
     const AudioClip* clip = AudioClips::find(name);
     ASSERT_NE(clip, nullptr) << name;
-    EXPECT_GT(clip->length(), 0.03) << name;
-    EXPECT_GT(rms(clip->samples), 0.03f) << name;
+    const double announced = clip->length();
+    EXPECT_GT(announced, 0.03) << name;
+    EXPECT_GT(rms(clip->pcm()), 0.03f) << name;
+    EXPECT_NEAR(clip->length(), announced, 1e-9) << name << ": the length is known before the samples are made";
   }
   EXPECT_GT(AudioClips::find("menu_music")->length(), 8.0);
   AudioClips::clear();
