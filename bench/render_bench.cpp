@@ -29,7 +29,6 @@ struct LevelScene {
     renderer.open(s);
     renderer.loadSortingLayers(std::string(VELBRIN_CONTENT_DIR) + "/config/sorting_layers.json");
     renderer.loadSprites(std::string(VELBRIN_CONTENT_DIR) + "/sprites");
-    put("bg_valley_sky", {0, 3}, {180, 2.2f}, "Background");
     put("bg_valley_far", {0, -1}, {1, 1}, "Background");
     put("bg_valley_mid", {0, -1.5f}, {1, 1}, "Background");
     put("bg_valley_near", {0, -2}, {1, 1}, "Background");

@@ -103,7 +103,8 @@ void registerLevelTypes() {
       .field("variant", &LevelWorld::variant)
       .field("music", &LevelWorld::music)
       .field("title", &LevelWorld::title)
-      .field("sky", &LevelWorld::sky);
+      .field("sky", &LevelWorld::sky)
+      .field("skyBottom", &LevelWorld::skyBottom);
   TypeRegistry::add<WaterScrollingEffect>("WaterScrollingEffect")
       .field("speed", &WaterScrollingEffect::speed)
       .field("sortingOrder", &WaterScrollingEffect::sortingOrder);

@@ -14,6 +14,9 @@ class Camera : public Behaviour {
   float orthographicSize = 5;   // half the view height, world units
   float depth = 0;              // cameras draw in increasing depth
   Color backgroundColor{0.36f, 0.62f, 0.86f, 1};
+  // With alpha above 0, the background runs in bands from backgroundColor at the top to this at
+  // the bottom (a sky); plain fills, far cheaper than a picture stretched over the output.
+  Color backgroundColorBottom{0, 0, 0, 0};
   Vec2 viewOffset;              // added to the object's position for the view (shake); set by CameraBrain
 
   // The camera tagged "MainCamera" of highest depth, else the camera of highest depth, among the

@@ -11,7 +11,8 @@ void registerCameraTypes() {
   TypeRegistry::add<Camera>("Camera")
       .field("orthographicSize", &Camera::orthographicSize)
       .field("depth", &Camera::depth)
-      .field("backgroundColor", &Camera::backgroundColor);
+      .field("backgroundColor", &Camera::backgroundColor)
+      .field("backgroundColorBottom", &Camera::backgroundColorBottom);
   TypeRegistry::add<VirtualCamera>("VirtualCamera")
       .field("follow", &VirtualCamera::follow)
       .field("orthographicSize", &VirtualCamera::orthographicSize)

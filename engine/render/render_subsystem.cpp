@@ -55,6 +55,7 @@ void RenderSubsystem::render() {
     view.center = cam->viewCentre();
     view.halfHeight = cam->orthographicSize;
     view.background = cam->backgroundColor;
+    view.backgroundBottom = cam->backgroundColorBottom;
   }
   const UiDrawList* ui = nullptr;
   if (UiSystem* system = UiSystem::current()) {

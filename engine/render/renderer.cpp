@@ -143,9 +143,7 @@ void Renderer::drawFrame(Engine& engine, const View& view, const UiDrawList* ui)
     }
     SDL_SetRenderTarget(sdl_, frame_);
   }
-  const SDL_Color bg = toSdlColor(view.background);
-  SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(sdl_);
+  clearBackground(view);
 
   batch_->resetStats();
   DrawContext ctx(*batch_, sprites_, pages_, *text_, width_, height_);
@@ -155,6 +153,25 @@ void Renderer::drawFrame(Engine& engine, const View& view, const UiDrawList* ui)
   text_->endFrame();
   stats_ = {batch_->drawCalls(), ctx.spritesDrawn, world_.lastItemCount()};
   if (window_) SDL_SetRenderTarget(sdl_, nullptr);
+}
+
+void Renderer::clearBackground(const View& view) {
+  const SDL_Color top = toSdlColor(view.background);
+  SDL_SetRenderDrawColor(sdl_, top.r, top.g, top.b, 255);
+  SDL_RenderClear(sdl_);
+  if (view.backgroundBottom.a <= 0) return;
+  constexpr int kBands = 8;
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);  // opaque bands: the fast fill
+  for (int i = 1; i < kBands; ++i) {
+    const float t = static_cast<float>(i) / (kBands - 1);
+    const Color& a = view.background;
+    const Color& b = view.backgroundBottom;
+    const SDL_Color c = toSdlColor({a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1});
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+    const SDL_Rect band{0, height_ * i / kBands, width_, height_ * (i + 1) / kBands - height_ * i / kBands};
+    SDL_RenderFillRect(sdl_, &band);
+  }
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::present() {

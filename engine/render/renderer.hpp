@@ -76,6 +76,7 @@ class Renderer {
   SDL_Window* window() const { return window_; }
 
  private:
+  void clearBackground(const View& view);
   void releasePages();
   bool makeFrameTarget();
 

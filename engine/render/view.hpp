@@ -9,6 +9,7 @@ struct View {
   Vec2 center{0, 0};
   float halfHeight = 8;
   Color background{0.36f, 0.62f, 0.86f, 1};
+  Color backgroundBottom{0, 0, 0, 0};  // alpha above 0: bands from `background` down to this
 
   // World point → output pixel (origin top left, y down).
   Vec2 toScreen(Vec2 world, int width, int height) const {

@@ -14,7 +14,9 @@ class LevelWorld : public engine::Behaviour {
   std::string variant;  // sprite variant of the ground tiles, platforms, monsters and flyers
   std::string music;    // the world's tune, unless the layout names one
   std::string title;    // the world's name, shown on the level's banner under its title
-  engine::Color sky = engine::Color::white();  // the camera's clear colour behind the backdrop
+  // The sky behind the backdrop, top to bottom (the main camera's background bands).
+  engine::Color sky = engine::Color::white();
+  engine::Color skyBottom = engine::Color::white();
 };
 
 }  // namespace Velbrin

@@ -48,7 +48,10 @@ LevelWorld* dressLevel(Engine& e, Object& base, const LevelLayout& layout) {
   }
   if (Object* camera = base.find("Main Camera")) {
     if (Object* backdrop = copy->find("Backdrop")) backdrop->setParent(camera, false);
-    if (auto* cam = camera->getComponent<Camera>()) cam->backgroundColor = world->sky;
+    if (auto* cam = camera->getComponent<Camera>()) {
+      cam->backgroundColor = world->sky;
+      cam->backgroundColorBottom = world->skyBottom;
+    }
   }
   // The fog clears behind the level's own panels.
   for (FogController* fog : copy->getComponentsInChildren<FogController>(true)) {

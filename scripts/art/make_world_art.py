@@ -67,12 +67,20 @@ def ridge_layer(h, heights, body, light, dark, cap=None, cap_above=0, bottom_up=
             depth = y - top
             if depth < 1:
                 col = light if slope <= 0 else dark
-            elif slope > 0.35 and dither(x, y, 0.5):
+            elif slope > 0.35 and dither(x, y, 0.5 - depth / 24):
                 col = dark
             if cap and top < cap_above and depth < 3 + (x * 7 % 3) and y < cap_above + 2:
                 col = cap
             c.set(x, y, col)
     return c
+
+
+def fill_below(c, heights, body, rim):
+    """Solid ground under a line of heights, its top pixel in the rim colour."""
+    for x in range(c.w):
+        top = int(heights[x])
+        for y in range(max(0, top), c.h):
+            c.set(x, y, rim if y == top else body)
 
 
 def pine(c, x, base, height, col, edge):
@@ -143,7 +151,6 @@ def valley():
     far = ridge_layer(72, periodic(LAYER_W, rng, 34, [(2, 9), (3, 6), (7, 3), (13, 1.5)]),
                       P["far"], P["farl"], P["fard"], P["snow"], 30)
     mid = ridge_layer(56, periodic(LAYER_W, rng, 28, [(2, 6), (5, 4), (9, 1.5)]), P["hill"], P["hilll"], P["hilld"])
-    hm = periodic(LAYER_W, rng, 28, [(2, 6), (5, 4), (9, 1.5)])
     for x in range(6, LAYER_W, 23):
         top = next(y for y in range(56) if mid.get(x, y) is not NONE)
         round_tree(mid, x, top + 2, 4 + x % 3, P["tree"], P["treel"], P["trunk"])
@@ -151,10 +158,9 @@ def valley():
     for x in range(3, LAYER_W, 11):
         top = next(y for y in range(40) if near.get(x, y) is not NONE)
         near.set(x, top - 1, P["flower"])
-    del hm
     return dict(
         sky=sky([hexc("5f9fe6"), hexc("8cc4ee"), hexc("c2e4f6"), hexc("eaf6fb")]),
-        far=far, mid=mid, near=near, clear=hexc("8cc4ee"),
+        far=far, mid=mid, near=near,
         particle=dict(core=hexc("fff4b0"), glow=hexc("f8d448")),
         flyer="bird", flyer_col=hexc("3a2e4a"),
     )
@@ -183,13 +189,10 @@ def woods():
         for y in range(0, 48):
             for dx in range(w):
                 near.set(x + dx, y, trunkl if dx == 0 else trunk)
-    hf = periodic(LAYER_W, rng, 34, [(8, 3), (19, 2), (31, 1)])
-    for x in range(LAYER_W):
-        for y in range(int(hf[x]), 48):
-            near.set(x, y, fernl if y == int(hf[x]) else fern)
+    fill_below(near, periodic(LAYER_W, rng, 34, [(8, 3), (19, 2), (31, 1)]), fern, fernl)
     return dict(
         sky=sky([hexc("27505a"), hexc("4f8a86"), hexc("a8d0b8"), hexc("d8ecd0")]),
-        far=far, mid=mid, near=near, clear=hexc("4f8a86"),
+        far=far, mid=mid, near=near,
         particle=dict(core=hexc("f0ffa0"), glow=hexc("a8e06a")),
         flyer="bird", flyer_col=hexc("1f3a34"),
     )
@@ -218,9 +221,7 @@ def caves():
     mid = Canvas(LAYER_W, 64)
     rock, rockl, crystal, crystall = hexc("262a4a"), hexc("343a62"), hexc("4fc8d8"), hexc("b0f4ff")
     hm = periodic(LAYER_W, rng, 34, [(3, 8), (6, 5), (11, 2)])
-    for x in range(LAYER_W):
-        for y in range(int(hm[x]), 64):
-            mid.set(x, y, rockl if y == int(hm[x]) else rock)
+    fill_below(mid, hm, rock, rockl)
     for x in range(9, LAYER_W, 29):
         base = int(hm[x]) + 1
         for k, (dx, ln) in enumerate([(0, 9), (2, 6), (-2, 5)]):
@@ -230,13 +231,10 @@ def caves():
                     mid.set(x + dx + 1, base - dy, crystal)
     near = Canvas(LAYER_W, 48)
     dark, darkl = hexc("161830"), hexc("22264a")
-    hn = periodic(LAYER_W, rng, 30, [(5, 5), (12, 3), (23, 1.5)])
-    for x in range(LAYER_W):
-        for y in range(int(hn[x]), 48):
-            near.set(x, y, darkl if y == int(hn[x]) else dark)
+    fill_below(near, periodic(LAYER_W, rng, 30, [(5, 5), (12, 3), (23, 1.5)]), dark, darkl)
     return dict(
         sky=sky([hexc("14162a"), hexc("222848"), hexc("2c3460"), hexc("1c2040")]),
-        far=far, mid=mid, near=near, clear=hexc("222848"),
+        far=far, mid=mid, near=near,
         particle=dict(core=hexc("c4ecff"), glow=hexc("86c8f2")),
         flyer="bat", flyer_col=hexc("0e0f1e"),
     )
@@ -272,7 +270,7 @@ def fortress():
             near.set(x, y, hexc("f0d0d8"))
     return dict(
         sky=sky([hexc("3a2a6a"), hexc("8a4a8a"), hexc("e07a6a"), hexc("f8c080")]),
-        far=far, mid=mid, near=near, clear=hexc("8a4a8a"),
+        far=far, mid=mid, near=near,
         particle=dict(core=hexc("ffffff"), glow=hexc("fbe0d8")),
         flyer="bird", flyer_col=hexc("3a2a50"),
     )
@@ -475,9 +473,20 @@ WORLDS = [("valley", valley, "Green Valley"), ("woods", woods, "Misty Woods"),
 
 
 def pad_bottom(c, rows):
-    """Repeats the bottom row, so a layer reaches the bottom of the view (seen through pits)."""
+    """Continues a layer in its commonest bottom colour, so it reaches the bottom of the view
+    (seen through pits)."""
+    bottom = [col for col in c.px[-1] if col is not NONE]
+    body = max(set(bottom), key=bottom.count) if bottom else NONE
     out = Canvas(c.w, c.h + rows)
-    out.px = [row[:] for row in c.px] + [c.px[-1][:] for _ in range(rows)]
+    out.px = [row[:] for row in c.px] + [[body if col is not NONE else NONE for col in c.px[-1]] for _ in range(rows)]
+    return out
+
+
+def trim_top(c):
+    """Drops the empty rows above a layer's highest pixel: they would still be blended each frame."""
+    first = next((y for y, row in enumerate(c.px) if any(col is not NONE for col in row)), 0)
+    out = Canvas(c.w, c.h - first)
+    out.px = [row[:] for row in c.px[first:]]
     return out
 
 
@@ -488,11 +497,13 @@ PADDING = {"far": 28, "mid": 20, "near": 16}
 def main():
     for n, (key, make, title) in enumerate(WORLDS, start=1):
         w = make()
+        picture = dict(w)  # the small pictures frame the layers as drawn, before padding
         for name, rows in PADDING.items():
             if w[name].h < 128:  # the cave wall already fills the view
-                w[name] = pad_bottom(w[name], rows)
-        frames = [frame_text(f"bg_{key}_sky", w["sky"], ppu=8),
-                  frame_text(f"bg_{key}_far", w["far"], "pivot bottom", ppu=8),
+                w[name] = trim_top(pad_bottom(w[name], rows))
+        # The sky itself is the camera's background bands (cheaper than a stretched picture); its
+        # stops paint the small pictures.
+        frames = [frame_text(f"bg_{key}_far", w["far"], "pivot bottom", ppu=8),
                   frame_text(f"bg_{key}_mid", w["mid"], "pivot bottom", ppu=8),
                   frame_text(f"bg_{key}_near", w["near"], "pivot bottom", ppu=8)]
         for i, c in enumerate(flyer_frames(w["flyer"], w["flyer_col"])):
@@ -507,8 +518,8 @@ def main():
                     top_tile = t
                 frames.append(frame_text(f"ground_{kind}@{key}", t))
             frames.append(frame_text(f"platform_stone@{key}", platform(ts)))
-        frames.append(frame_text(f"map_picture_{n}", compose(w, 75, 60, 2.6, top_tile)))
-        frames.append(frame_text(f"menu_bg_{key}", compose(w, 240, 135, 1.3, top_tile)))
+        frames.append(frame_text(f"map_picture_{n}", compose(picture, 75, 60, 2.6, top_tile)))
+        frames.append(frame_text(f"menu_bg_{key}", compose(picture, 240, 135, 1.3, top_tile)))
         recolor = None
         if key in RECOLOR:
             r = RECOLOR[key]

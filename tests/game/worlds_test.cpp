@@ -82,7 +82,7 @@ TEST(ShippedWorlds, FirstLevelsOfMapOneAndFourLookAndSoundDifferent) {
   const std::string valleyMusic = game.world()->music;
   const engine::Color valleySky = game.sky();
   const auto valley = game.backdropSprites();
-  EXPECT_GE(valley.size(), 4u) << "a sky and three parallax layers";
+  EXPECT_GE(valley.size(), 3u) << "three parallax layers";
 
   ASSERT_TRUE(game.load(39));
   ASSERT_NE(game.world(), nullptr);
@@ -90,7 +90,7 @@ TEST(ShippedWorlds, FirstLevelsOfMapOneAndFourLookAndSoundDifferent) {
   EXPECT_NE(game.world()->music, valleyMusic);
   EXPECT_NE(game.sky(), valleySky);
   const auto fortress = game.backdropSprites();
-  ASSERT_GE(fortress.size(), 4u);
+  ASSERT_GE(fortress.size(), 3u);
   for (size_t k = 0; k < std::min(valley.size(), fortress.size()); ++k) EXPECT_NE(valley[k], fortress[k]);
 
   engine::Object* tiles = game.eng().findObject("World/Tiles");

@@ -58,7 +58,6 @@ TEST_F(GameArtSceneTest, FirstLevelLooksRight) {
   ASSERT_TRUE(renderer.loadSortingLayers(std::string(VELBRIN_CONTENT_DIR) + "/config/sorting_layers.json"));
   ASSERT_EQ(renderer.loadSprites(std::string(VELBRIN_CONTENT_DIR) + "/sprites"), 0);
 
-  put("bg_valley_sky", {0, 3}, {180, 2.2f}, "Background", 0);
   put("bg_valley_far", {0, -1}, {1, 1}, "Background", 1);
   put("bg_valley_mid", {0, -1.5f}, {1, 1}, "Background", 2);
   put("bg_valley_near", {0, -2}, {1, 1}, "Background", 3);

@@ -144,7 +144,7 @@ TEST_F(PixelArtTest, GameArtLoadsWithTheFramesTheLevelsName) {
         "hero_slash3_2", "hero_throw_0", "hero_hurt_0", "ground_top", "ground_fill", "ground_top_left",
         "ground_top_right", "coin_0", "health_pack", "ammo_pack", "shuriken_0", "monster_walk_0", "monster_attack_0",
         "monster_hurt_0", "finish_flag_0", "ui_button", "ui_panel", "ui_bar_back", "ui_bar_fill", "icon_heart",
-        "icon_coin", "icon_shuriken", "icon_clock", "icon_pause", "icon_home", "icon_retry", "bg_valley_sky",
+        "icon_coin", "icon_shuriken", "icon_clock", "icon_pause", "icon_home", "icon_retry", "bg_valley_far",
         "bg_caves_far", "bg_fortress_near", "ground_top@woods", "monster_walk_0@fortress", "ui_btn_jump",
         "ui_joystick_base"})
     EXPECT_NE(lib.find(name), nullptr) << name;

@@ -191,6 +191,18 @@ TEST_F(RenderSceneTest, VariantDrawsTheFramesOwnLookOrFallsBackToIt) {
   EXPECT_EQ(at({-3, 0}), kRed);
 }
 
+// A camera with a bottom colour clears to bands running from its colour at the top to that one.
+TEST_F(RenderSceneTest, BackgroundRunsInBandsFromTopToBottomColour) {
+  camera->backgroundColorBottom = Color::white();
+  draw();
+  EXPECT_EQ(atPixel(160, 2), kBlack);
+  EXPECT_EQ(atPixel(160, 177), (Rgba{255, 255, 255, 255}));
+  const Rgba middle = atPixel(160, 95);
+  EXPECT_GT(middle.r, 60);
+  EXPECT_LT(middle.r, 200);
+  EXPECT_EQ(middle.r, middle.b);
+}
+
 // Text commands from the UI: the string shows inside its rect, an outline adds its colour round
 // the face, and a dilated face covers more pixels.
 TEST_F(RenderSceneTest, TextIsDrawnInItsRectWithOutlineAndDilation) {
