@@ -27,7 +27,8 @@ std::string contentDirectory(const Options& o) {
 const std::vector<std::string> kReportFields = {
     "scene", "build_index", "frames", "game_time", "outcome", "hero_alive", "hero_x", "hero_y", "health",
     "gold", "bonus", "ammo", "time_left", "score", "level_reached", "diamonds", "leaderboard_best",
-    "cloud_level_reached", "errors"};
+    "cloud_level_reached", "boss", "boss_health",
+    "boss_defeated", "errors"};
 }  // namespace
 
 Runtime::Runtime(const Options& options) : options_(options) {}

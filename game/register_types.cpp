@@ -16,6 +16,8 @@
 #include "game/progress/gpg_cloud_save_data.hpp"
 #include "game/level/button_efek_api.hpp"
 #include "game/level/register_finish_and_pickup_types.hpp"
+#include "game/bosses/boss_report.hpp"
+#include "game/bosses/register_boss_types.hpp"
 #include "game/enemies/register_combat_types.hpp"
 #include "game/level/camera_control.hpp"
 #include "game/level/camera_shake.hpp"
@@ -216,6 +218,7 @@ void registerGameTypes() {
   registerHazardTypes();
   registerShopTypes();
   registerCombatTypes();
+  registerBossTypes();
   TypeRegistry::add<ButtonEfekApi>("ButtonEfekApi").field("jumlahEfek", &ButtonEfekApi::jumlahEfek);
   registerFinishAndPickupTypes();
 }
@@ -228,6 +231,7 @@ void installGame(engine::Engine& engine) {
   LevelSceneBuilder::install();
   addLevelReportFields();
   addOnlineReportFields();
+  addBossReportFields();
   // The start-up screen holds the managers; a run that starts past it brings them up first.
   engine::ContentLibrary::setScenePrelude([](engine::Engine& e, const engine::SceneInfo& scene) {
     if (scene.buildIndex == 0 || PlayerPrefs_TAG::instance) return;  // the first scene removes them

@@ -1,13 +1,17 @@
 #include "game/player/shuriken_controller.hpp"
 
 #include "engine/core/layers.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "game/bosses/boss_battle.hpp"
+#include "game/bosses/boss_hits.hpp"
 #include "game/enemies/bird_ai.hpp"
 #include "game/enemies/enemy_ai.hpp"
 #include "game/enemies/weapon_hits.hpp"
 #include "game/level/camera_shake.hpp"
+#include "game/level/game_manager.hpp"
 #include "game/player/damage_number.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/ui/sfx_manager.hpp"
@@ -42,6 +46,15 @@ void ShurikenController::onTriggerEnter(Collider& other) {
     CameraShake::playShake();
     breakHere();
   }
+  if (layer == Layers::index("Boss Battle")) {
+    const Map map = GameManager::Map_();
+    if (map != Map::Map1 && map != Map::Map2) {
+      log("collision null, set dulu");
+    } else if (BossBattle* boss = bossTouched(other); boss && boss->isReadyToBattle) {
+      // A boss waiting for its dialogue lets shurikens fly through.
+      hitBoss(*boss);
+    }
+  }
 }
 
 template <class Target>
@@ -52,6 +65,16 @@ void ShurikenController::hitTarget(Target& target) {
   if (textDamage) writeWeaponDamage(*textDamage, damage, Critical);
   if (killIfDead(target)) Crit_count = 0;
   reactToHit(target, textDamage.get());
+  breakHere();
+}
+
+void ShurikenController::hitBoss(BossBattle& boss) {
+  const int damage = damageBoss(boss, Weapon::Shuriken);
+  Crit_count = Random::range(0, 6);
+  Critical = Crit_count == 5;
+  if (textDamage) writeWeaponDamage(*textDamage, damage, Critical);
+  if (boss.dead) Crit_count = 0;
+  reactToBossHit(boss, textDamage.get());
   breakHere();
 }
 

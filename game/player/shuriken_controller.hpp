@@ -10,6 +10,8 @@ struct AudioClip;
 
 namespace Velbrin {
 
+class BossBattle;
+
 // A thrown shuriken: flies straight the way the hero faced when it was made, spins, damages the
 // monsters and flyers it meets or breaks on obstacles, and is gone after a second in any case.
 class ShurikenController : public engine::Behaviour {
@@ -31,6 +33,7 @@ class ShurikenController : public engine::Behaviour {
   // Damage, number and reaction on a walking monster or a flyer; the projectile ends there.
   template <class Target>
   void hitTarget(Target& target);
+  void hitBoss(BossBattle& boss);
   // The hit spark where the projectile ends, and its removal at the end of the frame.
   void breakHere();
 };

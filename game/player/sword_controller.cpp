@@ -2,6 +2,8 @@
 
 #include "engine/core/layers.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/bosses/boss_battle.hpp"
+#include "game/bosses/boss_hits.hpp"
 #include "game/enemies/bird_ai.hpp"
 #include "game/enemies/enemy_ai.hpp"
 #include "game/enemies/weapon_hits.hpp"
@@ -21,6 +23,10 @@ void swordController::onTriggerEnter(Collider& other) {
   const int layer = other.object().layer();
   if (layer == Layers::index("Bird")) {
     if (BirdAI* bird = other.object().getComponentInParent<BirdAI>()) hitBird(*bird);
+    return;
+  }
+  if (layer == Layers::index("Boss Battle")) {
+    if (BossBattle* boss = bossTouched(other)) hitBoss(*boss);
     return;
   }
   if (layer != Layers::index("Enemy")) return;
@@ -60,6 +66,17 @@ void swordController::hitBird(BirdAI& bird) {
     KnockCount = 0;
   }
   reactToHit(bird, textDamage.get());
+}
+
+void swordController::hitBoss(BossBattle& boss) {
+  const int damage = damageBoss(boss, Weapon::Sword);
+  Critical = nextIsCritical();
+  if (textDamage) writeWeaponDamage(*textDamage, damage, Critical);
+  if (boss.dead) {
+    Crit_count = 0;
+    KnockCount = 0;
+  }
+  reactToBossHit(boss, textDamage.get());
 }
 
 }  // namespace Velbrin

@@ -9,6 +9,7 @@ class Collider;
 namespace Velbrin {
 
 class BirdAI;
+class BossBattle;
 
 // The hero's sword hit area: damages the walking monsters and flyers it touches, stuns monsters
 // on every tenth hit, knocks them back during a combo, and shows damage numbers with a critical every fifth hit.
@@ -26,6 +27,7 @@ class swordController : public engine::Behaviour {
  private:
   bool nextIsCritical();
   void hitBird(BirdAI& bird);
+  void hitBoss(BossBattle& boss);
 };
 
 }  // namespace Velbrin

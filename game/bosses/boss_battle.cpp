@@ -1,0 +1,216 @@
+#include "game/bosses/boss_battle.hpp"
+
+#include "engine/anim/animator.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/core/random.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/edge_collider_2d.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/bosses/boss_report.hpp"
+#include "game/bosses/canvas_health_boss_controller.hpp"
+#include "game/bosses/melee_boss.hpp"
+#include "game/enemies/unlock_locked_manager.hpp"
+#include "game/level/game_manager.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/progress/level_manager.hpp"
+#include "game/ui/sfx_manager.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+namespace {
+double now() { return gameTime().time; }
+}  // namespace
+
+bool BossBattle::statsFor(int boss, LevelType level, Stats& out) {
+  // Health, then the strike's draw [min, max), at easy, normal, hard.
+  static constexpr Stats table[2][3] = {{{6000, 4, 6}, {8000, 5, 7}, {10000, 6, 9}},
+                                        {{6000, 5, 7}, {8000, 6, 8}, {10000, 7, 9}}};
+  const int l = static_cast<int>(level);
+  if (boss < 1 || boss > 2 || l < 0 || l > 2) return false;
+  out = table[boss - 1][l];
+  return true;
+}
+
+int BossBattle::bonusFor(LevelType level) {
+  switch (level) {
+    case LevelType::easy: return 5;
+    case LevelType::normal: return 10;
+    case LevelType::hard: return 15;
+  }
+  return 0;
+}
+
+void BossBattle::onCreate() {
+  anim = getComponent<Animator>();
+  keepRecord();
+}
+
+void BossBattle::keepRecord() {
+  bossRecord() = {type().name, HealthPoint, dead || GetReward, object().sceneId()};
+}
+
+void BossBattle::onStart() {
+  GetReward = false;
+  if (PlayerController::i) target = &PlayerController::i->object();
+  localScaleX = object().localScale().x;
+  speed_awal = speed;
+}
+
+void BossBattle::SetAtrribute() {
+  Stats s;
+  if (statsFor(bossNumber(), LevelManager::levelType(), s)) {
+    HealthPoint = s.healthPoint;
+    min_dmg = s.minDamage;
+    max_dmg = s.maxDamage;
+  }
+  if (CanvasHealthBossController* bar = CanvasHealthBossController::i.get()) {
+    bar->setAttributeBossBattle(boss_name, HealthPoint);
+    if (Canvas* canvas = bar->object().getComponentInParent<Canvas>()) canvas->setEnabled(true);
+  }
+  if (itemSpawner) itemSpawner->setActive(true);
+  isReadyToBattle = true;
+  keepRecord();
+}
+
+void BossBattle::AcakDamage() { damage = Random::range(min_dmg, max_dmg); }
+
+void BossBattle::ChangeFacingIfPlayerAttacking() {
+  if (!PlayerController::i) return;
+  moveRight = !(object().position().x > PlayerController::i->object().position().x);
+}
+
+void BossBattle::Melee1() { startRoutine(strike(attack_1_sound)); }
+void BossBattle::Melee2() { startRoutine(strike(attack_2_sound)); }
+
+Routine BossBattle::strike(const AudioClip* sound) {
+  co_await nextFrame();
+  if (meleeCollider) meleeCollider->setEnabled(true);
+  SfxManager::PlaySfx(sound);
+  co_await seconds(0.1);
+  if (meleeCollider) meleeCollider->setEnabled(false);
+}
+
+void BossBattle::ShowHurt() { startRoutine(hurtFlash()); }
+
+Routine BossBattle::hurtFlash() {
+  auto* sprite = getComponent<SpriteRenderer>();
+  if (!sprite) co_return;
+  sprite->color = {1, 0.45f, 0.45f, 1};
+  co_await seconds(0.08);
+  sprite->color = Color::white();
+}
+
+void BossBattle::MoveAndFacing() {
+  const Vec2 p = object().position();
+  const float side = moveRight ? 1.0f : -1.0f;
+  dir = {side, 0};
+  object().setPosition({p.x + side * speed * gameTime().deltaTime, p.y});
+  object().setLocalScale({side * localScaleX, object().localScale().y});
+}
+
+void BossBattle::drawNextStrike() {
+  if (delay2 < now()) {
+    randomAtk = Random::range(1, 3);
+    delay2 = now() + 1;
+  }
+}
+
+void BossBattle::turnToHero() {
+  const float x = object().position().x, heroX = target->position().x;
+  if (x > heroX) moveRight = false;
+  else if (x < heroX) moveRight = true;
+}
+
+bool BossBattle::heroAlive() const { return PlayerController::i && !PlayerController::i->dead; }
+
+float BossBattle::distanceToHero() const { return Vec2::distance(object().position(), target->position()); }
+
+bool BossBattle::floorAhead() const {
+  PhysicsWorld* world = PhysicsWorld::current();
+  if (!world || !CastPoint2) return true;
+  return static_cast<bool>(world->raycast(CastPoint2->position(), dir, range2, ground));
+}
+
+void BossBattle::setAnimBool(const char* name, bool v) {
+  if (anim) anim->setBool(name, v);
+}
+
+void BossBattle::setAnimInt(const char* name, int v) {
+  if (anim) anim->setInt(name, v);
+}
+
+void BossBattle::onTriggerStay(Collider& other) {
+  if (other.object().compareTag("dead zone")) {
+    GetReward = true;
+    destroy(&removedByDeadZone());
+  }
+  if (other.object().compareTag("GroundCheck") && now() > delay) {
+    PlayerController* hero = PlayerController::i.get();
+    GameManager::PlayerKnockUpAndGiveDamage(damageOnHead, hero ? hero->knockUpForce : 0,
+                                            hero ? hero->kena_rintangan : nullptr);
+    if (auto* melee = object().getComponentInChildren<meleeBoss>(true)) melee->ShowKnockUpDamage(damageOnHead, other);
+    delay = now() + 0.7;
+  }
+}
+
+void BossBattle::PlaydeadSound() {
+  SfxManager::PlaySfx(dead_sound);
+  const Vec2 p = object().position();
+  const float r = Random::range(-1.0f, 1.0f);
+  if (GoldReward)
+    for (int k = 0; k < 10; ++k) instantiate(*GoldReward, Vec2{p.x + r, p.y + 1}, 0);
+  speed = 0;
+  if (auto* body = getComponent<Rigidbody2D>()) body->bodyType = BodyType::Static;
+  disableBodyColliders();
+  CanvasHealthBossController::Destroy();
+}
+
+void BossBattle::Dead() {
+  if (dialogTriggerOnDead) dialogTriggerOnDead->setActive(true);
+  GetReward = true;
+  destroy(&object());
+}
+
+void BossBattle::onDestroy() {
+  keepRecord();
+  if (!GetReward) return;
+  UnlockLockedManager::min_unlock_count(sesion);
+  GameManager::setBonus(GameManager::Bonus() + bonusFor(LevelManager::levelType()));
+  GameManager::AddScore(Random::range(30, 50));
+}
+
+void BossBattle::describe(TypeBuilder<BossBattle>& type) {
+  using B = BossBattle;
+  type.field("isReadyToBattle", &B::isReadyToBattle)
+      .field("itemSpawner", &B::itemSpawner)
+      .field("dialogTriggerOnDead", &B::dialogTriggerOnDead)
+      .field("meleeCollider", &B::meleeCollider)
+      .field("boss_name", &B::boss_name)
+      .field("HealthPoint", &B::HealthPoint)
+      .field("min_dmg", &B::min_dmg)
+      .field("max_dmg", &B::max_dmg)
+      .field("speed", &B::speed)
+      .field("damageOnHead", &B::damageOnHead)
+      .field("moveRight", &B::moveRight)
+      .field("sesion", &B::sesion)
+      .field("range2", &B::range2)
+      .field("CastPoint2", &B::CastPoint2)
+      .field("ground", &B::ground)
+      .field("attack_1_sound", &B::attack_1_sound)
+      .field("attack_2_sound", &B::attack_2_sound)
+      .field("kena_pedang", &B::kena_pedang)
+      .field("kena_kunai", &B::kena_kunai)
+      .field("dead_sound", &B::dead_sound)
+      .field("GoldReward", &B::GoldReward)
+      .op("SetAtrribute", &B::SetAtrribute)
+      .op("Melee1", &B::Melee1)
+      .op("Melee2", &B::Melee2)
+      .op("PlaydeadSound", &B::PlaydeadSound)
+      .op("Dead", &B::Dead);
+}
+
+}  // namespace Velbrin

@@ -1,0 +1,48 @@
+#include "game/bosses/canvas_health_boss_controller.hpp"
+
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+void CanvasHealthBossController::onCreate() {
+  if (!i) i = this;
+  if (Canvas* canvas = object().getComponentInParent<Canvas>()) canvas->setEnabled(false);
+}
+
+Color CanvasHealthBossController::fillColour(float v, float m) {
+  if (v >= 0.5f * m) return {0, 1, 0, 1};
+  if (v > 0.25f * m) return {1, 235 / 255.0f, 4 / 255.0f, 1};
+  return {1, 0, 0, 1};
+}
+
+void CanvasHealthBossController::update() {
+  if (HpSlider && fill) fill->color = fillColour(HpSlider->value(), HpSlider->maxValue);
+}
+
+void CanvasHealthBossController::setAttributeBossBattle(const std::string& name, int health) {
+  if (boss_name) boss_name->text = name;
+  if (!HpSlider) return;
+  HpSlider->maxValue = static_cast<float>(health);
+  HpSlider->setValue(HpSlider->maxValue);
+}
+
+void CanvasHealthBossController::UpdateHealthValue(int health) {
+  if (i && i->HpSlider) i->HpSlider->setValue(static_cast<float>(health));
+}
+
+void CanvasHealthBossController::Destroy() {
+  if (!i) return;
+  Object& bar = i->object();
+  destroy(bar.parent() ? bar.parent() : &bar);
+}
+
+void CanvasHealthBossController::describe(TypeBuilder<CanvasHealthBossController>& type) {
+  using C = CanvasHealthBossController;
+  type.field("boss_name", &C::boss_name).field("HpSlider", &C::HpSlider).field("fill", &C::fill);
+}
+
+}  // namespace Velbrin
