@@ -54,6 +54,7 @@ bool Runtime::setUp() {
   settings.network = !options_.headless;
   settings.online = options_.online;
   settings.storePath = Device::dataDirectory() + "/settings.db";
+  if (auto window = WindowPlacement::load(windowFile())) settings.window = *window;
   registerSampleBehaviours();
   session_ = std::make_unique<Velbrin::Session>(settings);
   if (!session_->ok() || !setUpInput()) return false;
@@ -131,8 +132,12 @@ void Runtime::runWindowed(int64_t frameLimit) {
   finish(frames);
 }
 
+std::string Runtime::windowFile() { return Device::dataDirectory() + "/window.json"; }
+
 void Runtime::finish(int64_t frames) {
   if (recorder_) recorder_->save(*options_.recordFile);
+  if (auto window = session_->render() ? session_->render()->renderer().windowPlacement() : std::nullopt)
+    window->save(windowFile());
   if (options_.screenshot && !session_->render()->screenshotWritten())
     logError("screenshot " + *options_.screenshot + " was not written");
   if (options_.report) printReport(frames);

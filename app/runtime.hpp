@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "app/options.hpp"
 #include "engine/input/input_recording.hpp"
@@ -22,6 +23,7 @@ class Runtime {
   void runHeadless(int64_t budget);
   void runWindowed(int64_t budget);
   void finish(int64_t frames);
+  static std::string windowFile();  // the window's size and full-screen state between runs
   void printReport(int64_t frames) const;
 
   Options options_;

@@ -61,6 +61,11 @@ bool Session::setUp(const SessionSettings& s) {
   if (s.display) {
     RendererSettings video;
     video.headless = s.headless;
+    if (!s.headless) {
+      video.width = s.window.width;
+      video.height = s.window.height;
+      video.fullscreen = s.window.fullscreen;
+    }
     render_ = std::make_unique<RenderSubsystem>();
     if (!render_->open(video, s.contentDir)) {
       logError("the display could not be opened");

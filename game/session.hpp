@@ -16,6 +16,7 @@
 #include "engine/services/rewarded_ads.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/render_subsystem.hpp"
+#include "engine/render/window_placement.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/ui_system.hpp"
 
@@ -30,6 +31,7 @@ struct SessionSettings {
   // The connection counts as present (without real requests, every one answers) and the local
   // game services sign the local player in at start, so the online paths run headless.
   bool online = false;
+  engine::WindowPlacement window;  // the window's size and full-screen state (not headless)
 };
 
 // The game running on the engine: the settings store, the engine, its modules in frame order

@@ -52,6 +52,8 @@ bool Renderer::open(const RendererSettings& settings) {
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                settings.height, flags);
+    windowedW_ = settings.width;
+    windowedH_ = settings.height;
     if (!window_) {
       logError(std::string("window cannot be made: ") + SDL_GetError());
       return false;
@@ -80,6 +82,17 @@ bool Renderer::open(const RendererSettings& settings) {
 void Renderer::refreshOutputSize() {
   if (!sdl_) return;
   SDL_GetRendererOutputSize(sdl_, &width_, &height_);
+  if (window_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP))
+    SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+}
+
+std::optional<WindowPlacement> Renderer::windowPlacement() const {
+  if (!window_) return std::nullopt;
+  WindowPlacement p;
+  p.width = windowedW_;
+  p.height = windowedH_;
+  p.fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return p;
 }
 
 bool Renderer::makeFrameTarget() {

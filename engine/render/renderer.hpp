@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/text_cache.hpp"
 #include "engine/render/view.hpp"
+#include "engine/render/window_placement.hpp"
 #include "engine/render/world_pass.hpp"
 #include "engine/ui/ui_draw_list.hpp"
 
@@ -20,7 +22,7 @@ namespace engine {
 
 struct RendererSettings {
   bool headless = false;           // an offscreen software surface instead of a window
-  int width = 1280, height = 720;  // the surface, or the window's first size
+  int width = 1280, height = 720;  // the surface, or the window's first size (as not full screen)
   std::string title = "Velbrin";
   bool vsync = true;
   bool fullscreen = false;
@@ -69,6 +71,8 @@ class Renderer {
   int height() const { return height_; }
   void toggleFullscreen();
   void refreshOutputSize();  // after the window changed size
+  // The window's size as not full screen, and whether it is full screen now; none offscreen.
+  std::optional<WindowPlacement> windowPlacement() const;
 
   SpriteLibrary& sprites() { return sprites_; }
   SortingLayers& sortingLayers() { return layers_; }
@@ -86,6 +90,7 @@ class Renderer {
   SDL_Texture* frame_ = nullptr;  // window output: the frame is drawn here, then shown
   bool startedVideo_ = false;
   int width_ = 0, height_ = 0;
+  int windowedW_ = 0, windowedH_ = 0;  // the window's last size while not full screen
 
   SpriteLibrary sprites_;
   std::vector<SDL_Texture*> pages_;

@@ -20,6 +20,9 @@ class getUserName : public engine::Behaviour {
 
   void onStart() override;
   void fixedUpdate() override;
+  // Also each frame: Home entered from a paused level runs with the clock stopped, and no
+  // physics step comes to refresh the label.
+  void update() override { fixedUpdate(); }
 };
 
 }  // namespace Velbrin

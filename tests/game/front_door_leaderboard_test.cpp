@@ -147,5 +147,18 @@ TEST_F(FrontDoorTest, UserNameLabelInBothLanguagesSignedInAndOut) {
   }
 }
 
+// Home reached from the pause panel keeps the stopped clock; the label still follows sign-in.
+TEST_F(FrontDoorTest, UserNameLabelFollowsSignInWithTheClockStopped) {
+  startManagers();
+  auto* label = makeText("UserName");
+  label->object().addComponent<getUserName>();
+  setLanguage(0);
+  frames(2);
+  eng().time().timeScale = 0;
+  services.signInNow("Rin Sato");
+  frames(2);
+  EXPECT_EQ(label->text, "USERNAME : RIN SATO");
+}
+
 }  // namespace
 }  // namespace Velbrin::testing

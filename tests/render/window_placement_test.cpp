@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/window_placement.hpp"
+#include "tests/support/engine_fixture.hpp"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+class WindowPlacementTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    dir = fs::path(::testing::TempDir()) / ("velbrin_window_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string file() const { return (dir / "window.json").string(); }
+  void write(const std::string& text) { std::ofstream(file()) << text; }
+  fs::path dir;
+};
+
+TEST_F(WindowPlacementTest, SizeAndFullScreenComeBackAsSaved) {
+  EXPECT_FALSE(WindowPlacement::load(file())) << "no file yet: the default window";
+  EXPECT_TRUE((WindowPlacement{1500, 900, true}.save(file())));
+  auto p = WindowPlacement::load(file());
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->width, 1500);
+  EXPECT_EQ(p->height, 900);
+  EXPECT_TRUE(p->fullscreen);
+  EXPECT_EQ(Log::errorCount(), 0);
+}
+
+TEST_F(WindowPlacementTest, AMalformedFileIsNamedAndTheDefaultWindowUsed) {
+  for (const char* text : {"{", "[]", R"({"width": 1500, "height": 900})", R"({"width": 10, "height": 900, "fullscreen": false})",
+                           R"({"width": 1500, "height": "big", "fullscreen": false})"}) {
+    Log::clear();
+    write(text);
+    EXPECT_FALSE(WindowPlacement::load(file())) << text;
+    ASSERT_EQ(Log::lines().size(), 1u) << text;
+    EXPECT_NE(Log::lines()[0].text.find(file()), std::string::npos);
+  }
+}
+
+// SDL's dummy video driver gives a real window without a display.
+TEST_F(WindowPlacementTest, TheWindowReportsItsSizeAndFullScreenState) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  Renderer r;
+  RendererSettings s;
+  s.width = 1000;
+  s.height = 600;
+  s.vsync = false;
+  if (!r.open(s)) GTEST_SKIP() << "no dummy video driver";
+  auto p = r.windowPlacement();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->width, 1000);
+  EXPECT_EQ(p->height, 600);
+  EXPECT_FALSE(p->fullscreen);
+  r.toggleFullscreen();
+  p = r.windowPlacement();
+  EXPECT_TRUE(p->fullscreen);
+  EXPECT_EQ(p->width, 1000) << "the size to come back to";
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+}  // namespace engine
