@@ -105,6 +105,8 @@ void registerLevelTypes() {
       .field("variant", &LevelWorld::variant)
       .field("music", &LevelWorld::music)
       .field("title", &LevelWorld::title)
+      .field("props", &LevelWorld::props)
+      .field("propSpacing", &LevelWorld::propSpacing)
       .field("sky", &LevelWorld::sky)
       .field("skyBottom", &LevelWorld::skyBottom);
   TypeRegistry::add<WaterScrollingEffect>("WaterScrollingEffect")

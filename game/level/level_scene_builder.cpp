@@ -237,6 +237,7 @@ bool LevelSceneBuilder::build(Engine& e, const LevelLayout& l) {
   applyHeader(base, l, o);
   Object* world = e.createObject("World");
   buildGround(e, world, l, o);
+  if (look) placeProps(e, *world, l, {o.x, o.y}, *look);
   placeTemplates(e, world, l, o);
   if (look) paintWorld(*world, *look);
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/math.hpp"
@@ -14,6 +15,10 @@ class LevelWorld : public engine::Behaviour {
   std::string variant;  // sprite variant of the ground tiles, platforms, monsters and flyers
   std::string music;    // the world's tune, unless the layout names one
   std::string title;    // the world's name, shown on the level's banner under its title
+  // Frames of small things on the floor (bushes, crystals), set on about one free floor tile in
+  // `propSpacing`, chosen by the tile's place so a level always looks the same.
+  std::vector<std::string> props;
+  int propSpacing = 6;
   // The sky behind the backdrop, top to bottom (the main camera's background bands).
   engine::Color sky = engine::Color::white();
   engine::Color skyBottom = engine::Color::white();

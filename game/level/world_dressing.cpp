@@ -1,6 +1,7 @@
 #include "game/level/world_dressing.hpp"
 
 #include <array>
+#include <set>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/camera/camera.hpp"
@@ -67,6 +68,25 @@ LevelWorld* dressLevel(Engine& e, Object& base, const LevelLayout& layout) {
   if (Object* subtitle = base.find("Judul/Banner/Subtitle"))
     if (auto* text = subtitle->getComponent<TextMesh>()) text->text = world->title;
   return world;
+}
+
+void placeProps(Engine& e, Object& parent, const LevelLayout& l, Vec2 origin, const LevelWorld& world) {
+  if (world.props.empty() || world.propSpacing < 1) return;
+  std::set<std::pair<int, int>> taken;
+  for (const auto& p : l.placements) taken.insert({p.column, p.row});
+  Object* props = e.createObject("Props", &parent);
+  for (int r = 0; r < l.height; ++r)
+    for (int c = 0; c < l.width; ++c) {
+      if (!l.isGround(c, r) || l.isGround(c, r + 1) || l.isGround(c, r + 2) || taken.count({c, r + 1})) continue;
+      const uint32_t h = (static_cast<uint32_t>(c) * 73856093u) ^ (static_cast<uint32_t>(r) * 19349663u);
+      if (h % static_cast<uint32_t>(world.propSpacing) != 0) continue;
+      Object* prop = e.createObject("Prop", props);
+      prop->setPosition({origin.x + c + 0.5f, origin.y + r + 1});
+      auto* s = prop->addComponent<SpriteRenderer>();
+      s->sprite = world.props[(h / world.propSpacing) % world.props.size()];
+      s->sortingLayer = "Default";
+      s->sortingOrder = 1;
+    }
 }
 
 void paintWorld(Object& root, const LevelWorld& world) {

@@ -17,6 +17,11 @@ std::string worldTemplateFor(const engine::LevelLayout& layout);
 // the template is missing.
 LevelWorld* dressLevel(engine::Engine& engine, engine::Object& base, const engine::LevelLayout& layout);
 
+// Sets the world's props on free floor tiles of the layout (no template on the tile above), under
+// `parent`; `origin` is the world position of the grid's bottom-left corner.
+void placeProps(engine::Engine& engine, engine::Object& parent, const engine::LevelLayout& layout,
+                engine::Vec2 origin, const LevelWorld& world);
+
 // Gives every sprite renderer under `root` the world's sprite variant.
 void paintWorld(engine::Object& root, const LevelWorld& world);
 

@@ -415,6 +415,40 @@ def compose(world, w, h, scale_far=2, tiles=None):
     return c
 
 
+# ---------------------------------------------------------------- props on the ground
+
+# Small things standing on the floor (no collision): o outline, a body, b light, c shade, d accent.
+PROP_SHAPES = {
+    "bush": ["....oooo....", "..oobbaaoo..", ".obbaaaaaco.", "obaaadaaaaco", "oaaaaaaadaco", "oaacaaaaacco",
+             ".occccccccо.".replace("о", "o")],
+    "flowers": ["..o.....o...", ".odo...odo..", "..o..o..o...", "..a.odo.a...", "..a..o..a...", ".aaa.a.aaa.."],
+    "rock": ["...oooo...", "..obbaao..", ".obaaaaco.", "obaaaaacco", "occcccccco"],
+    "fern": ["a....a....a", ".a..a.a..a.", "..aa...aa..", "...a.a.a...", "....aaa....", ".....c....."],
+    "mushroom": ["..oooo..", ".odbddo.", "oddddddo", ".oobboo.", "..obbo..", "..obbo.."],
+    "stump": ["..oooooo..", ".obbbbbbo.", ".oaacaaao.", ".oaacaaao.", "oaaacaaaao"],
+    "crystals": ["....o.....", "...obo..o.", "...obo.obo", ".o.oao.oao", "obooaooaao", "oaaoaaoaao"],
+    "stalagmite": ["...o...", "...o...", "..oao..", "..obo..", ".obaao.", ".oaaco.", "obaaaco"],
+    "urn": ["..oooo..", ".obddao.", "..oaao..", ".obaaao.", "obaaaaco", ".occcco."],
+    "banner": ["oooooo", "odddd.", "oddbd.", "odddd.", "oddd..", "odd...", "o.....", "o.....", "o.....", "oo...."],
+}
+PROPS = {
+    "valley": (["bush", "flowers", "rock"], dict(o="2c5e34", a="4f9a45", b="92d06a", c="3b7a3c", d="f8d448")),
+    "woods": (["fern", "mushroom", "stump"], dict(o="1b1424", a="5fb457", b="e8d8b0", c="3f2e28", d="e04848")),
+    "caves": (["crystals", "stalagmite", "rock"], dict(o="1c2040", a="4fc8d8", b="b0f4ff", c="2c3158", d="86c8f2")),
+    "fortress": (["urn", "banner", "rock"], dict(o="4a2e6a", a="c8b8d0", b="f0e6d8", c="9a88a8", d="e04848")),
+}
+
+
+def prop(shape, roles):
+    rows = PROP_SHAPES[shape]
+    c = Canvas(len(rows[0]), len(rows))
+    for y, row in enumerate(rows):
+        for x, ch in enumerate(row):
+            if ch in roles:
+                c.set(x, y, hexc(roles[ch]))
+    return c
+
+
 # ---------------------------------------------------------------- writing
 
 
@@ -508,6 +542,9 @@ def main():
                   frame_text(f"bg_{key}_near", w["near"], "pivot bottom", ppu=8)]
         for i, c in enumerate(flyer_frames(w["flyer"], w["flyer_col"])):
             frames.append(frame_text(f"bg_flyer_{i}" + ("" if n == 1 else f"@{key}"), c))
+        shapes, roles = PROPS[key]
+        for i, shape in enumerate(shapes):
+            frames.append(frame_text(f"prop_{key}_{i}", prop(shape, roles), "pivot bottom"))
         frames.append(frame_text(f"particle_{key}", glow_particle(w["particle"]["core"], w["particle"]["glow"])))
         ts = TILESETS.get(key)
         top_tile = None

@@ -74,7 +74,7 @@ TEST_F(WorldsTest, LayoutPicksItsWorldByMapOrByName) {
 }
 
 // The shipped first levels of map 1 and map 4 are built in different worlds: backdrop layers,
-// sky, tiles, monsters and tune.
+// sky, tiles, props, monsters and tune.
 TEST(ShippedWorlds, FirstLevelsOfMapOneAndFourLookAndSoundDifferent) {
   ShippedLevel game;
   ASSERT_TRUE(game.load(9));
@@ -96,6 +96,10 @@ TEST(ShippedWorlds, FirstLevelsOfMapOneAndFourLookAndSoundDifferent) {
   engine::Object* tiles = game.eng().findObject("World/Tiles");
   ASSERT_NE(tiles, nullptr);
   for (auto* s : tiles->getComponentsInChildren<engine::SpriteRenderer>()) ASSERT_EQ(s->variant, "fortress");
+  engine::Object* props = game.eng().findObject("World/Props");
+  ASSERT_NE(props, nullptr);
+  ASSERT_GT(props->childCount(), 0u);
+  for (auto* s : props->getComponentsInChildren<engine::SpriteRenderer>()) EXPECT_EQ(s->sprite.rfind("prop_fortress_", 0), 0u);
   auto monsters = game.eng().findObjectsOfType<EnemyAI>();
   ASSERT_FALSE(monsters.empty());
   for (EnemyAI* m : monsters)
