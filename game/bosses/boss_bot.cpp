@@ -1,6 +1,8 @@
 #include "game/bosses/boss_bot.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/anim/animator.hpp"
 #include "engine/input/input_state.hpp"
@@ -47,28 +49,33 @@ bool BossBot::contribute(InputState& frame, uint64_t now) {
 
   const float dx = boss->object().position().x - hero->object().position().x;
   const float toBoss = dx > 0 ? 1.0f : -1.0f;
-  const float reach = number == 1 ? 2.6f : 2.4f;  // hero centre to boss centre when sword and body meet
-  if (std::fabs(dx) > reach) {
-    frame.combineAxis("Horizontal", toBoss);
-  } else {
-    // Leaning on the boss keeps the hero facing it.
-    frame.combineAxis("Horizontal", 0.2f * toBoss);
-    if (now > lastSword_ + 5) {
-      frame.hold("sword");
-      lastSword_ = now;
-    }
-  }
+  // Seconds until the boss's next striking frame; negative when it is not winding up.
+  double until = -1;
   if (Animator* anim = boss->anim.get()) {
     const double strike = strikeTime(number, anim->stateName());
     if (strike > 0) {
       const double n = anim->normalizedTime();
-      const double t = (n - std::floor(n)) * (strike + kRecover);
-      const double until = strike - t;
-      if (until > 0 && until < 0.12 && hero->grounded && now > lastJump_ + 20) {
-        frame.hold("Jump");
-        lastJump_ = now;
-      }
+      until = strike - (n - std::floor(n)) * (strike + kRecover);
     }
+  }
+  // The scorpion is low: lean on it and hop just before each strike. The skeleton's skull hangs
+  // over its front, so stand clear of it, stop swinging in time and jump earlier.
+  const bool low = number == 1;
+  const float reach = low ? 2.6f : 2.9f;  // hero centre to boss centre at sword's length
+  const double quiet = low ? 0 : 0.45, jumpLead = low ? 0.12 : 0.2;
+  const bool strikeComing = until > 0 && until < std::max(quiet, jumpLead);
+  if (std::fabs(dx) > reach) {
+    frame.combineAxis("Horizontal", toBoss);
+  } else {
+    if (low || hero->facingRight != (toBoss > 0)) frame.combineAxis("Horizontal", 0.2f * toBoss);
+    if ((low || !strikeComing) && now > lastSword_ + 5) {
+      frame.hold("sword");
+      lastSword_ = now;
+    }
+  }
+  if (strikeComing && until < jumpLead && hero->grounded && now > lastJump_ + 20) {
+    frame.hold("Jump");
+    lastJump_ = now;
   }
   return true;
 }

@@ -4,8 +4,8 @@
 #include "game/bosses/canvas_health_boss_controller.hpp"
 #include "tests/game/run_report.hpp"
 
-// The bosses' stats and bar, and the first arena (build index 18) won end to end by the built-in
-// player.
+// The bosses' stats and bar, and both arenas (build indices 18 and 28) won end to end by the
+// built-in player.
 namespace Velbrin::testing {
 namespace {
 
@@ -39,10 +39,10 @@ TEST(BossBar, GreenDownToHalfYellowAboveAQuarterRedBelow) {
 }
 
 // The built-in player, with only the player's controls, wins each fight on every difficulty.
-TEST(BossFights, TheBotWinsTheFirstArenaOnEveryDifficulty) {
-  for (int level : {18})
+TEST(BossFights, TheBotWinsBothArenasOnEveryDifficulty) {
+  for (int level : {18, 28})
     for (const char* difficulty : {"easy", "normal", "hard"}) {
-      auto r = runVelbrin("--bot --seconds 240 --level " + std::to_string(level) + " --difficulty " + difficulty,
+      auto r = runVelbrin("--bot --seconds 140 --level " + std::to_string(level) + " --difficulty " + difficulty,
                           std::string("boss_") + difficulty);
       ASSERT_TRUE(r.is_object()) << level << " " << difficulty;
       EXPECT_EQ(r["outcome"], "won") << level << " " << difficulty;
