@@ -12,6 +12,7 @@
 #include "tests/game/game_fixture.hpp"
 #include "tests/game/run_report.hpp"
 #include "game/session.hpp"
+#include "game/ui/decorations.hpp"
 
 namespace Velbrin::testing {
 namespace {
@@ -96,6 +97,13 @@ TEST(ShippedWorlds, FirstLevelsOfMapOneAndFourLookAndSoundDifferent) {
   engine::Object* tiles = game.eng().findObject("World/Tiles");
   ASSERT_NE(tiles, nullptr);
   for (auto* s : tiles->getComponentsInChildren<engine::SpriteRenderer>()) ASSERT_EQ(s->variant, "fortress");
+  auto* fog = game.eng().findObjectOfType<FogController>();
+  ASSERT_NE(fog, nullptr) << "the fortress has a thin haze";
+  engine::Object* level = game.eng().findObject("Level");
+  ASSERT_NE(level, nullptr);
+  ASSERT_NE(fog->panel_pause.get(), nullptr);
+  EXPECT_EQ(fog->panel_pause.get(), level->find("CanvasPause")) << "off behind the pause panel";
+  EXPECT_EQ(fog->canvasWin.get(), level->find("CanvasWin"));
   engine::Object* props = game.eng().findObject("World/Props");
   ASSERT_NE(props, nullptr);
   ASSERT_GT(props->childCount(), 0u);
