@@ -83,6 +83,13 @@ def fill_below(c, heights, body, rim):
             c.set(x, y, rim if y == top else body)
 
 
+def overlay(back, front):
+    """`front` drawn over `back` (same size)."""
+    out = Canvas(back.w, back.h)
+    out.px = [[f if f is not NONE else b for b, f in zip(br, fr)] for br, fr in zip(back.px, front.px)]
+    return out
+
+
 def pine(c, x, base, height, col, edge):
     for dy in range(height):
         half = int((dy + 2) * 0.45 * (1 + 0.25 * ((dy // 3) % 2)))
@@ -150,6 +157,10 @@ def valley():
         near="3b7a3c", nearl="4f9a45", neard="2c5e34", flower="f8d448").items()}
     far = ridge_layer(72, periodic(LAYER_W, rng, 34, [(2, 9), (3, 6), (7, 3), (13, 1.5)]),
                       P["far"], P["farl"], P["fard"], P["snow"], 30)
+    # a paler range further off, showing between the peaks
+    haze = ridge_layer(72, periodic(LAYER_W, rng, 24, [(3, 7), (5, 4), (11, 2)]),
+                       hexc("b3c4de"), hexc("c8d6ec"), hexc("a4b6d4"), P["snow"], 20)
+    far = overlay(haze, far)
     mid = ridge_layer(56, periodic(LAYER_W, rng, 28, [(2, 6), (5, 4), (9, 1.5)]), P["hill"], P["hilll"], P["hilld"])
     for x in range(6, LAYER_W, 23):
         top = next(y for y in range(56) if mid.get(x, y) is not NONE)
