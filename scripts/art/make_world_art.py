@@ -149,6 +149,14 @@ def sky(colors, h=64):
     return c
 
 
+def world(sky_stops, far, mid, near, particle, flyer, flyer_col):
+    """A world's pictures: sky stops top to bottom, three layers, particle (core, glow) and the
+    distant flyer's kind and colour."""
+    return dict(sky=sky([hexc(c) for c in sky_stops]), far=far, mid=mid, near=near,
+                particle=dict(core=hexc(particle[0]), glow=hexc(particle[1])), flyer=flyer,
+                flyer_col=hexc(flyer_col))
+
+
 def valley():
     rng = random.Random(11)
     P = {k: hexc(v) for k, v in dict(
@@ -169,12 +177,7 @@ def valley():
     for x in range(3, LAYER_W, 11):
         top = next(y for y in range(40) if near.get(x, y) is not NONE)
         near.set(x, top - 1, P["flower"])
-    return dict(
-        sky=sky([hexc("5f9fe6"), hexc("8cc4ee"), hexc("c2e4f6"), hexc("eaf6fb")]),
-        far=far, mid=mid, near=near,
-        particle=dict(core=hexc("fff4b0"), glow=hexc("f8d448")),
-        flyer="bird", flyer_col=hexc("3a2e4a"),
-    )
+    return world(["5f9fe6", "8cc4ee", "c2e4f6", "eaf6fb"], far, mid, near, ("fff4b0", "f8d448"), "bird", "3a2e4a")
 
 
 def woods():
@@ -182,18 +185,11 @@ def woods():
     far = Canvas(LAYER_W, 72)
     mid = Canvas(LAYER_W, 64)
     near = Canvas(LAYER_W, 48)
-    farc, fare = hexc("7fb0a4"), hexc("6a9c92")
-    for x in range(0, LAYER_W, 9):
-        pine(far, x + rng.randint(0, 4), 72, rng.randint(26, 44), farc, fare)
-    for y in range(60, 72):
-        for x in range(LAYER_W):
-            far.set(x, y, farc)
-    midc, mide = hexc("3f7a68"), hexc("2f6256")
-    for x in range(0, LAYER_W, 13):
-        pine(mid, x + rng.randint(0, 6), 64, rng.randint(30, 52), midc, mide)
-    for y in range(56, 64):
-        for x in range(LAYER_W):
-            mid.set(x, y, midc)
+    for layer, step, jitter, tall, (col, edge) in ((far, 9, 4, (26, 44), ("7fb0a4", "6a9c92")),
+                                                   (mid, 13, 6, (30, 52), ("3f7a68", "2f6256"))):
+        for x in range(0, LAYER_W, step):
+            pine(layer, x + rng.randint(0, jitter), layer.h, rng.randint(*tall), hexc(col), hexc(edge))
+        fill_below(layer, [layer.h - 8 - (layer is far) * 4] * LAYER_W, hexc(col), hexc(col))
     trunk, trunkl, fern, fernl = hexc("1f3a34"), hexc("2c4f45"), hexc("24493c"), hexc("356b4c")
     for x in range(5, LAYER_W, 37):
         w = rng.randint(4, 6)
@@ -201,12 +197,7 @@ def woods():
             for dx in range(w):
                 near.set(x + dx, y, trunkl if dx == 0 else trunk)
     fill_below(near, periodic(LAYER_W, rng, 34, [(8, 3), (19, 2), (31, 1)]), fern, fernl)
-    return dict(
-        sky=sky([hexc("27505a"), hexc("4f8a86"), hexc("a8d0b8"), hexc("d8ecd0")]),
-        far=far, mid=mid, near=near,
-        particle=dict(core=hexc("f0ffa0"), glow=hexc("a8e06a")),
-        flyer="bird", flyer_col=hexc("1f3a34"),
-    )
+    return world(["27505a", "4f8a86", "a8d0b8", "d8ecd0"], far, mid, near, ("f0ffa0", "a8e06a"), "bird", "1f3a34")
 
 
 def caves():
@@ -243,12 +234,7 @@ def caves():
     near = Canvas(LAYER_W, 48)
     dark, darkl = hexc("161830"), hexc("22264a")
     fill_below(near, periodic(LAYER_W, rng, 30, [(5, 5), (12, 3), (23, 1.5)]), dark, darkl)
-    return dict(
-        sky=sky([hexc("14162a"), hexc("222848"), hexc("2c3460"), hexc("1c2040")]),
-        far=far, mid=mid, near=near,
-        particle=dict(core=hexc("c4ecff"), glow=hexc("86c8f2")),
-        flyer="bat", flyer_col=hexc("0e0f1e"),
-    )
+    return world(["14162a", "222848", "2c3460", "1c2040"], far, mid, near, ("c4ecff", "86c8f2"), "bat", "0e0f1e")
 
 
 def fortress():
@@ -279,12 +265,7 @@ def fortress():
     for y in range(33, 40):
         for x in range(LAYER_W):
             near.set(x, y, hexc("f0d0d8"))
-    return dict(
-        sky=sky([hexc("3a2a6a"), hexc("8a4a8a"), hexc("e07a6a"), hexc("f8c080")]),
-        far=far, mid=mid, near=near,
-        particle=dict(core=hexc("ffffff"), glow=hexc("fbe0d8")),
-        flyer="bird", flyer_col=hexc("3a2a50"),
-    )
+    return world(["3a2a6a", "8a4a8a", "e07a6a", "f8c080"], far, mid, near, ("ffffff", "fbe0d8"), "bird", "3a2a50")
 
 
 # ---------------------------------------------------------------- tiles
