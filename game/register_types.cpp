@@ -1,228 +1,219 @@
 #include "game/register_types.hpp"
 
-#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/content/content_library.hpp"
-#include "engine/render/sprite_renderer.hpp"
-#include "engine/ui/button.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/slider.hpp"
-#include "engine/ui/text.hpp"
-#include "engine/ui/text_mesh.hpp"
-#include "engine/camera/virtual_camera.hpp"
-#include "engine/anim/particle_system.hpp"
-#include "engine/physics/collider.hpp"
 #include "engine/core/type_registry.hpp"
-#include "game/progress/gpg_cloud_save_data.hpp"
-#include "game/level/button_efek_api.hpp"
-#include "game/level/register_finish_and_pickup_types.hpp"
+#include "game/bosses/boss_battle_1.hpp"
+#include "game/bosses/boss_battle_2.hpp"
 #include "game/bosses/boss_report.hpp"
-#include "game/bosses/register_boss_types.hpp"
-#include "game/enemies/register_combat_types.hpp"
+#include "game/bosses/canvas_health_boss_controller.hpp"
+#include "game/bosses/dialogue_trigger.hpp"
+#include "game/bosses/dialogue_with_boss.hpp"
+#include "game/bosses/item_spawn.hpp"
+#include "game/bosses/melee_boss.hpp"
+#include "game/bosses/shooting_area.hpp"
+#include "game/enemies/bird_ai.hpp"
+#include "game/enemies/enemy_ai.hpp"
+#include "game/enemies/head_enemy.hpp"
+#include "game/enemies/laser_controller.hpp"
+#include "game/enemies/lock_batas.hpp"
+#include "game/enemies/melee_enemy.hpp"
+#include "game/enemies/sesion.hpp"
+#include "game/enemies/unlock_locked_manager.hpp"
+#include "game/hazards/platforms.hpp"
+#include "game/hazards/traps.hpp"
+#include "game/level/button_efek_api.hpp"
+#include "game/level/button_finish_line_controller.hpp"
 #include "game/level/camera_control.hpp"
 #include "game/level/camera_shake.hpp"
 #include "game/level/dead_zone_controller.hpp"
-#include "game/level/level_report.hpp"
-#include "game/progress/online_report.hpp"
-#include "game/level/level_scene_builder.hpp"
-#include "game/level/pause.hpp"
-#include "game/player/shuriken_controller.hpp"
-#include "game/ui/pindah_scene.hpp"
-#include "game/ui/register_menu_types.hpp"
-#include "game/progress/register_progress_types.hpp"
-#include "game/progress/register_online_types.hpp"
-#include "game/progress/register_front_door_types.hpp"
-#include "game/hazards/register_hazard_types.hpp"
-#include "game/shop/register_shop_types.hpp"
+#include "game/level/finishline_controller.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/level_camera.hpp"
+#include "game/level/level_report.hpp"
+#include "game/level/level_scene_builder.hpp"
 #include "game/level/level_world.hpp"
 #include "game/level/parallax_background.hpp"
+#include "game/level/pause.hpp"
+#include "game/level/pickups/reward_coin.hpp"
+#include "game/level/pickups/setting_coin.hpp"
+#include "game/level/pickups/setting_efek_api.hpp"
+#include "game/level/pickups/setting_item_hp.hpp"
+#include "game/level/pickups/setting_item_shuriken.hpp"
 #include "game/level/texture_scrolling.hpp"
+#include "game/player/color_slash_controller.hpp"
+#include "game/player/damage_number.hpp"
+#include "game/player/ground_check.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/player/player_dead_controller.hpp"
-#include "game/level/finishline_controller.hpp"
+#include "game/player/shuriken_controller.hpp"
+#include "game/player/skin_color_player.hpp"
+#include "game/player/sword_change.hpp"
+#include "game/player/sword_controller.hpp"
+#include "game/progress/gpg_cloud_save_data.hpp"
+#include "game/progress/high_score_table.hpp"
+#include "game/progress/leaderboard_buttons.hpp"
 #include "game/progress/level_manager.hpp"
+#include "game/progress/level_type.hpp"
+#include "game/progress/level_unlock.hpp"
+#include "game/progress/loading_cloud_data_controller.hpp"
+#include "game/progress/loading_controller.hpp"
+#include "game/progress/network_manager.hpp"
+#include "game/progress/online_report.hpp"
+#include "game/progress/play_games_login.hpp"
+#include "game/progress/reload_game.hpp"
+#include "game/progress/retry_panels.hpp"
 #include "game/progress/score_manager.hpp"
+#include "game/shop/ads_manager.hpp"
+#include "game/shop/ads_reward_button.hpp"
+#include "game/shop/chest_reward.hpp"
+#include "game/shop/item_shop.hpp"
+#include "game/shop/panel_buy_upgrade_controller.hpp"
 #include "game/shop/shop_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/stats_manager.hpp"
 #include "game/ui/audio_manager.hpp"
+#include "game/ui/decorations.hpp"
+#include "game/ui/drop_down_level_type.hpp"
 #include "game/ui/game_language_manager.hpp"
+#include "game/ui/in_app_review.hpp"
+#include "game/ui/language_labels.hpp"
+#include "game/ui/object_lifetime.hpp"
+#include "game/ui/option.hpp"
 #include "game/ui/option_manager.hpp"
+#include "game/ui/pindah_scene.hpp"
+#include "game/ui/remote_app_update.hpp"
+#include "game/ui/scene_buttons.hpp"
 #include "game/ui/sfx_manager.hpp"
+#include "game/ui/sound_controls.hpp"
+#include "game/ui/splash_and_credits.hpp"
 
 namespace Velbrin {
-using engine::TypeRegistry;
 
-namespace {
-void registerLevelTypes() {
-  engine::registerEnum<Map>({{"Map1", 0}, {"Map2", 1}, {"Map3", 2}, {"Map4", 3}});
-  using G = GameManager;
-  TypeRegistry::add<GameManager>("GameManager")
-      .field("map", &G::map)
-      .field("Score_text", &G::Score_text)
-      .field("textMeshScore", &G::textMeshScore)
-      .field("kunai_btn", &G::kunai_btn)
-      .field("panel_anim", &G::panel_anim)
-      .field("health_txt", &G::health_txt)
-      .field("Fill_darah", &G::Fill_darah)
-      .field("TextPeluru", &G::TextPeluru)
-      .field("TextScore", &G::TextScore)
-      .field("healthBar", &G::healthBar)
-      .field("CanvasLoading", &G::CanvasLoading)
-      .field("CanvasGame", &G::CanvasGame)
-      .field("CanvasWin", &G::CanvasWin)
-      .field("CanvasFailed", &G::CanvasFailed)
-      .field("LastLevel", &G::LastLevel)
-      .field("TimePanel", &G::TimePanel)
-      .field("textTimer", &G::textTimer)
-      .op("set_Time_Scale", &G::set_Time_Scale)
-      .op("pause_audio_rintangan", &G::pause_audio_rintangan);
-  TypeRegistry::add<LevelCamera>("LevelCamera")
-      .field("Target", &LevelCamera::Target)
-      .field("Offset", &LevelCamera::Offset)
-      .field("_levelBounds", &LevelCamera::_levelBounds)
-      .field("_useBoundRestrictions", &LevelCamera::_useBoundRestrictions)
-      .field("depth", &LevelCamera::depth);
-  TypeRegistry::add<FollowTarget>("FollowTarget").field("Target", &FollowTarget::Target);
-  TypeRegistry::add<CameraShake>("CameraShake");
-  TypeRegistry::add<ParallaxBackground>("ParallaxBackground")
-      .field("parallaxEffectMultipier", &ParallaxBackground::parallaxEffectMultipier);
-  using B = BackGroundController;
-  TypeRegistry::add<BackGroundController>("BackGroundController")
-      .field("BG_order", &B::BG_order)
-      .field("MG_order", &B::MG_order)
-      .field("FG_order", &B::FG_order)
-      .field("Background", &B::Background)
-      .field("Midground", &B::Midground)
-      .field("Foreground", &B::Foreground)
-      .field("speedBG", &B::speedBG)
-      .field("speedMG", &B::speedMG)
-      .field("speedFG", &B::speedFG)
-      .field("target", &B::target);
-  TypeRegistry::add<LevelWorld>("LevelWorld")
-      .field("variant", &LevelWorld::variant)
-      .field("music", &LevelWorld::music)
-      .field("title", &LevelWorld::title)
-      .field("props", &LevelWorld::props)
-      .field("propSpacing", &LevelWorld::propSpacing)
-      .field("sky", &LevelWorld::sky)
-      .field("skyBottom", &LevelWorld::skyBottom);
-  TypeRegistry::add<WaterScrollingEffect>("WaterScrollingEffect")
-      .field("speed", &WaterScrollingEffect::speed)
-      .field("sortingOrder", &WaterScrollingEffect::sortingOrder);
-  TypeRegistry::add<DeadZoneController>("DeadZoneController")
-      .field("target", &DeadZoneController::target)
-      .field("offset", &DeadZoneController::offset)
-      .field("followX", &DeadZoneController::followX)
-      .field("followY", &DeadZoneController::followY)
-      .field("pos_y", &DeadZoneController::pos_y);
-  TypeRegistry::add<Pause>("Pause")
-      .order(Pause::kExecutionOrder)
-      .field("UI", &Pause::UI)
-      .field("GamePause", &Pause::GamePause)
-      .field("panelPause", &Pause::panelPause)
-      .field("panel", &Pause::panel)
-      .field("btnEfek", &Pause::btnEfek)
-      .op("PauseGame", &Pause::PauseGame)
-      .op("Lanjut", &Pause::Lanjut)
-      .op("restart", &Pause::restart);
-  TypeRegistry::add<PindahScene>("PindahScene").op("pindahScene", &PindahScene::pindahScene);
-  TypeRegistry::add<CameraControl>("CameraControl")
-      .field("MoveSpeed", &CameraControl::MoveSpeed)
-      .field("SnapDistance", &CameraControl::SnapDistance)
-      .field("MainAxis", &CameraControl::MainAxis)
-      .field("ShakeAxis", &CameraControl::ShakeAxis);
-}
-
-void registerPlayerTypes() {
-  using P = PlayerController;
-  TypeRegistry::add<PlayerController>("PlayerController")
-      .field("slash", &P::slash)
-      .field("slash2", &P::slash2)
-      .field("slash3", &P::slash3)
-      .field("maxComboDelay", &P::maxComboDelay)
-      .field("knockUpForce", &P::knockUpForce)
-      .field("mata_laser", &P::mata_laser)
-      .field("skin", &P::skin)
-      .field("particle_power_up", &P::particle_power_up)
-      .field("groundCheck", &P::groundCheck)
-      .field("groundRadius", &P::groundRadius)
-      .field("whatIsGround", &P::whatIsGround)
-      .field("SwordCollider", &P::SwordCollider)
-      .field("jumpForce", &P::jumpForce)
-      .field("JumpValue", &P::JumpValue)
-      .field("ShurikenApi", &P::ShurikenApi)
-      .field("Shuriken_0", &P::Shuriken_0)
-      .field("Shuriken_1", &P::Shuriken_1)
-      .field("Shuriken_2", &P::Shuriken_2)
-      .field("Shuriken_3", &P::Shuriken_3)
-      .field("jumpSound", &P::jumpSound)
-      .field("pedang", &P::pedang)
-      .field("hiya", &P::hiya)
-      .field("shuriken", &P::shuriken)
-      .field("kena_enemy", &P::kena_enemy)
-      .field("kena_rintangan", &P::kena_rintangan)
-      .field("run_sound", &P::run_sound)
-      .op("return1", &P::return1)
-      .op("return2", &P::return2)
-      .op("return3", &P::return3)
-      .op("SwordAttack", &P::SwordAttack)
-      .op("slashparticle", &P::slashparticle)
-      .op("slashparticleV2", &P::slashparticleV2)
-      .op("slashparticleV3", &P::slashparticleV3)
-      .op("DisableHurt", &P::DisableHurt);
-  using S = ShurikenController;
-  TypeRegistry::add<ShurikenController>("ShurikenController")
-      .field("textDamage", &S::textDamage)
-      .field("kena_objek", &S::kena_objek)
-      .field("sound_awake", &S::sound_awake)
-      .field("speed", &S::speed)
-      .field("EfekHitEnemy", &S::EfekHitEnemy);
-  TypeRegistry::add<PlayerDeadController>("PlayerDeadController").field("deadEffect", &PlayerDeadController::deadEffect);
-}
-}  // namespace
-
+// Every behaviour type of the game, one line each; each type describes its fields and operations
+// in its own .cpp (`describe`).
 void registerGameTypes() {
   engine::registerEnum<LevelType>({{"easy", 0}, {"normal", 1}, {"hard", 2}});
-  TypeRegistry::add<PlayerPrefs_TAG>("PlayerPrefs_TAG");
-  TypeRegistry::add<Stats_Manager>("Stats_Manager")
-      .field("Default_health", &Stats_Manager::Default_health)
-      .field("Default_speed", &Stats_Manager::Default_speed)
-      .field("tambahan_dmg_pedang_1", &Stats_Manager::tambahan_dmg_pedang_1)
-      .field("tambahan_dmg_pedang_2", &Stats_Manager::tambahan_dmg_pedang_2)
-      .field("tambahan_dmg_pedang_3", &Stats_Manager::tambahan_dmg_pedang_3)
-      .field("tambahan_dmg_pedang_4", &Stats_Manager::tambahan_dmg_pedang_4)
-      .field("tambahan_dmg_pedang_5", &Stats_Manager::tambahan_dmg_pedang_5)
-      .field("tambahan_dmg_pedang_6", &Stats_Manager::tambahan_dmg_pedang_6)
-      .field("tambahan_dmg_shuriken_1", &Stats_Manager::tambahan_dmg_shuriken_1)
-      .field("tambahan_dmg_shuriken_2", &Stats_Manager::tambahan_dmg_shuriken_2)
-      .field("tambahan_dmg_shuriken_3", &Stats_Manager::tambahan_dmg_shuriken_3);
-  TypeRegistry::add<ShopManager>("ShopManager");
-  TypeRegistry::add<OptionManager>("OptionManager");
-  TypeRegistry::add<LevelManager>("LevelManager").field("level", &LevelManager::level);
-  TypeRegistry::add<GameLanguageManager>("GameLanguageManager");
-  TypeRegistry::add<AudioManager>("AudioManager").field("audioMixer", &AudioManager::audioMixer);
-  TypeRegistry::add<GPG_CloudSaveData>("GPG_CloudSaveData");
-  TypeRegistry::add<ScoreManager>("ScoreManager")
-      .field("CurrentGold", &ScoreManager::CurrentGold)
-      .field("CurrentDiamond", &ScoreManager::CurrentDiamond)
-      .field("Score", &ScoreManager::Score);
-  TypeRegistry::add<SfxManager>("SfxManager").field("bg_musik", &SfxManager::bg_musik);
-  TypeRegistry::add<FinishlineController>("FinishlineController");
-  registerLevelTypes();
-  registerPlayerTypes();
-  registerMenuTypes();
-  registerProgressTypes();
-  registerOnlineTypes();
-  registerFrontDoorTypes();
-  registerHazardTypes();
-  registerShopTypes();
-  registerCombatTypes();
-  registerBossTypes();
-  TypeRegistry::add<ButtonEfekApi>("ButtonEfekApi").field("jumlahEfek", &ButtonEfekApi::jumlahEfek);
-  registerFinishAndPickupTypes();
+  ENGINE_REGISTER_TYPE(PlayerPrefs_TAG);
+  ENGINE_REGISTER_TYPE(Stats_Manager);
+  ENGINE_REGISTER_TYPE(ShopManager);
+  ENGINE_REGISTER_TYPE(OptionManager);
+  ENGINE_REGISTER_TYPE(LevelManager);
+  ENGINE_REGISTER_TYPE(GameLanguageManager);
+  ENGINE_REGISTER_TYPE(AudioManager);
+  ENGINE_REGISTER_TYPE(GPG_CloudSaveData);
+  ENGINE_REGISTER_TYPE(ScoreManager);
+  ENGINE_REGISTER_TYPE(SfxManager);
+  ENGINE_REGISTER_TYPE(FinishlineController);
+  engine::registerEnum<Map>({{"Map1", 0}, {"Map2", 1}, {"Map3", 2}, {"Map4", 3}});
+  ENGINE_REGISTER_TYPE(GameManager);
+  ENGINE_REGISTER_TYPE(LevelCamera);
+  ENGINE_REGISTER_TYPE(FollowTarget);
+  ENGINE_REGISTER_TYPE(CameraShake);
+  ENGINE_REGISTER_TYPE(ParallaxBackground);
+  ENGINE_REGISTER_TYPE(BackGroundController);
+  ENGINE_REGISTER_TYPE(LevelWorld);
+  ENGINE_REGISTER_TYPE(WaterScrollingEffect);
+  ENGINE_REGISTER_TYPE(DeadZoneController);
+  ENGINE_REGISTER_TYPE(Pause);
+  ENGINE_REGISTER_TYPE(PindahScene);
+  ENGINE_REGISTER_TYPE(CameraControl);
+  ENGINE_REGISTER_TYPE(PlayerController);
+  ENGINE_REGISTER_TYPE(ShurikenController);
+  ENGINE_REGISTER_TYPE(PlayerDeadController);
+  engine::registerEnum<TextType>({{"text", 0}, {"textMeshPro", 1}});
+  ENGINE_REGISTER_TYPE(ChangeTextController);
+  ENGINE_REGISTER_TYPE(DropDownGameLanguage);
+  ENGINE_REGISTER_TYPE(ChangeWorldName);
+  ENGINE_REGISTER_TYPE(AutoChangeName);
+  ENGINE_REGISTER_TYPE(DropDownLevelType);
+  ENGINE_REGISTER_TYPE(Option);
+  ENGINE_REGISTER_TYPE(VolumeController);
+  ENGINE_REGISTER_TYPE(SoundBackgroundManager);
+  ENGINE_REGISTER_TYPE(SettingBtnSound);
+  ENGINE_REGISTER_TYPE(AudioForCanvas);
+  ENGINE_REGISTER_TYPE(buttonBackScript);
+  ENGINE_REGISTER_TYPE(AppQuit);
+  ENGINE_REGISTER_TYPE(PrivacyPolicy);
+  ENGINE_REGISTER_TYPE(Cheat);
+  ENGINE_REGISTER_TYPE(HideOrUnhideUI);
+  ENGINE_REGISTER_TYPE(DestroyObject);
+  ENGINE_REGISTER_TYPE(AutoDestroy);
+  ENGINE_REGISTER_TYPE(DestroyGameObjectWhenInRootScene);
+  ENGINE_REGISTER_TYPE(CircleLoading);
+  ENGINE_REGISTER_TYPE(Statistics);
+  ENGINE_REGISTER_TYPE(FogController);
+  ENGINE_REGISTER_TYPE(ChangeColorParticle);
+  ENGINE_REGISTER_TYPE(splash_controller);
+  ENGINE_REGISTER_TYPE(Credits);
+  ENGINE_REGISTER_TYPE(GetAppVersion);
+  ENGINE_REGISTER_TYPE(BirdOnBackground);
+  ENGINE_REGISTER_TYPE(levelUnlockMap1);
+  ENGINE_REGISTER_TYPE(levelUnlockMap2);
+  ENGINE_REGISTER_TYPE(levelUnlockMap3);
+  ENGINE_REGISTER_TYPE(levelUnlockMap4);
+  ENGINE_REGISTER_TYPE(UnlockMapInMenu);
+  ENGINE_REGISTER_TYPE(NetworkManager);
+  ENGINE_REGISTER_TYPE(PlayGamesLogin);
+  ENGINE_REGISTER_TYPE(RetryLoadData);
+  ENGINE_REGISTER_TYPE(RetrySaveData);
+  ENGINE_REGISTER_TYPE(LoadingController);
+  ENGINE_REGISTER_TYPE(LoadingCloudDataController);
+  ENGINE_REGISTER_TYPE(ReloadGame);
+  ENGINE_REGISTER_TYPE(HighScoreTable);
+  ENGINE_REGISTER_TYPE(RetryLoadLeaderboard);
+  ENGINE_REGISTER_TYPE(ShowLoaderBoard);
+  ENGINE_REGISTER_TYPE(getUserName);
+  ENGINE_REGISTER_TYPE(RemoteAppUpdate);
+  ENGINE_REGISTER_TYPE(InAppReview);
+  ENGINE_REGISTER_TYPE(PadMovement);
+  ENGINE_REGISTER_TYPE(PadFall);
+  ENGINE_REGISTER_TYPE(blade);
+  ENGINE_REGISTER_TYPE(saw);
+  ENGINE_REGISTER_TYPE(swingAxe);
+  ENGINE_REGISTER_TYPE(Chain);
+  ENGINE_REGISTER_TYPE(ChestReward);
+  ENGINE_REGISTER_TYPE(ItemShop);
+  ENGINE_REGISTER_TYPE(PanelBuyUpgradeController);
+  ENGINE_REGISTER_TYPE(AdsManager);
+  ENGINE_REGISTER_TYPE(ButtonRewardAds);
+  engine::registerEnum<Sesion>({{"sesion_0", 0}, {"sesion_1", 1}, {"sesion_2", 2}, {"sesion_3", 3},
+                                {"sesion_4", 4}, {"sesion_5", 5}});
+  engine::registerEnum<EnemyName>({{"monster_helmet", 0}, {"monster_hairy", 1}, {"monster_one_eye", 2},
+                                   {"monster_spider", 3}, {"monster_turtle", 4}, {"monster_hedgehog", 5}});
+  engine::registerEnum<Animasi>({{"ada_stun", 0}, {"gada_stun", 1}});
+  engine::registerEnum<AttackType>({{"normal", 0}, {"can_shoot", 1}});
+  engine::registerEnum<BirdAI::EnemyName>({{"horn_bird", 0}, {"skull_bird", 1}, {"blue_bat", 2}});
+  ENGINE_REGISTER_TYPE(EnemyAI);
+  ENGINE_REGISTER_TYPE(BirdAI);
+  ENGINE_REGISTER_TYPE(LaserController);
+  ENGINE_REGISTER_TYPE(UnlockLockedManager);
+  ENGINE_REGISTER_TYPE(LockBatas);
+  ENGINE_REGISTER_TYPE(MeleeEnemy);
+  ENGINE_REGISTER_TYPE(HeadEnemy);
+  ENGINE_REGISTER_TYPE(textDamage);
+  ENGINE_REGISTER_TYPE(groundCheck);
+  ENGINE_REGISTER_TYPE(swordController);
+  ENGINE_REGISTER_TYPE(SwordChange);
+  ENGINE_REGISTER_TYPE(ColorSlashController);
+  engine::registerEnum<DialogType>({{"OnAwake", 0}, {"OnDead", 1}});
+  ENGINE_REGISTER_TYPE(BossBattle1);
+  ENGINE_REGISTER_TYPE(BossBattle2);
+  ENGINE_REGISTER_TYPE(meleeBoss);
+  ENGINE_REGISTER_TYPE(CanvasHealthBossController);
+  ENGINE_REGISTER_TYPE(DialogueTrigger);
+  ENGINE_REGISTER_TYPE(DialogueWithBoss1);
+  ENGINE_REGISTER_TYPE(DialogueWithBoss2);
+  ENGINE_REGISTER_TYPE(ItemSpawn);
+  ENGINE_REGISTER_TYPE(ShootingArea);
+  ENGINE_REGISTER_TYPE(ButtonEfekApi);
+  ENGINE_REGISTER_TYPE(ButtonFinishLineController);
+  ENGINE_REGISTER_TYPE(SettingEfekApi);
+  ENGINE_REGISTER_TYPE(SettingCoin);
+  ENGINE_REGISTER_TYPE(RewardCoin);
+  ENGINE_REGISTER_TYPE(SettingItemHp);
+  ENGINE_REGISTER_TYPE(SettingItemShuriken);
+  ENGINE_REGISTER_TYPE(SkinColorPlayer);
 }
 
 void installGame(engine::Engine& engine) {

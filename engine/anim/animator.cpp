@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/anim_field_codecs.hpp"
 #include "engine/anim/live_list.hpp"
 #include "engine/anim/passed_times.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 namespace engine {
@@ -202,6 +204,10 @@ void Animator::dispatchEvents() {
     // The rest of the pass belongs to a state that is no longer playing.
     if (!self || !isActiveAndEnabled() || generation_ != generation) break;
   }
+}
+
+void Animator::describe(TypeBuilder<Animator>& type) {
+  ENGINE_FIELDS(type, controller, speed, updateMode);
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ class SpriteRenderer;
 // the controller lacks, or parameters used with the wrong type, are logged once per animator.
 class Animator : public Behaviour {
  public:
+  static void describe(TypeBuilder<Animator>& type);
   std::shared_ptr<const AnimatorController> controller;  // scene field: the animation file's name
   float speed = 1;  // multiplies every state's speed; below 0 counts as 0
   AnimUpdateMode updateMode = AnimUpdateMode::Normal;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/anim_field_codecs.hpp"
 #include "engine/anim/live_list.hpp"
 #include "engine/anim/passed_times.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/type_registry.hpp"
 
 namespace engine {
 namespace {
@@ -130,6 +132,17 @@ void ParticleSystem::advance(float dt) {
     if (played_ && destroyWhenDone) engine().destroy(&object());
     played_ = false;
   }
+}
+
+void ParticleSystem::describe(TypeBuilder<ParticleSystem>& type) {
+  ENGINE_FIELDS(type,
+      duration, looping, playOnAwake, startLifetime, startSpeed, startSize, startColor, gravityModifier,
+      rateOverTime, bursts, shape, shapeDirection, shapeAngle, shapeRadius, colorOverLifeStart,
+      colorOverLifeEnd, sizeOverLifeStart, sizeOverLifeEnd, simulationSpace, maxParticles, updateMode,
+      destroyWhenDone, scenery, sprite, sortingLayer, sortingOrder);
+  type.op("Play", &ParticleSystem::play);
+  type.op("Stop", &ParticleSystem::stop);
+  type.op("Clear", &ParticleSystem::clear);
 }
 
 }  // namespace engine

@@ -42,6 +42,7 @@ struct Particle {
 // allocated once; random draws come from engine::Random, so a seeded run repeats.
 class ParticleSystem : public Behaviour {
  public:
+  static void describe(TypeBuilder<ParticleSystem>& type);
   float duration = 1;  // seconds of one emission cycle
   bool looping = true;
   bool playOnAwake = true;  // play whenever the component becomes enabled

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/anim/anim_field_codecs.hpp"
 #include "engine/anim/live_list.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 namespace engine {
@@ -63,6 +65,12 @@ void SimpleAnimation::apply() {
   }
   if (!m.alpha.empty())
     if (auto* sprite = getComponent<SpriteRenderer>()) sprite->color.a = Motion::sample(m.alpha, time_);
+}
+
+void SimpleAnimation::describe(TypeBuilder<SimpleAnimation>& type) {
+  ENGINE_FIELDS(type, motion, playOnAwake, updateMode);
+  type.op("Play", &SimpleAnimation::play);
+  type.op("Stop", &SimpleAnimation::stop);
 }
 
 }  // namespace engine

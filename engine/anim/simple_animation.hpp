@@ -13,6 +13,7 @@ namespace engine {
 // replaying a motion that ended away from rest does not drift.
 class SimpleAnimation : public Behaviour {
  public:
+  static void describe(TypeBuilder<SimpleAnimation>& type);
   std::shared_ptr<const Motion> motion;  // scene field: the animation file's name
   bool playOnAwake = true;               // play whenever the component becomes enabled
   AnimUpdateMode updateMode = AnimUpdateMode::Normal;

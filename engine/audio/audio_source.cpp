@@ -2,8 +2,10 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/type_registry.hpp"
 
 namespace engine {
 
@@ -60,5 +62,10 @@ void AudioSource::onEnable() {
 }
 
 void AudioSource::onDisable() { stop(); }
+
+void AudioSource::describe(TypeBuilder<AudioSource>& type) {
+  ENGINE_FIELDS(type, clip, volume, pitch, loop, playOnAwake, output);
+  ENGINE_OPS(type, play, stop, pause, unpause);
+}
 
 }  // namespace engine

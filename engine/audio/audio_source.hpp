@@ -11,6 +11,7 @@ struct AudioMixerGroup;
 // for its length / pitch. Disabling the source or its object stops it.
 class AudioSource : public Behaviour {
  public:
+  static void describe(TypeBuilder<AudioSource>& type);
   const AudioClip* clip = nullptr;
   float volume = 1;                   // linear, 0..1
   float pitch = 1;                    // playback speed of the clip and the one-shots, > 0

@@ -7,18 +7,9 @@
 
 namespace engine {
 
+// The module's behaviour types, one line each; each describes itself in its own .cpp.
 void registerAudioTypes() {
-  TypeRegistry::add<AudioSource>("AudioSource")
-      .field("clip", &AudioSource::clip)
-      .field("volume", &AudioSource::volume)
-      .field("pitch", &AudioSource::pitch)
-      .field("loop", &AudioSource::loop)
-      .field("playOnAwake", &AudioSource::playOnAwake)
-      .field("output", &AudioSource::output)
-      .op("play", &AudioSource::play)
-      .op("stop", &AudioSource::stop)
-      .op("pause", &AudioSource::pause)
-      .op("unpause", &AudioSource::unpause);
+  ENGINE_REGISTER_TYPE(AudioSource);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.hpp"
+#include "engine/core/type_registry.hpp"
 
 namespace engine {
 namespace {
@@ -54,6 +55,10 @@ Vec2 Camera::worldToScreen(Vec2 world, Vec2 output) const {
 Vec2 Camera::screenToWorld(Vec2 screen, Vec2 output) const {
   float ppu = pixelsPerUnit(*this, output);
   return viewCentre() + Vec2{(screen.x - output.x / 2) / ppu, (output.y / 2 - screen.y) / ppu};
+}
+
+void Camera::describe(TypeBuilder<Camera>& type) {
+  ENGINE_FIELDS(type, orthographicSize, depth, backgroundColor, backgroundColorBottom);
 }
 
 }  // namespace engine

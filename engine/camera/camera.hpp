@@ -8,6 +8,7 @@ namespace engine {
 // left, y down; world y is up. The object's rotation does not turn the view.
 class Camera : public Behaviour {
  public:
+  static void describe(TypeBuilder<Camera>& type);
   Camera();
   ~Camera() override;
 

@@ -3,6 +3,7 @@
 #include "engine/camera/camera.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/type_registry.hpp"
 
 namespace engine {
 
@@ -14,6 +15,10 @@ void CameraBrain::lateUpdate() {
   camera->object().setPosition(view->object().position());
   camera->orthographicSize = view->orthographicSize;
   camera->viewOffset = view->noiseOffset();
+}
+
+void CameraBrain::describe(TypeBuilder<CameraBrain>& type) {
+  type.order(CameraBrain::kOrder);
 }
 
 }  // namespace engine

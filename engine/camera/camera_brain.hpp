@@ -10,6 +10,7 @@ namespace engine {
 // camera the camera is left alone.
 class CameraBrain : public Behaviour {
  public:
+  static void describe(TypeBuilder<CameraBrain>& type);
   static constexpr int kOrder = 10000;
   void lateUpdate() override;
 };

@@ -7,22 +7,11 @@
 
 namespace engine {
 
+// The module's behaviour types, one line each; each describes itself in its own .cpp.
 void registerCameraTypes() {
-  TypeRegistry::add<Camera>("Camera")
-      .field("orthographicSize", &Camera::orthographicSize)
-      .field("depth", &Camera::depth)
-      .field("backgroundColor", &Camera::backgroundColor)
-      .field("backgroundColorBottom", &Camera::backgroundColorBottom);
-  TypeRegistry::add<VirtualCamera>("VirtualCamera")
-      .field("follow", &VirtualCamera::follow)
-      .field("orthographicSize", &VirtualCamera::orthographicSize)
-      .field("damping", &VirtualCamera::damping)
-      .field("priority", &VirtualCamera::priority)
-      .field("amplitudeGain", &VirtualCamera::amplitudeGain)
-      .field("frequencyGain", &VirtualCamera::frequencyGain)
-      .field("noiseAmplitude", &VirtualCamera::noiseAmplitude)
-      .field("noiseFrequency", &VirtualCamera::noiseFrequency);
-  TypeRegistry::add<CameraBrain>("CameraBrain").order(CameraBrain::kOrder);
+  ENGINE_REGISTER_TYPE(Camera);
+  ENGINE_REGISTER_TYPE(VirtualCamera);
+  ENGINE_REGISTER_TYPE(CameraBrain);
 }
 
 }  // namespace engine

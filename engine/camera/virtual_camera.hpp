@@ -12,6 +12,7 @@ class Object;
 // highest priority, the latest enabled on a tie.
 class VirtualCamera : public Behaviour {
  public:
+  static void describe(TypeBuilder<VirtualCamera>& type);
   Ref<Object> follow;           // the view centre goes to this object; none: it stays put
   float orthographicSize = 5;   // half the view height, world units
   float damping = 0;            // seconds to close about two thirds of the gap; 0 follows exactly

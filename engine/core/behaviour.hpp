@@ -9,6 +9,8 @@ namespace engine {
 class Object;
 class Engine;
 struct TypeInfo;
+template <class T>
+class TypeBuilder;  // a type describes itself with one: static void describe(TypeBuilder<T>&)
 class Collider;   // engine/physics
 struct Collision; // engine/physics
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -16,9 +17,12 @@
 
 namespace engine {
 
+// Describes one behaviour type: its fields and named operations. A type describes itself in its
+// own .cpp, in `static void describe(engine::TypeBuilder<T>& type)`; see ENGINE_FIELDS below.
 template <class T>
 class TypeBuilder {
  public:
+  using Type = T;
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
   template <class C, class M>
@@ -32,6 +36,24 @@ class TypeBuilder {
         [member](Behaviour& dst, const Behaviour& src, const CloneMap& map) {
           FieldCodec<M>::copy(static_cast<T&>(dst).*member, static_cast<const T&>(src).*member, map);
         }});
+    return *this;
+  }
+
+  // A numbered run of fields held as one array: `prefix`, then first, first + 1, ..., then
+  // `suffix` ("btn_sword_0" .. "btn_sword_6", "buttonlvl1_lock" ..), so scene files keep their names.
+  template <class C, class X, size_t N>
+  TypeBuilder& fieldList(std::string_view prefix, int first, std::array<X, N> C::*member,
+                         std::string_view suffix = {}) {
+    static_assert(std::is_base_of_v<C, T>);
+    for (size_t i = 0; i < N; ++i)
+      info_.fields.push_back(FieldInfo{
+          std::string(prefix) + std::to_string(first + static_cast<int>(i)) + std::string(suffix),
+          [member, i](Behaviour& b, const Json& j, FieldContext& ctx) {
+            return FieldCodec<X>::read((static_cast<T&>(b).*member)[i], j, ctx);
+          },
+          [member, i](Behaviour& dst, const Behaviour& src, const CloneMap& map) {
+            FieldCodec<X>::copy((static_cast<T&>(dst).*member)[i], (static_cast<const T&>(src).*member)[i], map);
+          }});
     return *this;
   }
 
@@ -49,6 +71,16 @@ class TypeBuilder {
     return *this;
   }
 
+  // An operation whose arguments are fixed here ("buy_sword_3" is buy(sword, 3)); callers pass none.
+  template <class C, class R, class... A, class V, class... Vs>
+  TypeBuilder& op(std::string name, R (C::*fn)(A...), V bound, Vs... more) {
+    static_assert(sizeof...(A) == 1 + sizeof...(Vs));
+    info_.operations.push_back({std::move(name), OpArgKind::None, [fn, bound, more...](Behaviour& b, const OpArg&) {
+                                  (static_cast<T&>(b).*fn)(bound, more...);
+                                }});
+    return *this;
+  }
+
   // Static operations (the game's "static" entry points that buttons and events call).
   template <class R>
   TypeBuilder& op(std::string name, R (*fn)()) {
@@ -59,6 +91,16 @@ class TypeBuilder {
   TypeBuilder& op(std::string name, R (*fn)(A)) {
     info_.operations.push_back(
         {std::move(name), detail::opArgKind<A>(), [fn](Behaviour&, const OpArg& a) { fn(detail::opArgAs<A>(a)); }});
+    return *this;
+  }
+
+  // The fields and operations a base class describes, ahead of the type's own; the base itself
+  // need not be registered.
+  template <class B>
+  TypeBuilder& describeBase() {
+    static_assert(std::is_base_of_v<B, T> && std::is_base_of_v<Behaviour, B>);
+    TypeBuilder<B> base(info_);
+    B::describe(base);
     return *this;
   }
 
@@ -75,6 +117,8 @@ class TypeBuilder {
     info_.executionOrder = executionOrder;
     return *this;
   }
+  // A second name scene files may use for the type.
+  TypeBuilder& alias(const std::string& name);
 
  private:
   TypeInfo& info_;
@@ -102,6 +146,27 @@ class TypeRegistry {
  private:
   static std::unordered_map<std::string, TypeInfo*>& table();
 };
+
+template <class T>
+TypeBuilder<T>& TypeBuilder<T>::alias(const std::string& name) {
+  TypeRegistry::alias(name, info_.name);
+  return *this;
+}
+
+namespace detail {
+template <class T, class D>
+void describeWith(void (*describe)(TypeBuilder<D>&), TypeBuilder<T>& type) {
+  if constexpr (std::is_same_v<D, T>) describe(type);
+  else type.template describeBase<D>();  // a type without a description of its own takes its base's
+}
+}  // namespace detail
+
+// Registers T under `name` and lets it describe itself (`T::describe`, when it has one).
+template <class T>
+void registerType(std::string name) {
+  TypeBuilder<T> type = TypeRegistry::add<T>(std::move(name));
+  if constexpr (requires { &T::describe; }) detail::describeWith(&T::describe, type);
+}
 
 // Names of an enum's values for scene files (a value may also be given as its number).
 template <class E>
@@ -230,3 +295,28 @@ struct FieldCodec<std::vector<X>> {
 };
 
 }  // namespace engine
+
+// ENGINE_REGISTER_TYPE(Button): registers Button under its own name; one line per type in a
+// module's list of types.
+#define ENGINE_REGISTER_TYPE(T) ::engine::registerType<T>(#T)
+
+// ENGINE_FIELDS(type, speed, target): fields registered under their member's name, written once.
+// ENGINE_OPS(type, Play, Stop): member or static functions registered under their own name.
+#define ENGINE_FIELDS(builder, ...) ENGINE_PP_FOR_EACH(ENGINE_PP_FIELD, builder, __VA_ARGS__)
+#define ENGINE_OPS(builder, ...) ENGINE_PP_FOR_EACH(ENGINE_PP_OP, builder, __VA_ARGS__)
+
+#define ENGINE_PP_FIELD(builder, member) \
+  (builder).field(#member, &std::remove_reference_t<decltype(builder)>::Type::member);
+#define ENGINE_PP_OP(builder, fn) (builder).op(#fn, &std::remove_reference_t<decltype(builder)>::Type::fn);
+
+// Applies macro(ctx, x) to each further argument (up to 342 of them).
+#define ENGINE_PP_FOR_EACH(macro, ctx, ...) \
+  __VA_OPT__(ENGINE_PP_EXPAND(ENGINE_PP_FOR_EACH_STEP(macro, ctx, __VA_ARGS__)))
+#define ENGINE_PP_FOR_EACH_STEP(macro, ctx, first, ...) \
+  macro(ctx, first) __VA_OPT__(ENGINE_PP_FOR_EACH_AGAIN ENGINE_PP_PARENS(macro, ctx, __VA_ARGS__))
+#define ENGINE_PP_FOR_EACH_AGAIN() ENGINE_PP_FOR_EACH_STEP
+#define ENGINE_PP_PARENS ()
+#define ENGINE_PP_EXPAND(...) ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(__VA_ARGS__))))
+#define ENGINE_PP_EXPAND3(...) ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(__VA_ARGS__))))
+#define ENGINE_PP_EXPAND2(...) ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(__VA_ARGS__))))
+#define ENGINE_PP_EXPAND1(...) __VA_ARGS__

@@ -1,5 +1,6 @@
 #include "engine/physics/box_collider_2d.hpp"
 
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/body_shape.hpp"
 
 namespace engine {
@@ -17,4 +18,8 @@ bool BoxCollider2D::makeShapes(const Affine2& toBody, std::vector<BodyShape>& ou
   return makePolygonShape(corners, 4, toBody, out[0]);
 }
 
+void BoxCollider2D::describe(TypeBuilder<BoxCollider2D>& type) {
+  type.describeBase<Collider>();
+  ENGINE_FIELDS(type, size);
+}
 }  // namespace engine

@@ -6,6 +6,7 @@ namespace engine {
 // An axis-aligned box in the object's space, centred on `offset`.
 class BoxCollider2D : public Collider {
  public:
+  static void describe(TypeBuilder<BoxCollider2D>& type);
   Vec2 size{1, 1};  // units, before the object's scale
 
  private:

@@ -1,5 +1,6 @@
 #include "engine/physics/circle_collider_2d.hpp"
 
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/body_shape.hpp"
 
 namespace engine {
@@ -11,4 +12,8 @@ bool CircleCollider2D::makeShapes(const Affine2& toBody, std::vector<BodyShape>&
   return makeCircleShape(offset, radius, toBody, out[0]);
 }
 
+void CircleCollider2D::describe(TypeBuilder<CircleCollider2D>& type) {
+  type.describeBase<Collider>();
+  ENGINE_FIELDS(type, radius);
+}
 }  // namespace engine

@@ -6,6 +6,7 @@ namespace engine {
 // A circle centred on `offset`; a stretched object scales it by the larger of its two scales.
 class CircleCollider2D : public Collider {
  public:
+  static void describe(TypeBuilder<CircleCollider2D>& type);
   float radius = 0.5f;  // units, before the object's scale
 
  private:

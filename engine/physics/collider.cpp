@@ -1,5 +1,6 @@
 #include "engine/physics/collider.hpp"
 
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/physics_records.hpp"
 #include "engine/physics/physics_world.hpp"
 
@@ -22,4 +23,7 @@ void Collider::onDisable() {
   if (record_) record_->world->removeCollider(*this);
 }
 
+void Collider::describe(TypeBuilder<Collider>& type) {
+  ENGINE_FIELDS(type, isTrigger, offset, friction, bounciness);
+}
 }  // namespace engine

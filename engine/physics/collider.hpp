@@ -37,6 +37,7 @@ struct Collision {
 // is removed.
 class Collider : public Behaviour {
  public:
+  static void describe(TypeBuilder<Collider>& type);
   ~Collider() override;
 
   bool isTrigger = false;  // reports trigger contacts and pushes nothing

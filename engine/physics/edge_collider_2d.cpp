@@ -1,5 +1,6 @@
 #include "engine/physics/edge_collider_2d.hpp"
 
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/body_shape.hpp"
 
 namespace engine {
@@ -14,4 +15,8 @@ bool EdgeCollider2D::makeShapes(const Affine2& toBody, std::vector<BodyShape>& o
   return true;
 }
 
+void EdgeCollider2D::describe(TypeBuilder<EdgeCollider2D>& type) {
+  type.describeBase<Collider>();
+  ENGINE_FIELDS(type, points);
+}
 }  // namespace engine

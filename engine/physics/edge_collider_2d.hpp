@@ -7,6 +7,7 @@ namespace engine {
 // solid from both sides.
 class EdgeCollider2D : public Collider {
  public:
+  static void describe(TypeBuilder<EdgeCollider2D>& type);
   std::vector<Vec2> points{{-0.5f, 0}, {0.5f, 0}};
 
  private:

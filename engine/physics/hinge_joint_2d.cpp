@@ -1,5 +1,6 @@
 #include "engine/physics/hinge_joint_2d.hpp"
 
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/physics_records.hpp"
 #include "engine/physics/physics_world.hpp"
 
@@ -16,6 +17,10 @@ void HingeJoint2D::onEnable() {
 
 void HingeJoint2D::onDisable() {
   if (record_) record_->world->removeJoint(*this);
+}
+
+void HingeJoint2D::describe(TypeBuilder<HingeJoint2D>& type) {
+  ENGINE_FIELDS(type, anchor, connectedBody);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@ struct JointRecord;
 // objects stand when the joint is made (at the first step both bodies exist).
 class HingeJoint2D : public Behaviour {
  public:
+  static void describe(TypeBuilder<HingeJoint2D>& type);
   ~HingeJoint2D() override;
 
   Vec2 anchor{0, 0};

@@ -1,5 +1,6 @@
 #include "engine/physics/polygon_collider_2d.hpp"
 
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/body_shape.hpp"
 
 namespace engine {
@@ -14,4 +15,8 @@ bool PolygonCollider2D::makeShapes(const Affine2& toBody, std::vector<BodyShape>
   return makePolygonShape(shifted, static_cast<int>(points.size()), toBody, out[0]);
 }
 
+void PolygonCollider2D::describe(TypeBuilder<PolygonCollider2D>& type) {
+  type.describeBase<Collider>();
+  ENGINE_FIELDS(type, points);
+}
 }  // namespace engine

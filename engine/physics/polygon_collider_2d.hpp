@@ -7,6 +7,7 @@ namespace engine {
 // winding order.
 class PolygonCollider2D : public Collider {
  public:
+  static void describe(TypeBuilder<PolygonCollider2D>& type);
   std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 
  private:

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/physics_records.hpp"
 #include "engine/physics/physics_world.hpp"
 
@@ -43,6 +44,10 @@ void Rigidbody2D::onEnable() {
 
 void Rigidbody2D::onDisable() {
   if (record_) record_->world->removeBody(*this);
+}
+
+void Rigidbody2D::describe(TypeBuilder<Rigidbody2D>& type) {
+  ENGINE_FIELDS(type, bodyType, mass, gravityScale, linearDrag, angularDrag, freezeRotation, simulated);
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ enum class ForceMode { Force, Impulse };
 // Rigidbody2D is no body at all: its colliders fall back to the next body up or to static bodies.
 class Rigidbody2D : public Behaviour {
  public:
+  static void describe(TypeBuilder<Rigidbody2D>& type);
   ~Rigidbody2D() override;
 
   BodyType bodyType = BodyType::Dynamic;

@@ -3,6 +3,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/type_registry.hpp"
 
 namespace engine {
 
@@ -22,6 +23,10 @@ class SpriteRenderer : public Behaviour {
   // Scroll of the picture inside its rectangle, in sprite widths / heights (wraps around); used
   // by scrolling backgrounds and water.
   Vec2 textureOffset;
+
+  static void describe(TypeBuilder<SpriteRenderer>& type) {
+    ENGINE_FIELDS(type, sprite, variant, color, flipX, flipY, sortingLayer, sortingOrder);
+  }
 };
 
 }  // namespace engine

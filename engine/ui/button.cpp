@@ -1,5 +1,7 @@
 #include "engine/ui/button.hpp"
 
+#include "engine/core/type_registry.hpp"
+
 namespace engine {
 
 void Button::press() {
@@ -12,4 +14,8 @@ void Button::pointerUp(const UiPlacement& at, Vec2 screen, bool over) {
   if (wasPressed && over) press();
 }
 
+void Button::describe(TypeBuilder<Button>& type) {
+  type.describeBase<UiSelectable>();
+  ENGINE_FIELDS(type, onClick, shortcut, navigable);
+}
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 // interactable. A non-interactable button still takes the pointer, and shows disabledColor.
 class Button : public UiSelectable {
  public:
+  static void describe(TypeBuilder<Button>& type);
   UiEvent<> onClick;
   // An input button ("Pause", say) that presses this button when it goes down while the button
   // can be reached; empty for none.

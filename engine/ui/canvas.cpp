@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.hpp"
 
+#include "engine/core/type_registry.hpp"
+
 #include <cmath>
 
 namespace engine {
@@ -11,6 +13,10 @@ float Canvas::scaleFor(int w, int h) const {
   float logW = std::log2(static_cast<float>(w) / referenceResolution.x);
   float logH = std::log2(static_cast<float>(h) / referenceResolution.y);
   return std::exp2(lerp(logW, logH, clamp01(matchWidthOrHeight)));
+}
+
+void Canvas::describe(TypeBuilder<Canvas>& type) {
+  ENGINE_FIELDS(type, renderMode, sortOrder, scaleMode, referenceResolution, matchWidthOrHeight, scaleFactor);
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ enum class CanvasScaleMode {
 // their enabled flag hides their own part of the tree.
 class Canvas : public Behaviour {
  public:
+  static void describe(TypeBuilder<Canvas>& type);
   CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
   int sortOrder = 0;  // higher draws later (on top) among canvases of the same mode
   CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;

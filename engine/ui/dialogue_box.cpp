@@ -1,6 +1,7 @@
 #include "engine/ui/dialogue_box.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/core/type_registry.hpp"
 
 namespace engine {
 namespace {
@@ -137,6 +138,12 @@ void DialogueBox::draw(const UiPlacement& at, UiDrawList& out) {
     out.commands.push_back(uiTextCommand(at, lo, hi, line.choices[i].text, fontSize * 0.9f, choiceTextColor,
                                          TextAlign::Center, TextVAlign::Middle));
   }
+}
+
+void DialogueBox::describe(TypeBuilder<DialogueBox>& type) {
+  ENGINE_FIELDS(type,
+      charactersPerSecond, panelSprite, panelColor, textColor, nameColor, panelHeight, margin, fontSize,
+      padding, choiceHeight, choiceColor, choiceTextColor);
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@ struct DialogueLine {
 // Closing a line runs its callback, then onLineClosed, then starts the next line.
 class DialogueBox : public UiElement {
  public:
+  static void describe(TypeBuilder<DialogueBox>& type);
   float charactersPerSecond = 40;
   std::string panelSprite;  // empty: a plain panel of panelColor
   Color panelColor{0.04f, 0.05f, 0.1f, 0.86f};

@@ -1,5 +1,7 @@
 #include "engine/ui/dropdown.hpp"
 
+#include "engine/core/type_registry.hpp"
+
 #include <algorithm>
 
 namespace engine {
@@ -71,4 +73,10 @@ void Dropdown::drawPopup(const UiPlacement& at, UiDrawList& out) {
   }
 }
 
+void Dropdown::describe(TypeBuilder<Dropdown>& type) {
+  type.describeBase<UiSelectable>();
+  ENGINE_FIELDS(type, options);
+  type.field("value", &Dropdown::value_);
+  ENGINE_FIELDS(type, captionText, onValueChanged, itemHeight, itemFontSize, listColor, selectedColor, itemTextColor);
+}
 }  // namespace engine

@@ -14,6 +14,7 @@ namespace engine {
 // only closes it. captionText shows the selected option.
 class Dropdown : public UiSelectable {
  public:
+  static void describe(TypeBuilder<Dropdown>& type);
   std::vector<std::string> options;
   Ref<Text> captionText;
   UiEvent<int> onValueChanged;

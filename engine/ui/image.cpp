@@ -1,5 +1,7 @@
 #include "engine/ui/image.hpp"
 
+#include "engine/core/type_registry.hpp"
+
 namespace engine {
 
 void Image::draw(const UiPlacement& at, UiDrawList& out) {
@@ -9,6 +11,10 @@ void Image::draw(const UiPlacement& at, UiDrawList& out) {
   UiDrawCommand c = uiImageCommand(at, at.min, {lerp(at.min.x, at.max.x, fill), at.max.y}, sprite, shown);
   c.uv = {0, 0, fill, 1};
   out.commands.push_back(std::move(c));
+}
+
+void Image::describe(TypeBuilder<Image>& type) {
+  ENGINE_FIELDS(type, sprite, color, raycastTarget, filled, fillAmount);
 }
 
 }  // namespace engine

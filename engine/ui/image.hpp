@@ -9,6 +9,7 @@ namespace engine {
 // left fillAmount of itself, for bars.
 class Image : public UiElement {
  public:
+  static void describe(TypeBuilder<Image>& type);
   std::string sprite;  // frame name; empty draws a plain rectangle of `color`
   Color color = Color::white();
   bool raycastTarget = true;  // stops the pointer from reaching what lies under it

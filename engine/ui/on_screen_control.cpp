@@ -1,6 +1,7 @@
 #include "engine/ui/on_screen_control.hpp"
 
 #include "engine/core/object.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
 
@@ -25,6 +26,10 @@ void OnScreenControl::beforeLayout() {
   bool held = input && input->touch().isHeld(button);
   if (UiSelectable* s = getComponent<UiSelectable>()) s->showPressed(held);
   else if (Image* image = getComponent<Image>()) image->tint = held ? pressedColor : Color::white();
+}
+
+void OnScreenControl::describe(TypeBuilder<OnScreenControl>& type) {
+  ENGINE_FIELDS(type, joystick, button, knob, pressedColor);
 }
 
 }  // namespace engine

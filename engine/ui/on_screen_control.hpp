@@ -14,6 +14,7 @@ namespace engine {
 // is gone. The joystick moves `knob` (a child rect) with the stick; a held button looks pressed.
 class OnScreenControl : public UiElement {
  public:
+  static void describe(TypeBuilder<OnScreenControl>& type);
   bool joystick = false;
   std::string button;  // the touch button's name, when not the joystick
   Ref<RectTransform> knob;

@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.hpp"
 
 #include "engine/core/object.hpp"
+#include "engine/core/type_registry.hpp"
 
 namespace engine {
 
@@ -36,6 +37,10 @@ UiPlacement RectTransform::place(const UiPlacement& parent, const Object& child)
   out.min = {-size.x * pivot.x, -size.y * pivot.y};
   out.max = {size.x * (1 - pivot.x), size.y * (1 - pivot.y)};
   return out;
+}
+
+void RectTransform::describe(TypeBuilder<RectTransform>& type) {
+  ENGINE_FIELDS(type, anchorMin, anchorMax, pivot, sizeDelta);
 }
 
 }  // namespace engine

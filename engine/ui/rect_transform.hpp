@@ -12,6 +12,7 @@ namespace engine {
 // without a RectTransform fills its parent's rect.
 class RectTransform : public Behaviour {
  public:
+  static void describe(TypeBuilder<RectTransform>& type);
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};  // 0..1 of the rect itself

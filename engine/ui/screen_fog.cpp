@@ -1,5 +1,7 @@
 #include "engine/ui/screen_fog.hpp"
 
+#include "engine/core/type_registry.hpp"
+
 #include <cmath>
 
 namespace engine {
@@ -28,6 +30,10 @@ void ScreenFog::draw(int outputW, int outputH, double time, UiDrawList& out) con
       out.commands.push_back(std::move(c));
     }
   }
+}
+
+void ScreenFog::describe(TypeBuilder<ScreenFog>& type) {
+  ENGINE_FIELDS(type, color, bands, speed);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 // function of the game clock only, so equal runs draw equal fog.
 class ScreenFog : public Behaviour {
  public:
+  static void describe(TypeBuilder<ScreenFog>& type);
   Color color{0.82f, 0.86f, 0.92f, 0.3f};  // alpha: about the densest the haze gets
   int bands = 7;
   float speed = 0.12f;  // drift cycles per second

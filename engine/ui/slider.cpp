@@ -1,5 +1,7 @@
 #include "engine/ui/slider.hpp"
 
+#include "engine/core/type_registry.hpp"
+
 #include <cmath>
 
 namespace engine {
@@ -44,4 +46,10 @@ void Slider::setFromPointer(const UiPlacement& at, Vec2 screen) {
   setValue(lerp(minValue, maxValue, t));
 }
 
+void Slider::describe(TypeBuilder<Slider>& type) {
+  type.describeBase<UiSelectable>();
+  ENGINE_FIELDS(type, minValue, maxValue, wholeNumbers);
+  type.field("value", &Slider::value_);
+  ENGINE_FIELDS(type, fillRect, handleRect, onValueChanged);
+}
 }  // namespace engine

@@ -11,6 +11,7 @@ namespace engine {
 // their anchors, so they size with the slider).
 class Slider : public UiSelectable {
  public:
+  static void describe(TypeBuilder<Slider>& type);
   float minValue = 0;
   float maxValue = 1;
   bool wholeNumbers = false;  // values are rounded to whole numbers

@@ -1,5 +1,7 @@
 #include "engine/ui/text.hpp"
 
+#include "engine/core/type_registry.hpp"
+
 namespace engine {
 
 void Text::draw(const UiPlacement& at, UiDrawList& out) {
@@ -9,6 +11,10 @@ void Text::draw(const UiPlacement& at, UiDrawList& out) {
   c.bestFit = bestFit;
   c.minFontSize = minFontSize * at.pixelsPerUnit();
   out.commands.push_back(std::move(c));
+}
+
+void Text::describe(TypeBuilder<Text>& type) {
+  ENGINE_FIELDS(type, text, fontSize, color, align, valign, bold, bestFit, minFontSize);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 // A plain label inside its rect.
 class Text : public UiElement {
  public:
+  static void describe(TypeBuilder<Text>& type);
   std::string text;
   float fontSize = 24;  // canvas units
   Color color = Color::white();

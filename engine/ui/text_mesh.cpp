@@ -1,6 +1,7 @@
 #include "engine/ui/text_mesh.hpp"
 
 #include "engine/core/object.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/ui/canvas.hpp"
 
 namespace engine {
@@ -18,6 +19,12 @@ void TextMesh::draw(const UiPlacement& at, UiDrawList& out) {
   c.faceDilate = faceDilate;
   c.outlineSoftness = outlineSoftness;
   out.commands.push_back(std::move(c));
+}
+
+void TextMesh::describe(TypeBuilder<TextMesh>& type) {
+  ENGINE_FIELDS(type,
+      text, fontSize, color, sortingLayer, sortingOrder, align, valign, bold, outlineWidth, outlineColor,
+      faceDilate, outlineSoftness, bestFit, minFontSize);
 }
 
 }  // namespace engine

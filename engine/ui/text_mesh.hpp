@@ -11,6 +11,7 @@ namespace engine {
 // fontSize 10 is one world unit per line, times the object's scale.
 class TextMesh : public UiElement {
  public:
+  static void describe(TypeBuilder<TextMesh>& type);
   std::string text;
   float fontSize = 36;
   Color color = Color::white();

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_selectable.hpp"
 
 #include "engine/core/object.hpp"
+#include "engine/core/type_registry.hpp"
 
 namespace engine {
 
@@ -16,4 +17,7 @@ void UiSelectable::pointerUp(const UiPlacement&, Vec2, bool) { pressed_ = false;
 
 void UiSelectable::onDisable() { pressed_ = false; }
 
+void UiSelectable::describe(TypeBuilder<UiSelectable>& type) {
+  ENGINE_FIELDS(type, interactable, targetGraphic, normalColor, pressedColor, disabledColor);
+}
 }  // namespace engine

@@ -9,6 +9,7 @@ namespace engine {
 // tinting its graphic: the Image in `targetGraphic`, or else the Image on its own object.
 class UiSelectable : public UiElement {
  public:
+  static void describe(TypeBuilder<UiSelectable>& type);
   bool interactable = true;
   Ref<Image> targetGraphic;
   Color normalColor = Color::white();

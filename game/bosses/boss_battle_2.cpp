@@ -99,6 +99,7 @@ void BossBattle2::disableBodyColliders() {
 Object& BossBattle2::removedByDeadZone() { return object().parent() ? *object().parent() : object(); }
 
 void BossBattle2::describe(TypeBuilder<BossBattle2>& type) {
+  type.describeBase<BossBattle>();
   using B = BossBattle2;
   type.field("laser_eye", &B::laser_eye)
       .field("laser_eye2", &B::laser_eye2)

@@ -1,7 +1,9 @@
 #include "game/enemies/bird_ai.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/enemies/enemy_ai.hpp"
@@ -154,6 +156,14 @@ void BirdAI::onDestroy() {
   UnlockLockedManager::min_unlock_count(sesion);
   GameManager::setBonus(GameManager::Bonus() + bonusFor(LevelManager::levelType()));
   GameManager::AddScore(Random::range(10, 20));
+}
+
+void BirdAI::describe(engine::TypeBuilder<BirdAI>& type) {
+  ENGINE_FIELDS(type,
+      sesion, AIName, follow_range, attack_range, HealthPoint, speed, Fill, slider, darah, moveRight,
+      DeadEffect, bullet, laser_eye, laser_eye2, bird_sound, laser_sound, kena_pedang, kena_kunai, dead,
+      GoldReward);
+  ENGINE_OPS(type, DisableHurt);
 }
 
 }  // namespace Velbrin

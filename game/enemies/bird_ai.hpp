@@ -19,6 +19,7 @@ namespace Velbrin {
 // It always faces the hero, and pays out gold, bonus and score when it is killed.
 class BirdAI : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<BirdAI>& type);
   enum class EnemyName : int { horn_bird = 0, skull_bird = 1, blue_bat = 2 };
 
   Sesion sesion = Sesion::sesion_0;

@@ -1,7 +1,9 @@
 #include "game/enemies/enemy_ai.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/edge_collider_2d.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -288,6 +290,15 @@ void EnemyAI::onDestroy() {
   UnlockLockedManager::min_unlock_count(sesion);
   GameManager::setBonus(GameManager::Bonus() + bonusFor(LevelManager::levelType()));
   GameManager::AddScore(Random::range(10, 20));
+}
+
+void EnemyAI::describe(engine::TypeBuilder<EnemyAI>& type) {
+  ENGINE_FIELDS(type,
+      sesion, AIName, animasiType, attackType, range, range2, range_enemy, CastPoint, CastPoint2, CastPoint3,
+      ground, player, enemy, speed, damageOnHead, HealthPoint, min_dmg, max_dmg, Fill, slider, darah,
+      DeadEffect, moveRight, kena_pedang, kena_kunai, dead, GoldReward, laser_point, bullet, laser_eye,
+      laser_sound, laser_range, attack_range);
+  ENGINE_OPS(type, Melee, DisableHurtAnim);
 }
 
 }  // namespace Velbrin

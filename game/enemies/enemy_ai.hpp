@@ -34,6 +34,7 @@ enum class AttackType : int { normal = 0, can_shoot = 1 };
 // weapons and pays out gold, bonus and score when it is killed or falls into a dead zone.
 class EnemyAI : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<EnemyAI>& type);
   Sesion sesion = Sesion::sesion_0;
   EnemyName AIName = EnemyName::monster_helmet;
   Animasi animasiType = Animasi::ada_stun;

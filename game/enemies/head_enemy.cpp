@@ -1,5 +1,6 @@
 #include "game/enemies/head_enemy.hpp"
 
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 
 namespace Velbrin {
@@ -13,6 +14,10 @@ void HeadEnemy::onTriggerStay(engine::Collider& other) {
 
 void HeadEnemy::onTriggerExit(engine::Collider& other) {
   if (other.object().compareTag("GroundCheck")) PlayerOnHead = false;
+}
+
+void HeadEnemy::describe(engine::TypeBuilder<HeadEnemy>& type) {
+
 }
 
 }  // namespace Velbrin

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "game/level/camera_shake.hpp"
@@ -66,6 +68,10 @@ void LaserController::onTriggerEnter(Collider& other) {
     if (laser_particle) instantiate(*laser_particle, object().position(), 0);
     destroy(&object());
   }
+}
+
+void LaserController::describe(engine::TypeBuilder<LaserController>& type) {
+  ENGINE_FIELDS(type, textDamage, damage, speed, tambahan_angle, laser_particle, kena_objek);
 }
 
 }  // namespace Velbrin

@@ -18,6 +18,7 @@ namespace Velbrin {
 // ground, platforms and the hero's shurikens; everything else it passes through.
 class LaserController : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<LaserController>& type);
   engine::Ref<engine::Object> textDamage;
   int damage = 3;      // by map and difficulty, set on creation
   float speed = 8;     // units/s; also the turning rate of the sprite

@@ -1,5 +1,6 @@
 #include "game/enemies/lock_batas.hpp"
 
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/enemies/unlock_locked_manager.hpp"
 
@@ -9,6 +10,10 @@ namespace Velbrin {
 void LockBatas::onTriggerEnter(engine::Collider& other) {
   if (other.object().compareTag("Player") || other.object().compareTag("Player2"))
     UnlockLockedManager::Destroy_batas_trigger(sesion);
+}
+
+void LockBatas::describe(engine::TypeBuilder<LockBatas>& type) {
+  ENGINE_FIELDS(type, sesion);
 }
 
 }  // namespace Velbrin

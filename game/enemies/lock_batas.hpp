@@ -11,6 +11,7 @@ namespace Velbrin {
 // A section's trigger line: the hero crossing it closes the section's barrier.
 class LockBatas : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<LockBatas>& type);
   Sesion sesion = Sesion::sesion_0;
 
   void onTriggerEnter(engine::Collider& other) override;

@@ -1,6 +1,7 @@
 #include "game/enemies/melee_enemy.hpp"
 
 #include "engine/core/layers.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/ui/slider.hpp"
@@ -58,6 +59,10 @@ void MeleeEnemy::spawnNumber(int damage, Vec2 at) {
   if (!textDamage) return;
   writeDamageText(*textDamage, damage, 20);
   instantiate(*textDamage, at, 0);
+}
+
+void MeleeEnemy::describe(engine::TypeBuilder<MeleeEnemy>& type) {
+  ENGINE_FIELDS(type, playerCanKnockedUp, knockBackForce, textDamage);
 }
 
 }  // namespace Velbrin

@@ -12,6 +12,7 @@ namespace Velbrin {
 // is pushed, knocked and damaged, and a damage number pops up on the hero's far side.
 class MeleeEnemy : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<MeleeEnemy>& type);
   bool playerCanKnockedUp = false;
   float knockBackForce = 0;  // N, sideways on the hero's body
   engine::Ref<engine::Object> textDamage;

@@ -1,5 +1,6 @@
 #include "game/enemies/unlock_locked_manager.hpp"
 
+#include "engine/core/type_registry.hpp"
 #include "game/state/persistent_instance.hpp"
 
 namespace Velbrin {
@@ -79,6 +80,15 @@ Routine UnlockLockedManager::SetTextGotoNext() {
   co_await nextFrame();
 }
 
+void UnlockLockedManager::describe(engine::TypeBuilder<UnlockLockedManager>& type) {
+  ENGINE_FIELDS(type,
+      lockedManager0, lockedManager1, lockedManager2, lockedManager3, lockedManager4, lockedManager5);
+  ENGINE_OPS(type,
+      min_unlock_count_0, min_unlock_count_1, min_unlock_count_2, min_unlock_count_3, min_unlock_count_4,
+      min_unlock_count_5, Destroy_batas_trigger_0, Destroy_batas_trigger_1, Destroy_batas_trigger_2,
+      Destroy_batas_trigger_3, Destroy_batas_trigger_4, Destroy_batas_trigger_5, ShowTextGotoNext);
+}
+
 }  // namespace Velbrin
 
 namespace engine {
@@ -109,5 +119,4 @@ void FieldCodec<Velbrin::LockedManager>::copy(Velbrin::LockedManager& d, const V
   d.useSesion = s.useSesion;
   d.unlock_count = s.unlock_count;
 }
-
 }  // namespace engine

@@ -22,6 +22,7 @@ struct LockedManager {
 // line and open, with a hint to move on, once as many of their enemies have died as they list.
 class UnlockLockedManager : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<UnlockLockedManager>& type);
   static constexpr int kSections = 6;
   static inline engine::Ref<UnlockLockedManager> i;
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/layers.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/player/player_controller.hpp"
 
@@ -75,4 +76,13 @@ Routine PadFall::drop() {
   destroy(&object());
 }
 
+void PadFall::describe(engine::TypeBuilder<PadFall>& type) {
+  ENGINE_FIELDS(type, smoke_particle);
+}
+
+// Level scenes name the platform both ways.
+void PadMovement::describe(engine::TypeBuilder<PadMovement>& type) {
+  TravelBetweenBounds::describeTravel(type);
+  type.alias("Velbrin.PadMovement");
+}
 }  // namespace Velbrin

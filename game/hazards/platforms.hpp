@@ -12,6 +12,7 @@ namespace Velbrin {
 // A platform moving between two bounds at 4 units per second; it carries the hero standing on it.
 class PadMovement : public engine::Behaviour, public TravelBetweenBounds {
  public:
+  static void describe(engine::TypeBuilder<PadMovement>& type);
   float speed = 4;
 
   void onCreate() override;
@@ -24,6 +25,7 @@ class PadMovement : public engine::Behaviour, public TravelBetweenBounds {
 // smoke 1.3 seconds after that touch.
 class PadFall : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<PadFall>& type);
   engine::Ref<engine::Object> smoke_particle;
   float amount = 0;
   float speed = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/camera/camera.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
@@ -135,4 +136,20 @@ void Chain::onTriggerStay(Collider& other) {
   if (isHeroCollider(other)) pushHeroAway(other, object().position().x, 5000);
 }
 
+void saw::describe(engine::TypeBuilder<saw>& type) {
+  ENGINE_FIELDS(type, textDamage, moveRight, ground, range, castPoint);
+}
+
+void swingAxe::describe(engine::TypeBuilder<swingAxe>& type) {
+  ENGINE_FIELDS(type, damage, force, textDamage);
+}
+
+void Chain::describe(engine::TypeBuilder<Chain>& type) {
+
+}
+
+void blade::describe(engine::TypeBuilder<blade>& type) {
+  TravelBetweenBounds::describeTravel(type);
+  ENGINE_FIELDS(type, panel_pause, textDamage);
+}
 }  // namespace Velbrin

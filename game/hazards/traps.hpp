@@ -14,6 +14,7 @@ namespace Velbrin {
 // A spinning blade travelling between bounds: throws the hero up with 10 damage on contact.
 class blade : public engine::Behaviour, public TravelBetweenBounds {
  public:
+  static void describe(engine::TypeBuilder<blade>& type);
   engine::Ref<engine::Object> panel_pause;
   engine::Ref<engine::Object> textDamage;
   int damage = 10;
@@ -31,6 +32,7 @@ class blade : public engine::Behaviour, public TravelBetweenBounds {
 // A saw running along a ledge, turning where its ray finds no ground.
 class saw : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<saw>& type);
   engine::Ref<engine::Object> textDamage;
   int damage = 10;
   bool moveRight = true;
@@ -51,6 +53,7 @@ class saw : public engine::Behaviour {
 // An axe on a pendulum, kicked every 8 seconds; it pushes the hero away hard and damages.
 class swingAxe : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<swingAxe>& type);
   int damage = 10;
   float force = 0;
   engine::Ref<engine::Object> textDamage;
@@ -66,6 +69,7 @@ class swingAxe : public engine::Behaviour {
 // An axe's chain: pushes the hero away on every physics step of contact, without damage.
 class Chain : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<Chain>& type);
   void onTriggerStay(engine::Collider& other) override;
 };
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/ui/image.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/level/labels.hpp"
@@ -61,6 +63,11 @@ void ButtonEfekApi::showPictures(bool on) {
   for (const auto* picture : {&btnefek, &image})
     if (*picture)
       if (auto* img = (*picture)->getComponent<Image>()) img->setEnabled(on);
+}
+
+void ButtonEfekApi::describe(engine::TypeBuilder<ButtonEfekApi>& type) {
+  ENGINE_FIELDS(type, sound_efek, btnefek, image, WaktuEfek, player, TextPowerUp);
+  ENGINE_OPS(type, PlayEfek);
 }
 
 }  // namespace Velbrin

@@ -15,6 +15,7 @@ class PlayerController;
 // starts active and hides itself before the first frame, so it is found by its tag "btnEfek".
 class ButtonEfekApi : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<ButtonEfekApi>& type);
   static inline engine::Ref<ButtonEfekApi> instance;  // every new button replaces the previous
 
   const engine::AudioClip* sound_efek = nullptr;

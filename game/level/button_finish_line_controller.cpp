@@ -1,5 +1,6 @@
 #include "game/level/button_finish_line_controller.hpp"
 
+#include "engine/core/type_registry.hpp"
 #include "game/state/persistent_instance.hpp"
 
 namespace Velbrin {
@@ -14,6 +15,11 @@ void ButtonFinishLineController::ShowAllButton() {
   if (!i) return;
   for (auto& b : i->buttons)
     if (b) b->setActive(true);
+}
+
+void ButtonFinishLineController::describe(engine::TypeBuilder<ButtonFinishLineController>& type) {
+  ENGINE_FIELDS(type, buttons);
+  ENGINE_OPS(type, ShowAllButton);
 }
 
 }  // namespace Velbrin

@@ -9,6 +9,7 @@ namespace Velbrin {
 // The win panel's buttons: hidden until the count of the level's result is complete.
 class ButtonFinishLineController : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<ButtonFinishLineController>& type);
   static inline engine::Ref<ButtonFinishLineController> i;
   std::vector<engine::Ref<engine::Object>> buttons;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/type_registry.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -70,6 +71,10 @@ void CameraControl::update() {
       }
     }
   }
+}
+
+void CameraControl::describe(engine::TypeBuilder<CameraControl>& type) {
+  ENGINE_FIELDS(type, MoveSpeed, SnapDistance, MainAxis, ShakeAxis);
 }
 
 }  // namespace Velbrin

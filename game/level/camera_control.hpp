@@ -8,6 +8,7 @@ namespace Velbrin {
 // A general camera mover with a shake of its own, for scene controls to drive.
 class CameraControl : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<CameraControl>& type);
   float MoveSpeed = 10;
   float SnapDistance = 0.25f;
   engine::Ref<engine::Object> MainAxis;

@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera.hpp"
 #include "engine/camera/virtual_camera.hpp"
+#include "engine/core/type_registry.hpp"
 #include "game/state/persistent_instance.hpp"
 
 namespace Velbrin {
@@ -39,6 +40,14 @@ void FollowTarget::onStart() {
     virtualCamera->orthographicSize = ortographic_Size;
     virtualCamera->follow = Target;
   }
+}
+
+void FollowTarget::describe(engine::TypeBuilder<FollowTarget>& type) {
+  ENGINE_FIELDS(type, Target);
+}
+
+void CameraShake::describe(engine::TypeBuilder<CameraShake>& type) {
+
 }
 
 }  // namespace Velbrin

@@ -12,6 +12,7 @@ namespace Velbrin {
 // Short shakes of the view through the virtual camera's noise gains.
 class CameraShake : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<CameraShake>& type);
   static inline engine::Ref<CameraShake> i;
   engine::Ref<engine::VirtualCamera> noise;
 
@@ -28,6 +29,7 @@ class CameraShake : public engine::Behaviour {
 // Points the virtual camera at the main camera with an orthographic size of 8.
 class FollowTarget : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<FollowTarget>& type);
   engine::Ref<engine::Object> Target;
   float ortographic_Size = 8;
   engine::Ref<engine::VirtualCamera> virtualCamera;

@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera.hpp"
 #include "engine/core/layers.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/level/game_manager.hpp"
@@ -37,6 +38,10 @@ Routine DeadZoneController::failAfterFall() {
     if (gm->CanvasGame) gm->CanvasGame->setEnabled(false);
     if (gm->CanvasFailed) gm->CanvasFailed->object().setActive(true);
   }
+}
+
+void DeadZoneController::describe(engine::TypeBuilder<DeadZoneController>& type) {
+  ENGINE_FIELDS(type, target, offset, followX, followY, pos_y);
 }
 
 }  // namespace Velbrin

@@ -8,6 +8,7 @@ namespace Velbrin {
 // A trigger strip below the playable area that travels with the camera; the hero dies in it.
 class DeadZoneController : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<DeadZoneController>& type);
   engine::Ref<engine::Object> target;
   engine::Vec2 offset;
   bool followX = true;

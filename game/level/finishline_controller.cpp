@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/store/settings_store.hpp"
@@ -136,6 +137,11 @@ void FinishlineController::_2XReward() {
   score->CurrentGold += i->newTotal;
   score->Save();
   GPG_CloudSaveData::SubmitNewScore(score->Score, true);
+}
+
+void FinishlineController::describe(engine::TypeBuilder<FinishlineController>& type) {
+  ENGINE_FIELDS(type, CanvasWin, Canvas, textScore, textBonus, textTotal, audioMixerGroup);
+  ENGINE_OPS(type, ChangeTextUI, _2XReward);
 }
 
 }  // namespace Velbrin

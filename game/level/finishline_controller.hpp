@@ -19,6 +19,7 @@ namespace Velbrin {
 // from the win panel's "Panel/TextGold", "Panel/TextBonus" and "Panel/TextTotal".
 class FinishlineController : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<FinishlineController>& type);
   static inline engine::Ref<FinishlineController> i;
 
   bool FinishGame = false;

@@ -7,6 +7,7 @@
 #include "engine/anim/simple_animation.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -238,6 +239,13 @@ void GameManager::pause_audio_rintangan(bool value) {
     if (value) s->pause();
     else s->unpause();
   }
+}
+
+void GameManager::describe(engine::TypeBuilder<GameManager>& type) {
+  ENGINE_FIELDS(type,
+      map, Score_text, textMeshScore, kunai_btn, panel_anim, health_txt, Fill_darah, TextPeluru, TextScore,
+      healthBar, CanvasLoading, CanvasGame, CanvasWin, CanvasFailed, LastLevel, TimePanel, textTimer);
+  ENGINE_OPS(type, set_Time_Scale, pause_audio_rintangan);
 }
 
 }  // namespace Velbrin

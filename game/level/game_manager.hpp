@@ -22,6 +22,7 @@ enum class Map : int { Map1 = 0, Map2 = 1, Map3 = 2, Map4 = 3 };
 // panel shows. One per level scene.
 class GameManager : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<GameManager>& type);
   static inline engine::Ref<GameManager> i;
 
   Map map = Map::Map1;

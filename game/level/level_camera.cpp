@@ -51,6 +51,10 @@ void LevelCamera::SetTarget(Object* t) {
   if (t) object().setPosition(t->position() + Offset);
 }
 
+void LevelCamera::describe(engine::TypeBuilder<LevelCamera>& type) {
+  ENGINE_FIELDS(type, Target, Offset, _levelBounds, _useBoundRestrictions, depth);
+}
+
 }  // namespace Velbrin
 
 namespace engine {

@@ -22,6 +22,7 @@ struct WorldRect {
 // the view inside the level's rectangle when asked.
 class LevelCamera : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<LevelCamera>& type);
   static inline engine::Ref<LevelCamera> i;
 
   engine::Ref<engine::Object> Target;

@@ -12,6 +12,7 @@ namespace Velbrin {
 // camera; its other children (fog, background flyers) stay in the level's space.
 class LevelWorld : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<LevelWorld>& type);
   std::string variant;  // sprite variant of the ground tiles, platforms, monsters and flyers
   std::string music;    // the world's tune, unless the layout names one
   std::string title;    // the world's name, shown on the level's banner under its title

@@ -1,6 +1,7 @@
 #include "game/level/parallax_background.hpp"
 
 #include "engine/camera/camera.hpp"
+#include "engine/core/type_registry.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -18,6 +19,10 @@ void ParallaxBackground::lateUpdate() {
   Vec2 moved = cam - lastCameraPos;
   object().translate({moved.x * parallaxEffectMultipier.x, moved.y * parallaxEffectMultipier.y});
   lastCameraPos = cam;
+}
+
+void ParallaxBackground::describe(engine::TypeBuilder<ParallaxBackground>& type) {
+  ENGINE_FIELDS(type, parallaxEffectMultipier);
 }
 
 }  // namespace Velbrin

@@ -1,6 +1,7 @@
 #include "game/level/pause.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "engine/core/type_registry.hpp"
 #include "game/level/button_efek_api.hpp"
 #include "game/level/game_manager.hpp"
 
@@ -44,6 +45,12 @@ void Pause::Lanjut() {
 void Pause::restart() {
   scenes().loadScene(scenes().activeScene().name);
   gameTime().timeScale = 1;
+}
+
+void Pause::describe(engine::TypeBuilder<Pause>& type) {
+  type.order(Pause::kExecutionOrder);
+  ENGINE_FIELDS(type, UI, GamePause, panelPause, panel, btnEfek);
+  ENGINE_OPS(type, PauseGame, Lanjut, restart);
 }
 
 }  // namespace Velbrin

@@ -10,6 +10,7 @@ namespace Velbrin {
 // each frame, so a pause holds the time scale at 0 against the manager's reset to 1.
 class Pause : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<Pause>& type);
   static constexpr int kExecutionOrder = 100;
 
   std::vector<engine::Ref<engine::Object>> UI;

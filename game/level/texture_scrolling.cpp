@@ -4,6 +4,7 @@
 
 #include "engine/camera/camera.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 namespace Velbrin {
@@ -40,6 +41,15 @@ void WaterScrollingEffect::onCreate() {
 
 void WaterScrollingEffect::update() {
   scrollTo(water.get(), static_cast<float>(gameTime().time) * speed);
+}
+
+void BackGroundController::describe(engine::TypeBuilder<BackGroundController>& type) {
+  ENGINE_FIELDS(type,
+      BG_order, MG_order, FG_order, Background, Midground, Foreground, speedBG, speedMG, speedFG, target);
+}
+
+void WaterScrollingEffect::describe(engine::TypeBuilder<WaterScrollingEffect>& type) {
+  ENGINE_FIELDS(type, speed, sortingOrder);
 }
 
 }  // namespace Velbrin

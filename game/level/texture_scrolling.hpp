@@ -12,6 +12,7 @@ namespace Velbrin {
 // travel.
 class BackGroundController : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<BackGroundController>& type);
   int BG_order = 0, MG_order = 1, FG_order = 2;
   engine::Ref<engine::SpriteRenderer> Background, Midground, Foreground;
   float speedBG = 0, speedMG = 0, speedFG = 0;
@@ -25,6 +26,7 @@ class BackGroundController : public engine::Behaviour {
 // Scrolls a water texture with the game clock.
 class WaterScrollingEffect : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<WaterScrollingEffect>& type);
   float speed = 0;
   int sortingOrder = 0;
   engine::Ref<engine::SpriteRenderer> water;

@@ -1,6 +1,7 @@
 #include "game/player/color_slash_controller.hpp"
 
 #include "engine/anim/particle_system.hpp"
+#include "engine/core/type_registry.hpp"
 #include "game/shop/shop_manager.hpp"
 
 namespace Velbrin {
@@ -20,6 +21,10 @@ void ColorSlashController::onCreate() {
   if (!slash) slash = getComponent<ParticleSystem>();
   const int equipped = ShopManager::Instance() ? ShopManager::Instance()->equippedSword() : -1;
   if (slash) slash->startColor = slashColour(equipped);
+}
+
+void ColorSlashController::describe(engine::TypeBuilder<ColorSlashController>& type) {
+  ENGINE_FIELDS(type, slash);
 }
 
 }  // namespace Velbrin

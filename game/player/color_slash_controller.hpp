@@ -12,6 +12,7 @@ namespace Velbrin {
 // A slash effect: its particles take the colour of the equipped sword.
 class ColorSlashController : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<ColorSlashController>& type);
   engine::Ref<engine::ParticleSystem> slash;
 
   void onCreate() override;

@@ -1,5 +1,6 @@
 #include "game/player/damage_number.hpp"
 
+#include "engine/core/type_registry.hpp"
 #include "engine/ui/text_mesh.hpp"
 
 namespace Velbrin {
@@ -39,6 +40,10 @@ void writeWeaponDamage(Object& templ, int damage, bool critical) {
     t->color = {1, 30 / 255.0f, 30 / 255.0f, 1};
     t->fontSize = 20;
   }
+}
+
+void textDamage::describe(engine::TypeBuilder<textDamage>& type) {
+  ENGINE_FIELDS(type, speed);
 }
 
 }  // namespace Velbrin

@@ -8,6 +8,7 @@ namespace Velbrin {
 // The floating damage number: rises at a fixed speed. Its template removes itself.
 class textDamage : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<textDamage>& type);
   float speed = 1;  // units/s upwards
 
   void update() override;

@@ -2,7 +2,9 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/anim/particle_system.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/layers.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/ui/sfx_manager.hpp"
@@ -54,6 +56,10 @@ Routine groundCheck::puff() {
   if (auto* ps = copy->getComponent<ParticleSystem>()) ps->destroyWhenDone = true;
   co_await seconds(0.1);
   if (SmokeEffect) SmokeEffect->stop();
+}
+
+void groundCheck::describe(engine::TypeBuilder<groundCheck>& type) {
+  ENGINE_FIELDS(type, landing_sound, SmokeEffect);
 }
 
 }  // namespace Velbrin

@@ -18,6 +18,7 @@ namespace Velbrin {
 // by the sensor's tag "GroundCheck".
 class groundCheck : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<groundCheck>& type);
   const engine::AudioClip* landing_sound = nullptr;
   engine::Ref<engine::ParticleSystem> SmokeEffect;  // played in place and copied
   bool CanPlaySound = false;

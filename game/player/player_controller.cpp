@@ -4,8 +4,10 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/anim/particle_system.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/collider.hpp"
@@ -323,6 +325,15 @@ void PlayerController::DisableHurt() { knock = false; }
 void PlayerController::onDisable() {
   if (!dead) return;
   if (auto* death = getComponent<PlayerDeadController>()) death->setEnabled(true);
+}
+
+void PlayerController::describe(engine::TypeBuilder<PlayerController>& type) {
+  ENGINE_FIELDS(type,
+      slash, slash2, slash3, maxComboDelay, knockUpForce, mata_laser, skin, particle_power_up, groundCheck,
+      groundRadius, whatIsGround, SwordCollider, jumpForce, JumpValue, ShurikenApi, Shuriken_0, Shuriken_1,
+      Shuriken_2, Shuriken_3, jumpSound, pedang, hiya, shuriken, kena_enemy, kena_rintangan, run_sound);
+  ENGINE_OPS(type,
+      return1, return2, return3, SwordAttack, slashparticle, slashparticleV2, slashparticleV3, DisableHurt);
 }
 
 }  // namespace Velbrin

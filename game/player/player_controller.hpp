@@ -23,6 +23,7 @@ namespace Velbrin {
 // and drives its animation parameters. One per level scene.
 class PlayerController : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<PlayerController>& type);
   static inline engine::Ref<PlayerController> i;
   static inline engine::Ref<engine::Rigidbody2D> rb;
   static inline engine::Ref<engine::Animator> anim;

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/player/player_controller.hpp"
 
@@ -19,6 +20,10 @@ void PlayerDeadController::onEnable() {
   GameManager::HandlePlayerBlinkAnim();
   if (deadEffect) instantiate(*deadEffect, object().position(), 0);
   destroy(&hero->object());
+}
+
+void PlayerDeadController::describe(engine::TypeBuilder<PlayerDeadController>& type) {
+  ENGINE_FIELDS(type, deadEffect);
 }
 
 }  // namespace Velbrin

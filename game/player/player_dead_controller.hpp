@@ -7,6 +7,7 @@ namespace Velbrin {
 // Turns the dead hero into its death effect. Starts disabled; the hero enables it on death.
 class PlayerDeadController : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<PlayerDeadController>& type);
   engine::Ref<engine::Object> deadEffect;
 
   void onCreate() override;

@@ -1,8 +1,10 @@
 #include "game/player/shuriken_controller.hpp"
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "game/bosses/boss_battle.hpp"
@@ -81,6 +83,10 @@ void ShurikenController::hitBoss(BossBattle& boss) {
 void ShurikenController::breakHere() {
   if (EfekHitEnemy) instantiate(*EfekHitEnemy, object().position(), 0);
   destroy(&object());
+}
+
+void ShurikenController::describe(engine::TypeBuilder<ShurikenController>& type) {
+  ENGINE_FIELDS(type, textDamage, kena_objek, sound_awake, speed, EfekHitEnemy);
 }
 
 }  // namespace Velbrin

@@ -16,6 +16,7 @@ class BossBattle;
 // monsters and flyers it meets or breaks on obstacles, and is gone after a second in any case.
 class ShurikenController : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<ShurikenController>& type);
   engine::Ref<engine::Object> textDamage;
   bool Critical = false;
   int Crit_count = 0;

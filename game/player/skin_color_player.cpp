@@ -1,6 +1,7 @@
 #include "game/player/skin_color_player.hpp"
 
 #include "engine/anim/particle_system.hpp"
+#include "engine/core/type_registry.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/player/skin_colours.hpp"
 #include "game/shop/shop_manager.hpp"
@@ -29,6 +30,10 @@ void SkinColorPlayer::tint() {
 Routine SkinColorPlayer::removeAfterFinish() {
   co_await seconds(kRemoveDelay);
   destroy(&object());
+}
+
+void SkinColorPlayer::describe(engine::TypeBuilder<SkinColorPlayer>& type) {
+  ENGINE_FIELDS(type, skins);
 }
 
 }  // namespace Velbrin

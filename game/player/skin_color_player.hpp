@@ -15,6 +15,7 @@ namespace Velbrin {
 // date on the home and shop screens' preview) and removes the effect 2.5 s after the finish.
 class SkinColorPlayer : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<SkinColorPlayer>& type);
   std::vector<engine::Ref<engine::ParticleSystem>> skins;
 
   static constexpr float kRemoveDelay = 2.5f;

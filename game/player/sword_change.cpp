@@ -1,5 +1,6 @@
 #include "game/player/sword_change.hpp"
 
+#include "engine/core/type_registry.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/shop/shop_manager.hpp"
 
@@ -23,6 +24,12 @@ void SwordChange::showEquipped() {
   const int shown = sword <= 2 ? 0 : sword - 2;
   for (int k = 0; k < 5; ++k)
     if (*glows[k]) (*glows[k])->setActive(k == shown);
+}
+
+void SwordChange::describe(engine::TypeBuilder<SwordChange>& type) {
+  ENGINE_FIELDS(type,
+      Sword_0, Sword_1, Sword_2, Sword_3, Sword_4, Sword_5, Sword_6, SwordPick, particleSword_012,
+      particleSword_3, particleSword_4, particleSword_5, particleSword_6);
 }
 
 }  // namespace Velbrin

@@ -13,6 +13,7 @@ namespace Velbrin {
 // The hero's sword sprite: shows the equipped sword's picture and its glow.
 class SwordChange : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<SwordChange>& type);
   std::string Sword_0, Sword_1, Sword_2, Sword_3, Sword_4, Sword_5, Sword_6;  // sprite frames
   engine::Ref<engine::SpriteRenderer> SwordPick;
   engine::Ref<engine::Object> particleSword_012, particleSword_3, particleSword_4, particleSword_5,

@@ -1,6 +1,7 @@
 #include "game/player/sword_controller.hpp"
 
 #include "engine/core/layers.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/bosses/boss_battle.hpp"
 #include "game/bosses/boss_hits.hpp"
@@ -77,6 +78,10 @@ void swordController::hitBoss(BossBattle& boss) {
     KnockCount = 0;
   }
   reactToBossHit(boss, textDamage.get());
+}
+
+void swordController::describe(engine::TypeBuilder<swordController>& type) {
+  ENGINE_FIELDS(type, textDamage);
 }
 
 }  // namespace Velbrin

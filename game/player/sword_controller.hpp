@@ -16,6 +16,7 @@ class BossBattle;
 // The counters are shared by all monsters and reset by a kill.
 class swordController : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<swordController>& type);
   engine::Ref<engine::Object> textDamage;
   bool Critical = false;
   int Crit_count = 0;  // hits since the last critical, 0 to 4

@@ -1,6 +1,7 @@
 #include "game/progress/high_score_table.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/services/build_settings.hpp"
 #include "engine/services/game_services.hpp"
 #include "engine/ui/canvas.hpp"
@@ -120,6 +121,15 @@ void HighScoreTable::loadOwnScore() {
 
 void RetryLoadLeaderboard::ReloadLeaderBoard() {
   if (HighScoreTable* table = HighScoreTable::i.get()) table->ShowLeaderBoardUI();
+}
+
+void HighScoreTable::describe(engine::TypeBuilder<HighScoreTable>& type) {
+  ENGINE_FIELDS(type, canvasHighScore, RetryLoadLeaderBoard, row, MyPosText, myNameText, myScoreText);
+  ENGINE_OPS(type, ShowLeaderBoardUI);
+}
+
+void RetryLoadLeaderboard::describe(engine::TypeBuilder<RetryLoadLeaderboard>& type) {
+  ENGINE_OPS(type, ReloadLeaderBoard);
 }
 
 }  // namespace Velbrin

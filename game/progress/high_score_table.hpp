@@ -21,6 +21,7 @@ std::string ScoreText(int64_t value);
 // the player's row coloured, and the player's own rank and score apart from the rows.
 class HighScoreTable : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<HighScoreTable>& type);
   static inline engine::Ref<HighScoreTable> i;
 
   engine::Ref<engine::Canvas> canvasHighScore;
@@ -44,6 +45,7 @@ class HighScoreTable : public engine::Behaviour {
 // The retry button of the table's "not valid" panel.
 class RetryLoadLeaderboard : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<RetryLoadLeaderboard>& type);
   void ReloadLeaderBoard();
 };
 

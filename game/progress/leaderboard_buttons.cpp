@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/type_registry.hpp"
 #include "engine/services/game_services.hpp"
 #include "engine/ui/text.hpp"
 #include "game/progress/gpg_cloud_save_data.hpp"
@@ -28,6 +29,14 @@ void getUserName::fixedUpdate() {
   } else {
     text->text = language == 0 ? "USERNAME : NOT CONNECTED PLAY GAMES" : "NAMA PENGGUNA : TIDAK TERHUBUNG PLAY GAMES";
   }
+}
+
+void ShowLoaderBoard::describe(engine::TypeBuilder<ShowLoaderBoard>& type) {
+  ENGINE_OPS(type, Show);
+}
+
+void getUserName::describe(engine::TypeBuilder<getUserName>& type) {
+
 }
 
 }  // namespace Velbrin

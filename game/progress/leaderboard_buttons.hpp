@@ -10,12 +10,14 @@ namespace Velbrin {
 // The button for the services' own leaderboard screen.
 class ShowLoaderBoard : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<ShowLoaderBoard>& type);
   void Show();
 };
 
 // The signed-in player's name label, "USERNAME : NAME" / "NAMA PENGGUNA : NAME".
 class getUserName : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<getUserName>& type);
   engine::Ref<engine::Text> text;  // on the same object
 
   void onStart() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
@@ -23,6 +24,10 @@ void LevelManager::onStart() {
 void LevelManager::SetDefaultLevelReach() {
   settings().setInt(P::TAG_LEVEL_REACHED, 9);
   engine::log("Level Reach : " + std::to_string(settings().getInt(P::TAG_LEVEL_REACHED)));
+}
+
+void LevelManager::describe(engine::TypeBuilder<LevelManager>& type) {
+  ENGINE_FIELDS(type, level);
 }
 
 }  // namespace Velbrin

@@ -8,6 +8,7 @@ namespace Velbrin {
 // Holds the chosen difficulty for the whole run. Persistent.
 class LevelManager : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<LevelManager>& type);
   static inline engine::Ref<LevelManager> Instance;
   static LevelManager* instance() { return Instance.get(); }
   // The current difficulty (easy when no manager exists).

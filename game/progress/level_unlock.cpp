@@ -1,5 +1,6 @@
 #include "game/progress/level_unlock.hpp"
 
+#include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
@@ -17,15 +18,10 @@ void LevelUnlockMap::onCreate() {
 void LevelUnlockMap::onStart() { RefreshMap(); }
 
 void LevelUnlockMap::RefreshMap() {
-  const Ref<Object>* open[10] = {&buttonlvl1, &buttonlvl2, &buttonlvl3, &buttonlvl4, &buttonlvl5,
-                                 &buttonlvl6, &buttonlvl7, &buttonlvl8, &buttonlvl9, &buttonlvl10};
-  const Ref<Object>* locked[10] = {&buttonlvl1_lock, &buttonlvl2_lock, &buttonlvl3_lock, &buttonlvl4_lock,
-                                   &buttonlvl5_lock, &buttonlvl6_lock, &buttonlvl7_lock, &buttonlvl8_lock,
-                                   &buttonlvl9_lock, &buttonlvl10_lock};
   // The thresholds rise by one per level, so the walk stops at the first locked level.
   for (int level = firstLevelHasPair_ ? 1 : 2; level <= 10; ++level) {
     if (CurrentLevelReached < levelBuildIndex(map_, level)) break;
-    setButton(open[level - 1]->get(), locked[level - 1]->get());
+    setButton(buttonlvl[level - 1].get(), buttonlvl_lock[level - 1].get());
   }
 }
 
@@ -60,6 +56,19 @@ void UnlockMapInMenu::UpdateMenu() {
     if (m.button) m.button->interactable = true;
     if (m.label) m.label->text = m.name;
   }
+}
+
+void LevelUnlockMap::describe(engine::TypeBuilder<LevelUnlockMap>& type) {
+  type.fieldList("buttonlvl", 1, &LevelUnlockMap::buttonlvl)
+      .fieldList("buttonlvl", 1, &LevelUnlockMap::buttonlvl_lock, "_lock");
+  ENGINE_OPS(type, RefreshMap);
+}
+
+void UnlockMapInMenu::describe(engine::TypeBuilder<UnlockMapInMenu>& type) {
+  ENGINE_FIELDS(type,
+      gembok2, gembok3, gembok4, map2, map3, map4, textMap1, textMap2, textMap3, textMap4, map1_name,
+      map2_name, map3_name, map4_name);
+  ENGINE_OPS(type, UpdateMenu);
 }
 
 }  // namespace Velbrin

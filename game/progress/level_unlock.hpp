@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/core/engine.hpp"
@@ -15,10 +16,9 @@ namespace Velbrin {
 // in their first build index and whether level 1 has a pair.
 class LevelUnlockMap : public engine::Behaviour {
  public:
-  engine::Ref<engine::Object> buttonlvl1, buttonlvl2, buttonlvl3, buttonlvl4, buttonlvl5, buttonlvl6, buttonlvl7,
-      buttonlvl8, buttonlvl9, buttonlvl10;
-  engine::Ref<engine::Object> buttonlvl1_lock, buttonlvl2_lock, buttonlvl3_lock, buttonlvl4_lock, buttonlvl5_lock,
-      buttonlvl6_lock, buttonlvl7_lock, buttonlvl8_lock, buttonlvl9_lock, buttonlvl10_lock;
+  static void describe(engine::TypeBuilder<LevelUnlockMap>& type);
+  std::array<engine::Ref<engine::Object>, 10> buttonlvl;       // "buttonlvl1" .. "buttonlvl10"
+  std::array<engine::Ref<engine::Object>, 10> buttonlvl_lock;  // "buttonlvl1_lock" .. "buttonlvl10_lock"
   int CurrentLevelReached = 0;
 
   void onCreate() override;
@@ -54,6 +54,7 @@ class levelUnlockMap4 : public LevelUnlockMap {
 // The map-choice menu: maps 2 to 4 open at "LEVEL_REACHED" 19, 29 and 39.
 class UnlockMapInMenu : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<UnlockMapInMenu>& type);
   engine::Ref<engine::Object> gembok2, gembok3, gembok4;
   engine::Ref<engine::Button> map2, map3, map4;
   engine::Ref<engine::Text> textMap1, textMap2, textMap3, textMap4;

@@ -1,6 +1,7 @@
 #include "game/progress/loading_cloud_data_controller.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
@@ -59,6 +60,11 @@ void LoadingCloudDataController::update() {
     scenes().loadScene("Home");
     gameTime().timeScale = 1;
   }
+}
+
+void LoadingCloudDataController::describe(engine::TypeBuilder<LoadingCloudDataController>& type) {
+  ENGINE_FIELDS(type, progressBar, LoadingText, Panel_Error, Panel_Not_Auth, PlayAnim, ShowPanelNotAuth);
+  ENGINE_OPS(type, login, Reload);
 }
 
 }  // namespace Velbrin

@@ -13,6 +13,7 @@ namespace Velbrin {
 // opening "Home". The no-connection panel and the not-signed-in panel hold the bar still.
 class LoadingCloudDataController : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<LoadingCloudDataController>& type);
   engine::Ref<engine::Slider> progressBar;  // 0 to 1
   engine::Ref<engine::Text> LoadingText;
   engine::Ref<engine::Canvas> Panel_Error;

@@ -1,5 +1,6 @@
 #include "game/progress/loading_controller.hpp"
 
+#include "engine/core/type_registry.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
@@ -60,6 +61,11 @@ void LoadingController::update() {
     scenes().loadScene(NamaScene);
     gameTime().timeScale = 1;
   }
+}
+
+void LoadingController::describe(engine::TypeBuilder<LoadingController>& type) {
+  ENGINE_FIELDS(type, NamaScene, CanvasLoading, progressBar, LoadingText);
+  ENGINE_OPS(type, PindahScene);
 }
 
 }  // namespace Velbrin

@@ -43,6 +43,7 @@ std::string loadingWord(int language, const char* english, const char* indonesia
 // connectivity check (or a successful retry) first.
 class LoadingController : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<LoadingController>& type);
   static inline bool pindah = false;  // the go-ahead: while false the bar stays still
 
   std::string NamaScene;

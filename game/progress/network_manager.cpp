@@ -1,6 +1,7 @@
 #include "game/progress/network_manager.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/net/web_requests.hpp"
 #include "engine/services/build_settings.hpp"
 #include "engine/ui/canvas.hpp"
@@ -64,6 +65,10 @@ void NetworkManager::CheckInternet(engine::Ref<engine::Canvas> canvasToShowWhenN
 
 void NetworkManager::StopCheckInternet() {
   if (NetworkManager* self = instance()) self->stopAllRoutines();
+}
+
+void NetworkManager::describe(engine::TypeBuilder<NetworkManager>& type) {
+  ENGINE_FIELDS(type, canvasCircleLoading);
 }
 
 }  // namespace Velbrin

@@ -16,6 +16,7 @@ namespace Velbrin {
 // layer reported no error. Answers come on the game thread in a later frame. Persistent.
 class NetworkManager : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<NetworkManager>& type);
   static inline engine::Ref<NetworkManager> Instance;
   static NetworkManager* instance() { return Instance.get(); }
 

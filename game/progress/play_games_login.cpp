@@ -1,6 +1,7 @@
 #include "game/progress/play_games_login.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/services/game_services.hpp"
 #include "engine/ui/text_mesh.hpp"
 #include "game/progress/gpg_cloud_save_data.hpp"
@@ -38,6 +39,11 @@ engine::Routine PlayGamesLogin::Greeting() {
     engine::instantiate(*textUserName, canvas->position() + engine::Vec2{0, -1}, 0, canvas);
   }
   co_await engine::nextFrame();
+}
+
+void PlayGamesLogin::describe(engine::TypeBuilder<PlayGamesLogin>& type) {
+  ENGINE_FIELDS(type, panelRestart, delay);
+  ENGINE_OPS(type, login);
 }
 
 }  // namespace Velbrin

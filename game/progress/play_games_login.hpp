@@ -8,6 +8,7 @@ namespace Velbrin {
 // home scene it greets the player, at most once a second.
 class PlayGamesLogin : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<PlayGamesLogin>& type);
   engine::Ref<engine::Object> panelRestart;
   engine::Ref<engine::Object> textUserName;  // the resource "TextuserName"
   float delay = 0;                           // game time before which no greeting is shown

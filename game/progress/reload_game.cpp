@@ -1,5 +1,6 @@
 #include "game/progress/reload_game.hpp"
 
+#include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/progress/gpg_cloud_save_data.hpp"
 #include "game/state/player_prefs_tag.hpp"
@@ -29,6 +30,11 @@ void ReloadGame::Restart() {
 void ReloadGame::GotoShop() {
   settings().setInt(PlayerPrefs_TAG::TAG_FIRST_LOAD_DATA, 3);
   scenes().loadScene("shop");
+}
+
+void ReloadGame::describe(engine::TypeBuilder<ReloadGame>& type) {
+  ENGINE_FIELDS(type, panel_restart, panel_gotoShop);
+  ENGINE_OPS(type, Restart, GotoShop);
 }
 
 }  // namespace Velbrin

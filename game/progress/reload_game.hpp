@@ -7,6 +7,7 @@ namespace Velbrin {
 // record), then the shop (which writes what was loaded to the store). Driven by "FIRST_LOAD_DATA".
 class ReloadGame : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<ReloadGame>& type);
   engine::Ref<engine::Object> panel_restart;
   engine::Ref<engine::Object> panel_gotoShop;
 

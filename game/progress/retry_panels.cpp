@@ -1,6 +1,7 @@
 #include "game/progress/retry_panels.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/progress/canvas_circle_loading.hpp"
 #include "game/progress/gpg_cloud_save_data.hpp"
@@ -63,6 +64,16 @@ void RetrySaveData::RetrySave() {
     if (!ok) engine::log("error retry save");
     else LoadingController::pindah = true;
   });
+}
+
+void RetryLoadData::describe(engine::TypeBuilder<RetryLoadData>& type) {
+  ENGINE_FIELDS(type, canvas);
+  ENGINE_OPS(type, RetryLoad);
+}
+
+void RetrySaveData::describe(engine::TypeBuilder<RetrySaveData>& type) {
+  ENGINE_FIELDS(type, canvas);
+  ENGINE_OPS(type, RetrySave);
 }
 
 }  // namespace Velbrin

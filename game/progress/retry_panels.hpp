@@ -7,6 +7,7 @@ namespace Velbrin {
 // canvas on success or shows it again on failure.
 class RetryLoadData : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<RetryLoadData>& type);
   engine::Ref<engine::Object> canvas;  // inside the panel's canvas
   engine::Ref<engine::Object> CanvasCircleClone;
 
@@ -16,6 +17,7 @@ class RetryLoadData : public engine::Behaviour {
 
 class RetrySaveData : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<RetrySaveData>& type);
   static inline engine::Ref<RetrySaveData> i;
   engine::Ref<engine::Object> canvas;
   engine::Ref<engine::Object> CanvasCircleClone;

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/services/build_settings.hpp"
 #include "engine/services/game_services.hpp"
 #include "engine/store/settings_store.hpp"
@@ -95,6 +96,10 @@ engine::Routine ScoreManager::ScoreUpdater(engine::Ref<engine::TextMesh> textMes
       settings().setInt(P::TAG_SCORE, Score);
     }
   }
+}
+
+void ScoreManager::describe(engine::TypeBuilder<ScoreManager>& type) {
+  ENGINE_FIELDS(type, CurrentGold, CurrentDiamond, Score);
 }
 
 }  // namespace Velbrin

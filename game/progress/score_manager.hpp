@@ -14,6 +14,7 @@ namespace Velbrin {
 // count-up ends. Persistent.
 class ScoreManager : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<ScoreManager>& type);
   static inline engine::Ref<ScoreManager> Instance;
   static ScoreManager* instance() { return Instance.get(); }
 

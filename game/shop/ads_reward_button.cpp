@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/device/device.hpp"
 #include "engine/net/web_requests.hpp"
 #include "engine/services/build_settings.hpp"
@@ -152,6 +153,11 @@ void ButtonRewardAds::ClaimFreeDiamond() {
   if (ScoreManager* score = ScoreManager::instance()) score->CurrentDiamond += 5;
   else engine::logError("ButtonRewardAds: no ScoreManager, so the diamonds cannot be added");
   if (GPG_CloudSaveData::instance) GPG_CloudSaveData::instance->SaveData();
+}
+
+void ButtonRewardAds::describe(engine::TypeBuilder<ButtonRewardAds>& type) {
+  ENGINE_FIELDS(type, reward, panel2XReward, panelDmReward, timeCheck);
+  ENGINE_OPS(type, ShowRewardAds, Claim2XREWARD, ClaimFreeDiamond);
 }
 
 }  // namespace Velbrin

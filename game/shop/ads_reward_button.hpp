@@ -15,6 +15,7 @@ namespace Velbrin {
 // by the claim control of the panel shown after a finished advert.
 class ButtonRewardAds : public engine::Behaviour, public engine::RewardedAdsListener {
  public:
+  static void describe(engine::TypeBuilder<ButtonRewardAds>& type);
   enum rewardType : int { REWARD_2X_GOLD = 0, FREE_5_DIAMOND = 1 };
 
   rewardType reward = REWARD_2X_GOLD;

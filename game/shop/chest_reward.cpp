@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/anim/simple_animation.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/device/device.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/button.hpp"
@@ -66,6 +67,10 @@ void ChestReward::update() {
   std::string text;
   if (txt_timer && countdownText(static_cast<int>(secondLeft), GameLanguageManager::language(), text))
     txt_timer->text = text;
+}
+
+void ChestReward::describe(engine::TypeBuilder<ChestReward>& type) {
+  ENGINE_FIELDS(type, time_wait, go_setAlpa, txt_timer);
 }
 
 }  // namespace Velbrin

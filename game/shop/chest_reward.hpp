@@ -16,6 +16,7 @@ namespace Velbrin {
 // tick count), counting down, then shows itself ready.
 class ChestReward : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<ChestReward>& type);
   static inline uint64_t LastChestOpen = 0;
 
   float time_wait = 0;  // milliseconds

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -34,33 +35,30 @@ struct Item {
   const char* pickedKey;
   int price;
   Currency currency;
-  engine::Ref<engine::Button> ItemShop::*button;
-  engine::Ref<engine::Object> ItemShop::*padlock;  // null for item 0
 };
 
 using S = ShopManager;
-using I = ItemShop;
 
 const std::vector<Item> kSwords = {
-    {"sword", &S::sword_0, &S::pick_sword_0, P::TAG_SWORD_0, P::TAG_PICK_SWORD_0, 0, Currency::none, &I::btn_sword_0, nullptr},
-    {"sword", &S::sword_1, &S::pick_sword_1, P::TAG_SWORD_1, P::TAG_PICK_SWORD_1, 3000, Currency::gold, &I::btn_sword_1, &I::panelSword1},
-    {"sword", &S::sword_2, &S::pick_sword_2, P::TAG_SWORD_2, P::TAG_PICK_SWORD_2, 4000, Currency::gold, &I::btn_sword_2, &I::panelSword2},
-    {"sword", &S::sword_3, &S::pick_sword_3, P::TAG_SWORD_3, P::TAG_PICK_SWORD_3, 5000, Currency::gold, &I::btn_sword_3, &I::panelSword3},
-    {"sword", &S::sword_4, &S::pick_sword_4, P::TAG_SWORD_4, P::TAG_PICK_SWORD_4, 500, Currency::diamond, &I::btn_sword_4, &I::panelSword4},
-    {"sword", &S::sword_5, &S::pick_sword_5, P::TAG_SWORD_5, P::TAG_PICK_SWORD_5, 700, Currency::diamond, &I::btn_sword_5, &I::panelSword5},
-    {"sword", &S::sword_6, &S::pick_sword_6, P::TAG_SWORD_6, P::TAG_PICK_SWORD_6, 1000, Currency::diamond, &I::btn_sword_6, &I::panelSword6},
+    {"sword", &S::sword_0, &S::pick_sword_0, P::TAG_SWORD_0, P::TAG_PICK_SWORD_0, 0, Currency::none},
+    {"sword", &S::sword_1, &S::pick_sword_1, P::TAG_SWORD_1, P::TAG_PICK_SWORD_1, 3000, Currency::gold},
+    {"sword", &S::sword_2, &S::pick_sword_2, P::TAG_SWORD_2, P::TAG_PICK_SWORD_2, 4000, Currency::gold},
+    {"sword", &S::sword_3, &S::pick_sword_3, P::TAG_SWORD_3, P::TAG_PICK_SWORD_3, 5000, Currency::gold},
+    {"sword", &S::sword_4, &S::pick_sword_4, P::TAG_SWORD_4, P::TAG_PICK_SWORD_4, 500, Currency::diamond},
+    {"sword", &S::sword_5, &S::pick_sword_5, P::TAG_SWORD_5, P::TAG_PICK_SWORD_5, 700, Currency::diamond},
+    {"sword", &S::sword_6, &S::pick_sword_6, P::TAG_SWORD_6, P::TAG_PICK_SWORD_6, 1000, Currency::diamond},
 };
 const std::vector<Item> kShurikens = {
-    {"shuriken", &S::shuriken_0, &S::pick_shuriken_0, P::TAG_SHURIKEN_0, P::TAG_PICK_SHURIKEN_0, 0, Currency::none, &I::btn_shuriken_0, nullptr},
-    {"shuriken", &S::shuriken_1, &S::pick_shuriken_1, P::TAG_SHURIKEN_1, P::TAG_PICK_SHURIKEN_1, 100, Currency::diamond, &I::btn_shuriken_1, &I::panelShuriken1},
-    {"shuriken", &S::shuriken_2, &S::pick_shuriken_2, P::TAG_SHURIKEN_2, P::TAG_PICK_SHURIKEN_2, 300, Currency::diamond, &I::btn_shuriken_2, &I::panelShuriken2},
-    {"shuriken", &S::shuriken_3, &S::pick_shuriken_3, P::TAG_SHURIKEN_3, P::TAG_PICK_SHURIKEN_3, 500, Currency::diamond, &I::btn_shuriken_3, &I::panelShuriken3},
+    {"shuriken", &S::shuriken_0, &S::pick_shuriken_0, P::TAG_SHURIKEN_0, P::TAG_PICK_SHURIKEN_0, 0, Currency::none},
+    {"shuriken", &S::shuriken_1, &S::pick_shuriken_1, P::TAG_SHURIKEN_1, P::TAG_PICK_SHURIKEN_1, 100, Currency::diamond},
+    {"shuriken", &S::shuriken_2, &S::pick_shuriken_2, P::TAG_SHURIKEN_2, P::TAG_PICK_SHURIKEN_2, 300, Currency::diamond},
+    {"shuriken", &S::shuriken_3, &S::pick_shuriken_3, P::TAG_SHURIKEN_3, P::TAG_PICK_SHURIKEN_3, 500, Currency::diamond},
 };
 const std::vector<Item> kSkins = {
-    {"skin", &S::skin_0, &S::pick_skin_0, P::TAG_SKIN_0, P::TAG_PICK_SKIN_0, 0, Currency::none, &I::btn_skin_0, nullptr},
-    {"skin", &S::skin_1, &S::pick_skin_1, P::TAG_SKIN_1, P::TAG_PICK_SKIN_1, 3000, Currency::gold, &I::btn_skin_1, &I::panelSkin1},
-    {"skin", &S::skin_2, &S::pick_skin_2, P::TAG_SKIN_2, P::TAG_PICK_SKIN_2, 3000, Currency::gold, &I::btn_skin_2, &I::panelSkin2},
-    {"skin", &S::skin_3, &S::pick_skin_3, P::TAG_SKIN_3, P::TAG_PICK_SKIN_3, 3000, Currency::gold, &I::btn_skin_3, &I::panelSkin3},
+    {"skin", &S::skin_0, &S::pick_skin_0, P::TAG_SKIN_0, P::TAG_PICK_SKIN_0, 0, Currency::none},
+    {"skin", &S::skin_1, &S::pick_skin_1, P::TAG_SKIN_1, P::TAG_PICK_SKIN_1, 3000, Currency::gold},
+    {"skin", &S::skin_2, &S::pick_skin_2, P::TAG_SKIN_2, P::TAG_PICK_SKIN_2, 3000, Currency::gold},
+    {"skin", &S::skin_3, &S::pick_skin_3, P::TAG_SKIN_3, P::TAG_PICK_SKIN_3, 3000, Currency::gold},
 };
 
 const std::vector<Item>& items(ItemKind kind) {
@@ -102,11 +100,23 @@ std::string floatText(float v) {
 
 }  // namespace
 
-engine::Button* ItemShop::itemButton(ItemKind kind, int index) const { return (this->*items(kind)[index].button).get(); }
+engine::Button* ItemShop::itemButton(ItemKind kind, int index) const {
+  switch (kind) {
+    case ItemKind::sword: return btn_sword[index].get();
+    case ItemKind::shuriken: return btn_shuriken[index].get();
+    case ItemKind::skin: return btn_skin[index].get();
+  }
+  return nullptr;
+}
 
 engine::Object* ItemShop::padlock(ItemKind kind, int index) const {
-  const Item& item = items(kind)[index];
-  return item.padlock ? (this->*item.padlock).get() : nullptr;
+  if (index == 0) return nullptr;
+  switch (kind) {
+    case ItemKind::sword: return panelSword[index - 1].get();
+    case ItemKind::shuriken: return panelShuriken[index - 1].get();
+    case ItemKind::skin: return panelSkin[index - 1].get();
+  }
+  return nullptr;
 }
 
 void ItemShop::onCreate() {
@@ -390,6 +400,33 @@ void ItemShop::SaveAndUpdate() {
     s->GetCurrentStat();
     s->SaveStat();
   }
+}
+
+void ItemShop::describe(engine::TypeBuilder<ItemShop>& type) {
+  ENGINE_FIELDS(type, scrollItemSword, scrollItemShuriken, scrollItemSkin);
+  type.fieldList("btn_sword_", 0, &ItemShop::btn_sword)
+      .fieldList("btn_shuriken_", 0, &ItemShop::btn_shuriken)
+      .fieldList("btn_skin_", 0, &ItemShop::btn_skin)
+      .fieldList("panelSword", 1, &ItemShop::panelSword)
+      .fieldList("panelShuriken", 1, &ItemShop::panelShuriken)
+      .fieldList("panelSkin", 1, &ItemShop::panelSkin);
+  ENGINE_FIELDS(type,
+      CanvasDone, CanvasFaiLGold, CanvasFailDM, CanvasRetryLoad, textCurrentGold, textCurrentDiamond,
+      btn_add_health, btn_add_sword, btn_add_shuriken, btn_add_speed, img_health, img_sword, img_shuriken,
+      img_speed, text_price_hp, text_price_sword, text_price_shuriken, text_price_speed, text_health,
+      text_sword, text_shuriken, text_speed, CanvasDoneUpgrades);
+  // "buy_sword_1" .. and "use_sword_0" ..: one operation per item of each table.
+  for (ItemKind kind : {ItemKind::sword, ItemKind::shuriken, ItemKind::skin}) {
+    const std::vector<Item>& list = items(kind);
+    for (int k = 1; k < static_cast<int>(list.size()); ++k)
+      type.op("buy_" + std::string(list[k].name) + "_" + std::to_string(k), &ItemShop::buy, kind, k);
+  }
+  for (ItemKind kind : {ItemKind::sword, ItemKind::shuriken, ItemKind::skin}) {
+    const std::vector<Item>& list = items(kind);
+    for (int k = 0; k < static_cast<int>(list.size()); ++k)
+      type.op("use_" + std::string(list[k].name) + "_" + std::to_string(k), &ItemShop::use, kind, k);
+  }
+  ENGINE_OPS(type, add_heath, add_swordDmg, add_shurikenDmg, add_Speed);
 }
 
 }  // namespace Velbrin

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,17 +23,16 @@ enum class ItemKind : int { sword = 0, shuriken = 1, skin = 2 };
 // the local state from the cloud when it opens.
 class ItemShop : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<ItemShop>& type);
   static inline engine::Ref<ItemShop> Instance;
 
   engine::Ref<engine::Object> scrollItemSword, scrollItemShuriken, scrollItemSkin;
-  engine::Ref<engine::Button> btn_sword_0, btn_sword_1, btn_sword_2, btn_sword_3, btn_sword_4, btn_sword_5,
-      btn_sword_6;
-  engine::Ref<engine::Button> btn_shuriken_0, btn_shuriken_1, btn_shuriken_2, btn_shuriken_3;
-  engine::Ref<engine::Button> btn_skin_0, btn_skin_1, btn_skin_2, btn_skin_3;
-  // Padlocks over the items not owned yet; index 0 of each kind is always owned.
-  engine::Ref<engine::Object> panelSword1, panelSword2, panelSword3, panelSword4, panelSword5, panelSword6;
-  engine::Ref<engine::Object> panelShuriken1, panelShuriken2, panelShuriken3;
-  engine::Ref<engine::Object> panelSkin1, panelSkin2, panelSkin3;
+  // Item k's button is "btn_sword_k" in the scene (k from 0).
+  std::array<engine::Ref<engine::Button>, 7> btn_sword;
+  std::array<engine::Ref<engine::Button>, 4> btn_shuriken, btn_skin;
+  // Padlocks over the items not owned yet ("panelSword1" is item 1's); item 0 is always owned.
+  std::array<engine::Ref<engine::Object>, 6> panelSword;
+  std::array<engine::Ref<engine::Object>, 3> panelShuriken, panelSkin;
   engine::Ref<engine::Object> CanvasDone, CanvasFaiLGold, CanvasFailDM;  // shown by activating them
   engine::Ref<engine::Canvas> CanvasRetryLoad;                            // shown by enabling the canvas
   engine::Ref<engine::Text> textCurrentGold, textCurrentDiamond;
@@ -50,35 +50,6 @@ class ItemShop : public engine::Behaviour {
   void onCreate() override;
   void onStart() override;
   void update() override;
-
-  void buy_sword_1() { buy(ItemKind::sword, 1); }
-  void buy_sword_2() { buy(ItemKind::sword, 2); }
-  void buy_sword_3() { buy(ItemKind::sword, 3); }
-  void buy_sword_4() { buy(ItemKind::sword, 4); }
-  void buy_sword_5() { buy(ItemKind::sword, 5); }
-  void buy_sword_6() { buy(ItemKind::sword, 6); }
-  void buy_shuriken_1() { buy(ItemKind::shuriken, 1); }
-  void buy_shuriken_2() { buy(ItemKind::shuriken, 2); }
-  void buy_shuriken_3() { buy(ItemKind::shuriken, 3); }
-  void buy_skin_1() { buy(ItemKind::skin, 1); }
-  void buy_skin_2() { buy(ItemKind::skin, 2); }
-  void buy_skin_3() { buy(ItemKind::skin, 3); }
-
-  void use_sword_0() { use(ItemKind::sword, 0); }
-  void use_sword_1() { use(ItemKind::sword, 1); }
-  void use_sword_2() { use(ItemKind::sword, 2); }
-  void use_sword_3() { use(ItemKind::sword, 3); }
-  void use_sword_4() { use(ItemKind::sword, 4); }
-  void use_sword_5() { use(ItemKind::sword, 5); }
-  void use_sword_6() { use(ItemKind::sword, 6); }
-  void use_shuriken_0() { use(ItemKind::shuriken, 0); }
-  void use_shuriken_1() { use(ItemKind::shuriken, 1); }
-  void use_shuriken_2() { use(ItemKind::shuriken, 2); }
-  void use_shuriken_3() { use(ItemKind::shuriken, 3); }
-  void use_skin_0() { use(ItemKind::skin, 0); }
-  void use_skin_1() { use(ItemKind::skin, 1); }
-  void use_skin_2() { use(ItemKind::skin, 2); }
-  void use_skin_3() { use(ItemKind::skin, 3); }
 
   void changeFuntionifBuyDone();
   void HandleLoadData();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/type_registry.hpp"
 #include "engine/ui/text.hpp"
 #include "game/shop/item_shop.hpp"
 #include "game/ui/game_language_manager.hpp"
@@ -36,6 +37,11 @@ void PanelBuyUpgradeController::UpdateTextShuriken() {
 void PanelBuyUpgradeController::UpdateTextSpeed() {
   question(text_panel_up_speed.get(), "Upgrade +0.4 Speed With ", "Tingkatkan +0.4 Kecepatan Dengan ",
            &ItemShop::price_up_speed);
+}
+
+void PanelBuyUpgradeController::describe(engine::TypeBuilder<PanelBuyUpgradeController>& type) {
+  ENGINE_FIELDS(type, text_panel_up_health, text_panel_up_sword, text_panel_up_shuriken, text_panel_up_speed);
+  ENGINE_OPS(type, UpdateTextHealth, UpdateTextSword, UpdateTextShuriken, UpdateTextSpeed);
 }
 
 }  // namespace Velbrin

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/shop/shop_manager.hpp"
 #include "game/state/persistent_instance.hpp"
@@ -85,6 +86,13 @@ void Stats_Manager::SaveStat() {
   settings().setInt(P::TAG_TAMBAHAN_SHURIKEN_DMG, tambahan_ShurikenDamage);
   settings().setInt(P::TAG_TAMBAHAN_SWORD_DMG, tambahan_swordDamage);
   settings().setFloat(P::TAG_TAMBAHAN_SPEED, tambahan_speed);
+}
+
+void Stats_Manager::describe(engine::TypeBuilder<Stats_Manager>& type) {
+  ENGINE_FIELDS(type,
+      Default_health, Default_speed, tambahan_dmg_pedang_1, tambahan_dmg_pedang_2, tambahan_dmg_pedang_3,
+      tambahan_dmg_pedang_4, tambahan_dmg_pedang_5, tambahan_dmg_pedang_6, tambahan_dmg_shuriken_1,
+      tambahan_dmg_shuriken_2, tambahan_dmg_shuriken_3);
 }
 
 }  // namespace Velbrin

@@ -8,6 +8,7 @@ namespace Velbrin {
 // shuriken; draws the damage of each hit. Persistent.
 class Stats_Manager : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<Stats_Manager>& type);
   static inline engine::Ref<Stats_Manager> Instance;
   static Stats_Manager* instance() { return Instance.get(); }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
@@ -31,5 +32,9 @@ void AudioManager::SetVolume(float sliderValue) {
 }
 
 void AudioManager::setDefaultVolume() { settings().setFloat(PlayerPrefs_TAG::TAG_VOLUME, 1.0f); }
+
+void AudioManager::describe(engine::TypeBuilder<AudioManager>& type) {
+  ENGINE_FIELDS(type, audioMixer);
+}
 
 }  // namespace Velbrin

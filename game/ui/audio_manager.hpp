@@ -11,6 +11,7 @@ namespace Velbrin {
 // The stored music volume and the mixer's exposed "MusicVol" parameter. Persistent.
 class AudioManager : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<AudioManager>& type);
   static inline engine::Ref<AudioManager> instance;
   static constexpr const char* Exspose_name = "MusicVol";
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/particle_system.hpp"
 #include "engine/camera/camera.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen_fog.hpp"
@@ -62,6 +63,26 @@ void BirdOnBackground::update() {
   const float step = moveSpeed * gameTime().deltaTime;
   if (sr) sr->flipX = moveRight;
   object().setLocalPosition({x + (moveRight ? step : -step), object().localPosition().y});
+}
+
+void CircleLoading::describe(engine::TypeBuilder<CircleLoading>& type) {
+  ENGINE_FIELDS(type, rotateSpeed);
+}
+
+void Statistics::describe(engine::TypeBuilder<Statistics>& type) {
+  ENGINE_FIELDS(type, Show_FPS, fpsteks);
+}
+
+void FogController::describe(engine::TypeBuilder<FogController>& type) {
+  ENGINE_FIELDS(type, panel_pause, canvasWin, canvasFailed, canvasLoading);
+}
+
+void ChangeColorParticle::describe(engine::TypeBuilder<ChangeColorParticle>& type) {
+  ENGINE_OPS(type, ChangeColor);
+}
+
+void BirdOnBackground::describe(engine::TypeBuilder<BirdOnBackground>& type) {
+  ENGINE_FIELDS(type, moveSpeed, moveRight);
 }
 
 }  // namespace Velbrin

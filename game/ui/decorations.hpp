@@ -17,6 +17,7 @@ class LevelCamera;
 // A spinning loading circle.
 class CircleLoading : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<CircleLoading>& type);
   float rotateSpeed = 250;  // degrees per second
   engine::Ref<engine::RectTransform> rectComponent;
   void onCreate() override;
@@ -26,6 +27,7 @@ class CircleLoading : public engine::Behaviour {
 // A frame-rate label; it removes itself (and its label) before its first frame.
 class Statistics : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<Statistics>& type);
   bool Show_FPS = false;
   engine::Ref<engine::Text> fpsteks;
   float fps = 0;
@@ -36,6 +38,7 @@ class Statistics : public engine::Behaviour {
 // The fog is on exactly while none of the four panels is shown.
 class FogController : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<FogController>& type);
   engine::Ref<engine::Object> panel_pause, canvasWin, canvasFailed, canvasLoading;
   engine::Ref<engine::ScreenFog> fogsPE;
   void onCreate() override;
@@ -44,6 +47,7 @@ class FogController : public engine::Behaviour {
 
 class ChangeColorParticle : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<ChangeColorParticle>& type);
   engine::Ref<engine::ParticleSystem> particle;
   void onCreate() override;
   void ChangeColor();
@@ -52,6 +56,7 @@ class ChangeColorParticle : public engine::Behaviour {
 // A bird flying back and forth across the level's background.
 class BirdOnBackground : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<BirdOnBackground>& type);
   float moveSpeed = 2;
   bool moveRight = true;
   float batasKanan = 0, batasKiri = 0;

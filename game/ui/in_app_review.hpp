@@ -6,6 +6,7 @@ namespace Velbrin {
 // The "rate" button: opens the app's store page.
 class InAppReview : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<InAppReview>& type);
   void Rate();
 };
 

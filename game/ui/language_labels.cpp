@@ -1,6 +1,7 @@
 #include "game/ui/language_labels.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/text.hpp"
@@ -60,5 +61,21 @@ void ChangeWorldName::onCreate() {
 }
 
 void AutoChangeName::onEnable() { object().setName(new_name); }
+
+void ChangeTextController::describe(engine::TypeBuilder<ChangeTextController>& type) {
+  ENGINE_FIELDS(type, textType, bahasa_indo, bahasa_inggris);
+}
+
+void DropDownGameLanguage::describe(engine::TypeBuilder<DropDownGameLanguage>& type) {
+
+}
+
+void ChangeWorldName::describe(engine::TypeBuilder<ChangeWorldName>& type) {
+
+}
+
+void AutoChangeName::describe(engine::TypeBuilder<AutoChangeName>& type) {
+  ENGINE_FIELDS(type, new_name);
+}
 
 }  // namespace Velbrin

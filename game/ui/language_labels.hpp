@@ -16,6 +16,7 @@ enum class TextType : int { text = 0, textMeshPro = 1 };
 // Gives a fixed label its English and Indonesian texts.
 class ChangeTextController : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<ChangeTextController>& type);
   TextType textType = TextType::text;
   engine::Ref<engine::Text> txt_to_change;
   engine::Ref<engine::TextMesh> txtMesh_to_change;
@@ -32,6 +33,7 @@ class ChangeTextController : public engine::Behaviour {
 // The language drop-down of the home menu: option 0 English, 1 Indonesian.
 class DropDownGameLanguage : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<DropDownGameLanguage>& type);
   engine::Ref<engine::Dropdown> dropdown_change_language;
 
   void onCreate() override;
@@ -41,6 +43,7 @@ class DropDownGameLanguage : public engine::Behaviour {
 // Copies the level title (the object "Judul") into its own text.
 class ChangeWorldName : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<ChangeWorldName>& type);
   engine::Ref<engine::Text> text_world_name;
   void onCreate() override;
 };
@@ -48,6 +51,7 @@ class ChangeWorldName : public engine::Behaviour {
 // Renames its object whenever it becomes enabled.
 class AutoChangeName : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<AutoChangeName>& type);
   std::string new_name;
   void onEnable() override;
 };

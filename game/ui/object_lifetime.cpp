@@ -1,6 +1,7 @@
 #include "game/ui/object_lifetime.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -30,6 +31,23 @@ void DestroyGameObjectWhenInRootScene::update() {
   if (!scenes().isLoaded(0)) return;
   log(object().name() + " was destroyed");
   destroy(&object());
+}
+
+void HideOrUnhideUI::describe(engine::TypeBuilder<HideOrUnhideUI>& type) {
+  ENGINE_FIELDS(type, go_toHidden, go_toShow);
+  ENGINE_OPS(type, HideUI, ShowUI, HideAndShowUI);
+}
+
+void DestroyObject::describe(engine::TypeBuilder<DestroyObject>& type) {
+  ENGINE_FIELDS(type, time);
+}
+
+void AutoDestroy::describe(engine::TypeBuilder<AutoDestroy>& type) {
+  ENGINE_OPS(type, DestroyParent);
+}
+
+void DestroyGameObjectWhenInRootScene::describe(engine::TypeBuilder<DestroyGameObjectWhenInRootScene>& type) {
+
 }
 
 }  // namespace Velbrin

@@ -8,6 +8,7 @@ namespace Velbrin {
 // Shows and hides groups of objects from buttons.
 class HideOrUnhideUI : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<HideOrUnhideUI>& type);
   std::vector<engine::Ref<engine::Object>> go_toHidden, go_toShow;
   void HideUI();
   void ShowUI();
@@ -17,6 +18,7 @@ class HideOrUnhideUI : public engine::Behaviour {
 // Removes its own object `time` seconds after creation.
 class DestroyObject : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<DestroyObject>& type);
   float time = 1;
   void onCreate() override;
 };
@@ -24,12 +26,14 @@ class DestroyObject : public engine::Behaviour {
 // Removes the parent of its object (an animation's last frame calls it).
 class AutoDestroy : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<AutoDestroy>& type);
   void DestroyParent();
 };
 
 // On a persistent object: removes it when the first scene is loaded again, so start-up runs afresh.
 class DestroyGameObjectWhenInRootScene : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<DestroyGameObjectWhenInRootScene>& type);
   void update() override;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -119,6 +120,11 @@ void Option::SaveAndRefresh() {
   SAVEBtnSize();
   SaveTransparent();
   if (OptionManager* m = OptionManager::Instance()) m->UpdateValueSetting();
+}
+
+void Option::describe(engine::TypeBuilder<Option>& type) {
+  ENGINE_FIELDS(type, BtnSize, BtnTransparen, BtnYangAkanDiSet);
+  ENGINE_OPS(type, SaveAndRefresh, LoadSlider, loadSizeAndTransparent);
 }
 
 }  // namespace Velbrin

@@ -13,6 +13,7 @@ namespace Velbrin {
 // stored steps when created and stores new ones on confirmation.
 class Option : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<Option>& type);
   engine::Ref<engine::Slider> BtnSize;
   engine::Ref<engine::Slider> BtnTransparen;
   std::vector<engine::Ref<engine::Object>> BtnYangAkanDiSet;

@@ -1,6 +1,7 @@
 #include "game/ui/remote_app_update.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/device/device.hpp"
 #include "engine/services/build_settings.hpp"
 
@@ -34,5 +35,10 @@ void RemoteAppUpdate::ApplyRemoteSettings(bool) {
 }
 
 void RemoteAppUpdate::GoUpdate() { Device::openUrl(BuildSettings::current().storePage); }
+
+void RemoteAppUpdate::describe(engine::TypeBuilder<RemoteAppUpdate>& type) {
+  ENGINE_FIELDS(type, panelUpdate);
+  ENGINE_OPS(type, GoUpdate);
+}
 
 }  // namespace Velbrin

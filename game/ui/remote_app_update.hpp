@@ -10,6 +10,7 @@ namespace Velbrin {
 // version (plain inequality, so an older remote text prompts too).
 class RemoteAppUpdate : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<RemoteAppUpdate>& type);
   engine::Ref<engine::Object> panelUpdate;  // hidden as authored
   engine::RemoteConfigAttributes UserAttributes;
   engine::RemoteConfigAttributes AppAttributes;

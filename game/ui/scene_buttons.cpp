@@ -1,6 +1,7 @@
 #include "game/ui/scene_buttons.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/device/device.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/button.hpp"
@@ -35,6 +36,22 @@ void Cheat::CheatLevel() {
   settings().setInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED, 100);
   scenes().loadScene(scenes().activeScene().name);
   log("CHEAT LEVEL DONE");
+}
+
+void buttonBackScript::describe(engine::TypeBuilder<buttonBackScript>& type) {
+  ENGINE_OPS(type, gotoHome, gotoMenu);
+}
+
+void AppQuit::describe(engine::TypeBuilder<AppQuit>& type) {
+  ENGINE_OPS(type, ExitGame);
+}
+
+void PrivacyPolicy::describe(engine::TypeBuilder<PrivacyPolicy>& type) {
+  ENGINE_OPS(type, GotoPrivacyPolicyPage);
+}
+
+void Cheat::describe(engine::TypeBuilder<Cheat>& type) {
+  ENGINE_OPS(type, CheatLevel);
 }
 
 }  // namespace Velbrin

@@ -8,6 +8,7 @@ namespace Velbrin {
 // The back button: "Home" from the scene "Menu", "Menu" from anywhere else.
 class buttonBackScript : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<buttonBackScript>& type);
   void onStart() override;
   void gotoHome();
   void gotoMenu();
@@ -15,17 +16,20 @@ class buttonBackScript : public engine::Behaviour {
 
 class AppQuit : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<AppQuit>& type);
   void ExitGame();
 };
 
 class PrivacyPolicy : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<PrivacyPolicy>& type);
   void GotoPrivacyPolicyPage(const std::string& link);
 };
 
 // A developer shortcut that opens every level.
 class Cheat : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<Cheat>& type);
   void CheatLevel();
 };
 

@@ -1,8 +1,10 @@
 #include "game/ui/sfx_manager.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/ui/audio_manager.hpp"
 
@@ -40,6 +42,10 @@ void SfxManager::PlaySfx(const engine::AudioClip* clip) {
 
 void SfxManager::StopBGMSound() {
   if (i && i->bgm_source && i->bgm_source->isPlaying()) i->bgm_source->stop();
+}
+
+void SfxManager::describe(engine::TypeBuilder<SfxManager>& type) {
+  ENGINE_FIELDS(type, bg_musik);
 }
 
 }  // namespace Velbrin

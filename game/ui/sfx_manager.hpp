@@ -12,6 +12,7 @@ namespace Velbrin {
 // A level's music and sound effects: two sources made on creation at the stored volume.
 class SfxManager : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<SfxManager>& type);
   static inline engine::Ref<SfxManager> i;
 
   const engine::AudioClip* bg_musik = nullptr;

@@ -1,8 +1,10 @@
 #include "game/ui/sound_controls.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/state/persistent_instance.hpp"
@@ -60,6 +62,24 @@ void AudioForCanvas::playAudio(int id) {
     return;
   }
   audioSource->playOneShot(audioClip[id]);
+}
+
+void VolumeController::describe(engine::TypeBuilder<VolumeController>& type) {
+  ENGINE_OPS(type, SetLevel);
+}
+
+void SoundBackgroundManager::describe(engine::TypeBuilder<SoundBackgroundManager>& type) {
+  ENGINE_OPS(type, PauseBgMenu, UnpauseBGMenu);
+}
+
+void SettingBtnSound::describe(engine::TypeBuilder<SettingBtnSound>& type) {
+  ENGINE_FIELDS(type, toggle, on, off);
+  ENGINE_OPS(type, ToggleMusic);
+}
+
+void AudioForCanvas::describe(engine::TypeBuilder<AudioForCanvas>& type) {
+  ENGINE_FIELDS(type, audioClip, audioSource);
+  ENGINE_OPS(type, playAudio);
 }
 
 }  // namespace Velbrin

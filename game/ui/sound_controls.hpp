@@ -16,6 +16,7 @@ namespace Velbrin {
 // The music volume slider: shows the stored volume and passes changes to the audio manager.
 class VolumeController : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<VolumeController>& type);
   engine::Ref<engine::Slider> slider;
   void onStart() override;
   void SetLevel(float sliderValue);
@@ -24,6 +25,7 @@ class VolumeController : public engine::Behaviour {
 // The menu music, playing across the menu scenes. Persistent.
 class SoundBackgroundManager : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<SoundBackgroundManager>& type);
   static inline engine::Ref<SoundBackgroundManager> instance;
   engine::Ref<engine::AudioSource> bgMusik;
 
@@ -36,6 +38,7 @@ class SoundBackgroundManager : public engine::Behaviour {
 // The sound on / off toggle: the listener's volume 1 or 0, for this run of the app.
 class SettingBtnSound : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<SettingBtnSound>& type);
   engine::Ref<engine::Image> toggle;
   std::string on, off;  // the toggle's two pictures (sprite frames)
   bool music = true;
@@ -47,6 +50,7 @@ class SettingBtnSound : public engine::Behaviour {
 // The interface sounds of the shop and reward screens: 0 success, 1 failure.
 class AudioForCanvas : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<AudioForCanvas>& type);
   static inline engine::Ref<AudioForCanvas> instance;
   std::vector<const engine::AudioClip*> audioClip;
   engine::Ref<engine::AudioSource> audioSource;

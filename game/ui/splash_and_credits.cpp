@@ -1,6 +1,7 @@
 #include "game/ui/splash_and_credits.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/device/device.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/text_mesh.hpp"
@@ -51,6 +52,19 @@ void GetAppVersion::onCreate() {
   const int language = GameLanguageManager::language();
   if (!text_version || (language != 0 && language != 1)) return;
   text_version->text = (language == 0 ? "Version : " : "Versi : ") + Device::appVersion();
+}
+
+void splash_controller::describe(engine::TypeBuilder<splash_controller>& type) {
+
+}
+
+void Credits::describe(engine::TypeBuilder<Credits>& type) {
+  ENGINE_FIELDS(type, speed);
+  ENGINE_OPS(type, resetTransform);
+}
+
+void GetAppVersion::describe(engine::TypeBuilder<GetAppVersion>& type) {
+
 }
 
 }  // namespace Velbrin

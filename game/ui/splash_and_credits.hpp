@@ -13,6 +13,7 @@ namespace Velbrin {
 // next scene of the build list (about 5.9 s of game time).
 class splash_controller : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<splash_controller>& type);
   engine::Ref<engine::TextMesh> textMesh;
   engine::Ref<engine::Animator> anim;
   void onCreate() override;
@@ -24,6 +25,7 @@ class splash_controller : public engine::Behaviour {
 // Scrolling credits: rise at `speed` and start again from the top after 3000 units.
 class Credits : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<Credits>& type);
   float speed = 100;
   engine::Vec2 transformAwal;
   void onCreate() override;
@@ -34,6 +36,7 @@ class Credits : public engine::Behaviour {
 // The version label: "Version : 1.0" / "Versi : 1.0".
 class GetAppVersion : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<GetAppVersion>& type);
   engine::Ref<engine::Text> text_version;
   void onCreate() override;
 };

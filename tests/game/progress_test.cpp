@@ -78,18 +78,11 @@ class LevelSelect : public GameTest {
     eng().beginCreationBatch();
     engine::Object* o = eng().createObject("Screen");
     T* s = o->addComponent<T>();
-    engine::Ref<engine::Object>* open[10] = {&s->buttonlvl1, &s->buttonlvl2, &s->buttonlvl3, &s->buttonlvl4,
-                                             &s->buttonlvl5, &s->buttonlvl6, &s->buttonlvl7, &s->buttonlvl8,
-                                             &s->buttonlvl9, &s->buttonlvl10};
-    engine::Ref<engine::Object>* locked[10] = {&s->buttonlvl1_lock, &s->buttonlvl2_lock, &s->buttonlvl3_lock,
-                                               &s->buttonlvl4_lock, &s->buttonlvl5_lock, &s->buttonlvl6_lock,
-                                               &s->buttonlvl7_lock, &s->buttonlvl8_lock, &s->buttonlvl9_lock,
-                                               &s->buttonlvl10_lock};
     for (int n = 0; n < 10; ++n) {
       engine::Object* b = eng().createObject("lvl" + std::to_string(n + 1), o);
       b->setActive(false);  // authored locked
-      *open[n] = b;
-      *locked[n] = eng().createObject("lock" + std::to_string(n + 1), o);
+      s->buttonlvl[n] = b;
+      s->buttonlvl_lock[n] = eng().createObject("lock" + std::to_string(n + 1), o);
     }
     eng().endCreationBatch();
     frames(1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/register_types.hpp"
@@ -57,14 +58,14 @@ TEST_F(Shop, FirstRunLabelsInBothLanguages) {
 
 TEST_F(Shop, BuyingWithExactlyEnoughGoldEquipsAndWithTooLittleFails) {
   open(2999);
-  shop().buy_sword_1();
+  ASSERT_TRUE(engine::invokeOperation(shop(), "buy_sword_1"));
   EXPECT_TRUE(shown("CanvasFaiLGold"));
   EXPECT_FALSE(shown("CanvasDone"));
   EXPECT_FALSE(flags().sword_1);
   EXPECT_EQ(ScoreManager::instance()->CurrentGold, 2999);
 
   ScoreManager::instance()->CurrentGold = 3000;
-  shop().buy_sword_1();
+  ASSERT_TRUE(engine::invokeOperation(shop(), "buy_sword_1"));
   EXPECT_TRUE(shown("CanvasDone"));
   EXPECT_EQ(ScoreManager::instance()->CurrentGold, 0);
   EXPECT_TRUE(flags().sword_1 && flags().pick_sword_1 && !flags().pick_sword_0);
@@ -80,7 +81,7 @@ TEST_F(Shop, BuyingWithExactlyEnoughGoldEquipsAndWithTooLittleFails) {
 
 TEST_F(Shop, DiamondItemsFailWithTheDiamondMessage) {
   open(100000, 499);
-  shop().buy_sword_4();
+  ASSERT_TRUE(engine::invokeOperation(shop(), "buy_sword_4"));
   EXPECT_TRUE(shown("CanvasFailDM"));
   EXPECT_FALSE(shown("CanvasFaiLGold"));
   EXPECT_EQ(ScoreManager::instance()->CurrentDiamond, 499);
@@ -89,8 +90,8 @@ TEST_F(Shop, DiamondItemsFailWithTheDiamondMessage) {
 
 TEST_F(Shop, EquippingKeepsOneItemPerKindAndSkinsUseTheTagKeys) {
   open(10000);
-  shop().buy_skin_2();
-  shop().buy_skin_1();
+  ASSERT_TRUE(engine::invokeOperation(shop(), "buy_skin_2"));
+  ASSERT_TRUE(engine::invokeOperation(shop(), "buy_skin_1"));
   EXPECT_TRUE(flags().pick_skin_1);
   EXPECT_FALSE(flags().pick_skin_0 || flags().pick_skin_2 || flags().pick_skin_3);
   // Once owned, the item's own button equips it (on the shown list).
@@ -100,7 +101,7 @@ TEST_F(Shop, EquippingKeepsOneItemPerKindAndSkinsUseTheTagKeys) {
   EXPECT_EQ(store->getInt("TAG_PICK_SKIN_2"), 1);
   EXPECT_EQ(store->getInt("TAG_PICK_SKIN_1"), 0);
   EXPECT_FALSE(store->hasKey("PICK_SKIN_2"));
-  shop().use_skin_0();
+  ASSERT_TRUE(engine::invokeOperation(shop(), "use_skin_0"));
   EXPECT_TRUE(flags().pick_skin_0 && !flags().pick_skin_2);
   EXPECT_EQ(engine::Log::count("skin 0"), 1);
   EXPECT_TRUE(flags().pick_sword_0) << "other kinds are untouched";
@@ -108,7 +109,7 @@ TEST_F(Shop, EquippingKeepsOneItemPerKindAndSkinsUseTheTagKeys) {
 
 TEST_F(Shop, ReopeningKeepsOwnedItemsUnlockedAndEquipped) {
   open(0, 1000);
-  shop().buy_shuriken_2();
+  ASSERT_TRUE(engine::invokeOperation(shop(), "buy_shuriken_2"));
   open(0, 0);
   EXPECT_EQ(shop().padlock(ItemKind::shuriken, 2), nullptr);
   EXPECT_NE(shop().padlock(ItemKind::shuriken, 1), nullptr);

@@ -1,6 +1,8 @@
 #include "game/level/pickups/reward_coin.hpp"
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/pickups/hero_touch.hpp"
@@ -30,6 +32,10 @@ void RewardCoin::onTriggerEnter(Collider& other) {
   SfxManager::PlaySfx(coin);
   if (effectCoin) instantiate(*effectCoin, object().position());
   destroy(&object());
+}
+
+void RewardCoin::describe(engine::TypeBuilder<RewardCoin>& type) {
+  ENGINE_FIELDS(type, effectCoin, coin);
 }
 
 }  // namespace Velbrin

@@ -14,6 +14,7 @@ namespace Velbrin {
 // after 5 unless the hero takes it first (+1 gold).
 class RewardCoin : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<RewardCoin>& type);
   engine::Ref<engine::Object> effectCoin;  // sparkle on collection
   const engine::AudioClip* coin = nullptr;
 

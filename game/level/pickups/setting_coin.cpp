@@ -1,5 +1,7 @@
 #include "game/level/pickups/setting_coin.hpp"
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/pickups/hero_touch.hpp"
@@ -36,6 +38,10 @@ void SettingCoin::update() {
     for (auto* sprite : object().getComponentsInChildren<SpriteRenderer>(true)) sprite->setEnabled(false);
     destroy(&object());
   }
+}
+
+void SettingCoin::describe(engine::TypeBuilder<SettingCoin>& type) {
+  ENGINE_FIELDS(type, efekKoin, item_coin_sound);
 }
 
 }  // namespace Velbrin

@@ -14,6 +14,7 @@ namespace Velbrin {
 // gold counter (the object tagged "targetCoin"), shrinking, and is removed there.
 class SettingCoin : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<SettingCoin>& type);
   engine::Ref<engine::Object> efekKoin;  // sparkle left where the coin was
   const engine::AudioClip* item_coin_sound = nullptr;
   engine::Ref<engine::Object> targetCoin;

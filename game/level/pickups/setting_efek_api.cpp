@@ -1,6 +1,8 @@
 #include "game/level/pickups/setting_efek_api.hpp"
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "game/level/button_efek_api.hpp"
 #include "game/level/pickups/hero_touch.hpp"
 #include "game/ui/sfx_manager.hpp"
@@ -25,6 +27,10 @@ void SettingEfekApi::onTriggerEnter(Collider& other) {
     if (btnefekapi) btnefekapi->jumlahEfek += 1;
   }
   destroy(&object(), 0.02f);
+}
+
+void SettingEfekApi::describe(engine::TypeBuilder<SettingEfekApi>& type) {
+  ENGINE_FIELDS(type, item_api_sound, btnEfekApi);
 }
 
 }  // namespace Velbrin

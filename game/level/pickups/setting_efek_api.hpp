@@ -15,6 +15,7 @@ class ButtonEfekApi;
 // Placed from a level layout, an empty btnEfekApi is taken from the button's single instance.
 class SettingEfekApi : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<SettingEfekApi>& type);
   const engine::AudioClip* item_api_sound = nullptr;
   engine::Ref<engine::Object> btnEfekApi;     // the button object to reveal
   engine::Ref<ButtonEfekApi> btnefekapi;      // found by the tag "btnEfek" at collection

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/text_mesh.hpp"
@@ -38,6 +40,10 @@ void SettingItemHp::onDestroy() {
   bar.setValue(std::min(bar.value() + kHealth, bar.maxValue));
   hero->healthPoint = static_cast<int>(bar.value());
   if (gm->health_txt) gm->health_txt->text = std::to_string(hero->healthPoint);
+}
+
+void SettingItemHp::describe(engine::TypeBuilder<SettingItemHp>& type) {
+  ENGINE_FIELDS(type, textHealth, item_hp_sound);
 }
 
 }  // namespace Velbrin

@@ -13,6 +13,7 @@ namespace Velbrin {
 // collected pack is removed, and not to a hero who died in the meantime.
 class SettingItemHp : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<SettingItemHp>& type);
   engine::Ref<engine::Object> textHealth;  // floating message template (a text mesh inside)
   const engine::AudioClip* item_hp_sound = nullptr;
   bool give_hp = false;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/anim/particle_system.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/text_mesh.hpp"
 #include "game/level/game_manager.hpp"
@@ -53,6 +55,10 @@ void SettingItemShuriken::update() {
 void SettingItemShuriken::onDestroy() {
   // Only a collected pack pays out; leaving the level removes the others too.
   if (gotoTarget) GameManager::setPeluru(GameManager::Peluru() + kShurikens);
+}
+
+void SettingItemShuriken::describe(engine::TypeBuilder<SettingItemShuriken>& type) {
+  ENGINE_FIELDS(type, textShuriken, item_peluru_sound);
 }
 
 }  // namespace Velbrin

@@ -15,6 +15,7 @@ namespace Velbrin {
 // "targetPeluru") and gives 10 shurikens when it is removed there.
 class SettingItemShuriken : public engine::Behaviour {
  public:
+  static void describe(engine::TypeBuilder<SettingItemShuriken>& type);
   engine::Ref<engine::Object> textShuriken;  // floating message template (a text mesh inside)
   const engine::AudioClip* item_peluru_sound = nullptr;
   engine::Ref<engine::Object> targetPeluru;

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Velbrin {
-
-// The level select: map screens and the map-choice menu.
-void registerProgressTypes();
-
-}  // namespace Velbrin

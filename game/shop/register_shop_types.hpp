@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Velbrin {
-
-// The shop's and the menu's reward behaviours.
-void registerShopTypes();
-
-}  // namespace Velbrin
