@@ -1,6 +1,5 @@
 #include "game/enemies/head_enemy.hpp"
 
-#include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 
 namespace Velbrin {
@@ -14,10 +13,6 @@ void HeadEnemy::onTriggerStay(engine::Collider& other) {
 
 void HeadEnemy::onTriggerExit(engine::Collider& other) {
   if (other.object().compareTag("GroundCheck")) PlayerOnHead = false;
-}
-
-void HeadEnemy::describe(engine::TypeBuilder<HeadEnemy>& type) {
-
 }
 
 }  // namespace Velbrin

@@ -11,7 +11,6 @@ namespace Velbrin {
 // hero's feet rest on any head and drops when they leave any head.
 class HeadEnemy : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<HeadEnemy>& type);
   static inline bool PlayerOnHead = false;
 
   void onCreate() override;

@@ -144,10 +144,6 @@ void swingAxe::describe(engine::TypeBuilder<swingAxe>& type) {
   ENGINE_FIELDS(type, damage, force, textDamage);
 }
 
-void Chain::describe(engine::TypeBuilder<Chain>& type) {
-
-}
-
 void blade::describe(engine::TypeBuilder<blade>& type) {
   TravelBetweenBounds::describeTravel(type);
   ENGINE_FIELDS(type, panel_pause, textDamage);

@@ -69,7 +69,6 @@ class swingAxe : public engine::Behaviour {
 // An axe's chain: pushes the hero away on every physics step of contact, without damage.
 class Chain : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<Chain>& type);
   void onTriggerStay(engine::Collider& other) override;
 };
 

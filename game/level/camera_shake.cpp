@@ -46,8 +46,4 @@ void FollowTarget::describe(engine::TypeBuilder<FollowTarget>& type) {
   ENGINE_FIELDS(type, Target);
 }
 
-void CameraShake::describe(engine::TypeBuilder<CameraShake>& type) {
-
-}
-
 }  // namespace Velbrin

@@ -12,7 +12,6 @@ namespace Velbrin {
 // Short shakes of the view through the virtual camera's noise gains.
 class CameraShake : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<CameraShake>& type);
   static inline engine::Ref<CameraShake> i;
   engine::Ref<engine::VirtualCamera> noise;
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
-#include "engine/core/type_registry.hpp"
 #include "engine/device/device.hpp"
 #include "engine/services/build_settings.hpp"
 #include "engine/services/game_services.hpp"
@@ -230,10 +229,6 @@ void GPG_CloudSaveData::SubmitNewScore(int score, bool thenSave, std::function<v
 
 void GPG_CloudSaveData::ShowLeaderBoard() {
   if (GameServices* gs = signedIn()) gs->showLeaderboardUI();
-}
-
-void GPG_CloudSaveData::describe(engine::TypeBuilder<GPG_CloudSaveData>& type) {
-
 }
 
 }  // namespace Velbrin

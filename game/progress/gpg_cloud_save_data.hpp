@@ -20,7 +20,6 @@ namespace Velbrin {
 // asks the connectivity probe first. Persistent; also runs the start-up check of the first run.
 class GPG_CloudSaveData : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<GPG_CloudSaveData>& type);
   static inline engine::Ref<GPG_CloudSaveData> instance;
   static constexpr const char* kSaveDataKey = "QK_saveData";  // the device copy in the store
   static constexpr const char* SAVE_NAME = "QK_saveData";

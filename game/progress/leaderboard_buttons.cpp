@@ -35,8 +35,4 @@ void ShowLoaderBoard::describe(engine::TypeBuilder<ShowLoaderBoard>& type) {
   ENGINE_OPS(type, Show);
 }
 
-void getUserName::describe(engine::TypeBuilder<getUserName>& type) {
-
-}
-
 }  // namespace Velbrin

@@ -17,7 +17,6 @@ class ShowLoaderBoard : public engine::Behaviour {
 // The signed-in player's name label, "USERNAME : NAME" / "NAMA PENGGUNA : NAME".
 class getUserName : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<getUserName>& type);
   engine::Ref<engine::Text> text;  // on the same object
 
   void onStart() override;

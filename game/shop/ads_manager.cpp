@@ -1,6 +1,5 @@
 #include "game/shop/ads_manager.hpp"
 
-#include "engine/core/type_registry.hpp"
 #include "engine/services/build_settings.hpp"
 #include "game/state/persistent_instance.hpp"
 
@@ -9,10 +8,6 @@ namespace Velbrin {
 void AdsManager::onCreate() {
   if (!claimPersistentInstance(this, instance)) return;
   gameId = engine::BuildSettings::current().adsGameId;
-}
-
-void AdsManager::describe(engine::TypeBuilder<AdsManager>& type) {
-
 }
 
 }  // namespace Velbrin

@@ -10,7 +10,6 @@ namespace Velbrin {
 // rewarded placement. Persistent.
 class AdsManager : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<AdsManager>& type);
   static inline engine::Ref<AdsManager> instance;
   static inline bool testMode = false;  // nothing turns it on
   static constexpr const char* placementID = "Rewarded_Android";

@@ -1,7 +1,6 @@
 #include "game/shop/shop_manager.hpp"
 
 #include "engine/core/engine.hpp"
-#include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/text.hpp"
 #include "game/state/persistent_instance.hpp"
@@ -114,10 +113,6 @@ int ShopManager::equippedShuriken() const {
 int ShopManager::equippedSkin() const {
   const bool f[] = {pick_skin_0, pick_skin_1, pick_skin_2, pick_skin_3};
   return firstSet(f);
-}
-
-void ShopManager::describe(engine::TypeBuilder<ShopManager>& type) {
-
 }
 
 }  // namespace Velbrin

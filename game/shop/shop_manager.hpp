@@ -8,7 +8,6 @@ namespace Velbrin {
 // the store while the home screen is loaded. Persistent.
 class ShopManager : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<ShopManager>& type);
   static inline engine::Ref<ShopManager> instance;
   static ShopManager* Instance() { return instance.get(); }
 

@@ -8,7 +8,6 @@ namespace Velbrin {
 // prefix in the store itself; no other key does.
 class PlayerPrefs_TAG : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<PlayerPrefs_TAG>& type);
   static inline engine::Ref<PlayerPrefs_TAG> instance;
   static PlayerPrefs_TAG* i() { return instance.get(); }
 

@@ -1,7 +1,6 @@
 #include "game/ui/drop_down_level_type.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "game/progress/level_manager.hpp"
@@ -37,10 +36,6 @@ void DropDownLevelType::ChangeDifficulty(Dropdown& dropdown) {
   const int stored = settings().getInt(PlayerPrefs_TAG::TAG_LEVEL_TYPE);
   LevelManager::setLevelType(static_cast<LevelType>(stored));
   log(std::to_string(stored));
-}
-
-void DropDownLevelType::describe(engine::TypeBuilder<DropDownLevelType>& type) {
-
 }
 
 }  // namespace Velbrin

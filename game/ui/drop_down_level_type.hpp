@@ -14,7 +14,6 @@ namespace Velbrin {
 // selected, a new choice stored and applied at once.
 class DropDownLevelType : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<DropDownLevelType>& type);
   engine::Ref<engine::Dropdown> dropdown_change_diff;
   std::vector<std::string> list{"EASY", "NORMAL", "HARD"};
   std::vector<std::string> list_indo{"MUDAH", "NORMAL", "SULIT"};

@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/type_registry.hpp"
 #include "engine/device/device.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/state/persistent_instance.hpp"
@@ -30,10 +29,6 @@ void GameLanguageManager::SetDefaultLanguage() {
     settings().setInt(PlayerPrefs_TAG::TAG_LANGUAGE, 0);
     engine::log("default system language English");
   }
-}
-
-void GameLanguageManager::describe(engine::TypeBuilder<GameLanguageManager>& type) {
-
 }
 
 }  // namespace Velbrin

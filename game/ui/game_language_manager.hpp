@@ -8,7 +8,6 @@ namespace Velbrin {
 // and start-up screens.
 class GameLanguageManager : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<GameLanguageManager>& type);
   static inline engine::Ref<GameLanguageManager> Instance;
   // The current language, 0 when there is no manager.
   static int language() { return Instance ? Instance->Language : 0; }

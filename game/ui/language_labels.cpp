@@ -66,14 +66,6 @@ void ChangeTextController::describe(engine::TypeBuilder<ChangeTextController>& t
   ENGINE_FIELDS(type, textType, bahasa_indo, bahasa_inggris);
 }
 
-void DropDownGameLanguage::describe(engine::TypeBuilder<DropDownGameLanguage>& type) {
-
-}
-
-void ChangeWorldName::describe(engine::TypeBuilder<ChangeWorldName>& type) {
-
-}
-
 void AutoChangeName::describe(engine::TypeBuilder<AutoChangeName>& type) {
   ENGINE_FIELDS(type, new_name);
 }

@@ -33,7 +33,6 @@ class ChangeTextController : public engine::Behaviour {
 // The language drop-down of the home menu: option 0 English, 1 Indonesian.
 class DropDownGameLanguage : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<DropDownGameLanguage>& type);
   engine::Ref<engine::Dropdown> dropdown_change_language;
 
   void onCreate() override;
@@ -43,7 +42,6 @@ class DropDownGameLanguage : public engine::Behaviour {
 // Copies the level title (the object "Judul") into its own text.
 class ChangeWorldName : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<ChangeWorldName>& type);
   engine::Ref<engine::Text> text_world_name;
   void onCreate() override;
 };

@@ -46,8 +46,4 @@ void AutoDestroy::describe(engine::TypeBuilder<AutoDestroy>& type) {
   ENGINE_OPS(type, DestroyParent);
 }
 
-void DestroyGameObjectWhenInRootScene::describe(engine::TypeBuilder<DestroyGameObjectWhenInRootScene>& type) {
-
-}
-
 }  // namespace Velbrin

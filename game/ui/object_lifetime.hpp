@@ -33,7 +33,6 @@ class AutoDestroy : public engine::Behaviour {
 // On a persistent object: removes it when the first scene is loaded again, so start-up runs afresh.
 class DestroyGameObjectWhenInRootScene : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<DestroyGameObjectWhenInRootScene>& type);
   void update() override;
 };
 

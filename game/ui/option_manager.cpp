@@ -1,6 +1,5 @@
 #include "game/ui/option_manager.hpp"
 
-#include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
@@ -32,10 +31,6 @@ void OptionManager::UpdateValueSetting() {
 void OptionManager::SetDefaultOption() {
   settings().setInt(P::TAG_BUTTON_SIZE_0, 1);
   settings().setInt(P::TAG_TRANSPARENT_0, 1);
-}
-
-void OptionManager::describe(engine::TypeBuilder<OptionManager>& type) {
-
 }
 
 }  // namespace Velbrin

@@ -8,7 +8,6 @@ namespace Velbrin {
 // store. Persistent.
 class OptionManager : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<OptionManager>& type);
   static inline engine::Ref<OptionManager> instance;
   static OptionManager* Instance() { return instance.get(); }
 

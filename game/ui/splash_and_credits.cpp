@@ -54,17 +54,9 @@ void GetAppVersion::onCreate() {
   text_version->text = (language == 0 ? "Version : " : "Versi : ") + Device::appVersion();
 }
 
-void splash_controller::describe(engine::TypeBuilder<splash_controller>& type) {
-
-}
-
 void Credits::describe(engine::TypeBuilder<Credits>& type) {
   ENGINE_FIELDS(type, speed);
   ENGINE_OPS(type, resetTransform);
-}
-
-void GetAppVersion::describe(engine::TypeBuilder<GetAppVersion>& type) {
-
 }
 
 }  // namespace Velbrin

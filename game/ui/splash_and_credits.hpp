@@ -13,7 +13,6 @@ namespace Velbrin {
 // next scene of the build list (about 5.9 s of game time).
 class splash_controller : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<splash_controller>& type);
   engine::Ref<engine::TextMesh> textMesh;
   engine::Ref<engine::Animator> anim;
   void onCreate() override;
@@ -36,7 +35,6 @@ class Credits : public engine::Behaviour {
 // The version label: "Version : 1.0" / "Versi : 1.0".
 class GetAppVersion : public engine::Behaviour {
  public:
-  static void describe(engine::TypeBuilder<GetAppVersion>& type);
   engine::Ref<engine::Text> text_version;
   void onCreate() override;
 };
