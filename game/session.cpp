@@ -22,8 +22,10 @@ using namespace engine;
 Session::Session(const SessionSettings& settings) { ok_ = setUp(settings); }
 
 Session::~Session() {
-  // Behaviours go first (they may still reach the modules), then the modules, then the store.
+  // Behaviours go first (they may still reach the modules), then the modules, which unhook
+  // themselves from the engine, then the engine itself, then the store.
   if (engine_) {
+    engine_->shutDown();
     if (ads_) engine_->removeSubsystem(ads_.get());
     if (services_) engine_->removeSubsystem(services_.get());
     if (web_) engine_->removeSubsystem(web_.get());
@@ -32,7 +34,6 @@ Session::~Session() {
     if (input_) engine_->removeSubsystem(input_.get());
     if (render_) engine_->removeSubsystem(render_.get());
   }
-  engine_.reset();
   remoteConfig_.reset();
   ads_.reset();
   services_.reset();
@@ -43,6 +44,7 @@ Session::~Session() {
   physics_.reset();
   input_.reset();
   render_.reset();
+  engine_.reset();
   if (SettingsStore::current() == store_.get()) SettingsStore::setCurrent(nullptr);
 }
 

@@ -23,8 +23,12 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+  shutDown();
+  if (g_current == this) g_current = g_previous;
+}
+
+void Engine::shutDown() {
   tearingDown_ = true;
-  // Like quitting: every behaviour gets onDisable / onDestroy, then the memory goes.
   for (Object* r : std::vector<Object*>(roots_)) destroyNow(r);
   for (Object* r : std::vector<Object*>(assetRoots_)) destroyNow(r);
   routines_.collect();
@@ -35,7 +39,6 @@ Engine::~Engine() {
   graveyard_.clear();
   behaviourGraveyard_.clear();
   owned_.clear();
-  if (g_current == this) g_current = g_previous;
 }
 
 Engine& Engine::current() { return *g_current; }

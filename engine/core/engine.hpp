@@ -33,12 +33,16 @@ class Subsystem {
 class Engine {
  public:
   Engine();
-  ~Engine();
+  ~Engine();  // shuts down first when that was not done
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
   static Engine& current();
   static Engine* currentOrNull();
+
+  // Like quitting: every behaviour gets onDisable / onDestroy, then every object is freed. The
+  // owner calls it while the modules the behaviours reach (physics, animation, UI) still live.
+  void shutDown();
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
