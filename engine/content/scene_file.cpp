@@ -225,6 +225,9 @@ Json SceneFile::readJson(const std::string& path) {
   } catch (const Json::parse_error& e) {
     logError(path + ": malformed JSON at byte " + std::to_string(e.byte) + ": " + e.what());
     return nullptr;
+  } catch (const Json::exception& e) {  // a number beyond the double range
+    logError(path + ": unreadable JSON: " + e.what());
+    return nullptr;
   }
 }
 

@@ -175,6 +175,9 @@ int parseSoundText(std::string_view text, const std::string& source, SoundDefini
   } catch (const Json::parse_error& e) {
     logError(source + ":" + lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": malformed JSON: " + e.what());
     return 1;
+  } catch (const Json::exception& e) {  // a number beyond the double range
+    logError(source + ": unreadable JSON: " + e.what());
+    return 1;
   }
   if (!doc.is_object()) {
     logError(source + ": a sound file is {\"effects\": {...}, \"music\": {...}}");

@@ -139,6 +139,26 @@ TEST_F(SceneFiles, MalformedJsonAndMissingScenesNeverCrash) {
   EXPECT_TRUE(scenes().isLoaded("second"));
 }
 
+TEST_F(SceneFiles, NumbersBeyondTheDoubleRangeAreLoggedInEveryKindOfFile) {
+  // The build list is read at install, the scene and template when the scene loads.
+  write("prefabs/Big.json", R"({"name": "Big", "components": [{"type": "Holder", "speed": 1e400}]})");
+  write("scenes/first.json", R"({"objects": [{"name": "B", "prefab": "Big"}]})");
+  write("scenes/Second.json", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "speed": -1e400}]}]})");
+  ContentLibrary::install(eng(), dir.string());
+  scenes().loadScene("first");
+  frames(1);
+  scenes().loadScene("Second");
+  frames(1);
+  for (const char* file : {"scenes/Second.json", "prefabs/Big.json"})
+    EXPECT_TRUE(std::any_of(Log::lines().begin(), Log::lines().end(), [&](const LogLine& l) {
+      return l.text.rfind((dir / file).string() + ": unreadable JSON", 0) == 0;
+    })) << file;
+  write("build.json", R"({"scenes": ["first"], "x": 1e999})");
+  ContentLibrary::install(eng(), dir.string());
+  EXPECT_TRUE(Log::contains((dir / "build.json").string() + ": unreadable JSON: "
+                            "[json.exception.out_of_range.406] number overflow parsing '1e999'"));
+}
+
 TEST_F(SceneFiles, NodesMadeFromTemplatesOverrideItsFieldsAndTransform) {
   write("prefabs/Enemy.json", R"({"name": "Enemy", "components": [{"type": "Holder", "count": 1, "label": "base"}],
                                  "children": [{"name": "Eye"}]})");

@@ -147,6 +147,7 @@ TEST_F(SynthTest, SoundFileErrorsNameTheDefinitionAndField) {
       {R"({"effects": {"good": {}}, "music": {"bad": {"tracks": [{"notes": "C4 Z"}]}}})",
        "music 'bad': field 'notes': token 2: 'Z' is not a note"},
       {"{\"effects\": {\"good\": {}},\n  \"music\": [}", "s.json:2:13: malformed JSON"},
+      {R"({"effects": {"good": {"volume": 1e400}}})", "s.json: unreadable JSON: "},
   };
   for (const Case& c : cases) {
     Log::clear();
@@ -155,7 +156,7 @@ TEST_F(SynthTest, SoundFileErrorsNameTheDefinitionAndField) {
     ASSERT_FALSE(Log::lines().empty());
     EXPECT_NE(Log::lines()[0].text.find(c.expected), std::string::npos)
         << "got: " << Log::lines()[0].text << "\nwanted: " << c.expected;
-    if (std::string(c.expected).find("malformed") == std::string::npos) {
+    if (std::string(c.expected).find("JSON") == std::string::npos) {
       EXPECT_EQ(defs.effects.count("good"), 1u) << c.json;
     }
   }
