@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -6,6 +7,9 @@
 #include "app/runtime.hpp"
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit then fails like a full disk (the save keeps its old copy)
+  // instead of the signal ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = velbrin_app::parseOptions(args, error);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/atomic_file.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -72,13 +73,16 @@ bool parsePointer(std::string_view word, PointerEvent& out) {
   return true;
 }
 
+// A carriage return counts as a blank, so any mix of line endings reads the same.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
 std::vector<std::string_view> words(std::string_view line) {
   std::vector<std::string_view> out;
   size_t i = 0;
   while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    while (i < line.size() && isBlank(line[i])) ++i;
     size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    while (i < line.size() && !isBlank(line[i])) ++i;
     if (i > start) out.push_back(line.substr(start, i - start));
   }
   return out;
@@ -102,27 +106,20 @@ std::string InputRecorder::text() const {
 }
 
 bool InputRecorder::save(const std::string& path) const {
-  std::filesystem::path target(path), temp(path + ".tmp");
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    f << text();
-    f.flush();
-    if (!f) {
-      logError("input recording '" + path + "': cannot write the file");
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    logError("input recording '" + path + "': cannot write the file (" + ec.message() + ")");
-    std::filesystem::remove(temp, ec);
+  std::string error;
+  if (!writeFileAtomically(path, text(), error)) {
+    logError("input recording '" + path + "': " + error);
     return false;
   }
   return true;
 }
 
 bool InputReplay::load(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    logError("input replay '" + path + "': a folder, not a recording");
+    return false;
+  }
   std::ifstream f(path, std::ios::binary);
   if (!f) {
     logError("input replay '" + path + "': cannot open the file");
@@ -151,7 +148,6 @@ bool InputReplay::parse(std::string_view text, std::string_view fileName) {
     std::string_view line = text.substr(pos, eol - pos);
     pos = eol + 1;
     ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::vector<std::string_view> w = words(line);
     if (w.empty() || w[0][0] == '#') continue;
 

@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <limits>
 #include <random>
+#include <type_traits>
 
+#include "engine/core/atomic_file.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -15,6 +18,8 @@ using nlohmann::json;
 namespace {
 
 enum class FileRead { Missing, Ok, Bad };
+
+constexpr uint64_t kLastVersion = std::numeric_limits<uint64_t>::max();
 
 FileRead readJson(const fs::path& path, json& out) {
   std::error_code ec;
@@ -29,25 +34,34 @@ FileRead readJson(const fs::path& path, json& out) {
   return FileRead::Ok;
 }
 
-// Written beside the target and renamed over it, so a failed write keeps the old file.
 bool writeJson(const fs::path& path, const json& j) {
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
-  fs::path tmp = path;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << j.dump();
-    if (!out.good()) {
-      logError("game services: cannot write " + tmp.string());
-      return false;
-    }
-  }
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    logError("game services: cannot replace " + path.string() + ": " + ec.message());
+  std::string error;
+  if (!writeFileAtomically(path.string(), j.dump(), error)) {
+    logError("game services: " + error + "; " + path.string() + " is left as it was");
     return false;
   }
+  return true;
+}
+
+// A field of a services file: absent gives the fallback; of the wrong type it is an error (the
+// file is then treated as malformed, never thrown out of the API).
+template <class T>
+bool field(const json& obj, const char* key, T fallback, T& out) {
+  auto it = obj.find(key);
+  if (it == obj.end()) {
+    out = fallback;
+    return true;
+  }
+  if constexpr (std::is_same_v<T, std::string>) {
+    if (!it->is_string()) return false;
+  } else if constexpr (std::is_unsigned_v<T>) {
+    if (!it->is_number_unsigned()) return false;
+  } else {
+    if (!it->is_number_integer()) return false;
+  }
+  out = it->get<T>();
   return true;
 }
 
@@ -161,21 +175,27 @@ bool LocalGameServices::readGame(const std::string& name, SavedGame& out) {
   FileRead r = readJson(path, j);
   if (r == FileRead::Missing) return true;
   if (r == FileRead::Bad) return false;
-  out.nextVersion = j.value("nextVersion", uint64_t{1});
-  const json& versions = j.value("versions", json::array());
+  // Version numbers only grow: one at the top of the range could not be followed by another.
+  if (!field(j, "nextVersion", uint64_t{1}, out.nextVersion) || out.nextVersion == 0 ||
+      out.nextVersion >= kLastVersion) {
+    logError("game services: " + path.string() + ": \"nextVersion\" is not a version number");
+    return false;
+  }
+  const json& versions = j.contains("versions") ? j["versions"] : json::array();
   if (!versions.is_array()) {
     logError("game services: " + path.string() + ": \"versions\" is not a list");
     return false;
   }
   for (const json& v : versions) {
     Version version;
-    if (!v.is_object() || !fromHex(v.value("data", std::string()), version.data)) {
+    std::string hex;
+    if (!v.is_object() || !field(v, "data", std::string(), hex) || !fromHex(hex, version.data) ||
+        !field(v, "version", uint64_t{0}, version.version) ||
+        !field(v, "description", std::string(), version.description) ||
+        !field(v, "playedTimeMs", int64_t{0}, version.playedTimeMs)) {
       logError("game services: " + path.string() + ": a version is malformed");
       return false;
     }
-    version.version = v.value("version", uint64_t{0});
-    version.description = v.value("description", std::string());
-    version.playedTimeMs = v.value("playedTimeMs", int64_t{0});
     out.versions.push_back(std::move(version));
   }
   return true;
@@ -304,13 +324,19 @@ bool LocalGameServices::readBoard(const std::string& id, std::vector<BoardEntry>
   FileRead r = readJson(path, j);
   if (r == FileRead::Missing) return true;
   if (r == FileRead::Bad) return false;
-  const json& scores = j.value("scores", json::array());
+  const json& scores = j.contains("scores") ? j["scores"] : json::array();
+  if (!scores.is_array()) {
+    logError("game services: " + path.string() + ": \"scores\" is not a list");
+    return false;
+  }
   for (const json& s : scores) {
-    if (!s.is_object() || !s.value("userId", json()).is_string() || !s.value("value", json()).is_number_integer()) {
+    BoardEntry entry;
+    if (!s.is_object() || !s.contains("userId") || !s.contains("value") || !field(s, "userId", std::string(), entry.userId) ||
+        !field(s, "userName", std::string(), entry.userName) || !field(s, "value", int64_t{0}, entry.value)) {
       logError("game services: " + path.string() + ": a score is malformed");
       return false;
     }
-    out.push_back({s["userId"].get<std::string>(), s.value("userName", std::string()), s["value"].get<int64_t>()});
+    out.push_back(std::move(entry));
   }
   return true;
 }

@@ -213,6 +213,9 @@ TEST_F(InputTest, MalformedReplayNamesFileAndLineAndKeepsTheEarlierReplay) {
   const auto missing = tempFile("missing.txt").string();
   EXPECT_FALSE(replay.load(missing));
   EXPECT_TRUE(Log::contains("input replay '" + missing + "': cannot open the file"));
+  const auto folder = std::filesystem::temp_directory_path().string();
+  EXPECT_FALSE(replay.load(folder));
+  EXPECT_TRUE(Log::contains("input replay '" + folder + "': a folder, not a recording"));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -201,6 +204,81 @@ struct AdsLog : RewardedAdsListener {
     notices.push_back("finish " + p + " " + resultName(r));
   }
 };
+
+TEST_F(LocalGameServicesTest, AFailedSaveWriteAnswersAnErrorAndKeepsThePreviousSave) {
+  auto gs = signedIn();
+  commit(*gs, open(*gs, "QK_saveData"), "the good save", 1000);
+  const fs::path file = dir / "saves" / "QK_saveData.json";
+  std::ifstream before(file);
+  const std::string good((std::istreambuf_iterator<char>(before)), {});
+  ASSERT_FALSE(good.empty());
+
+  SavedGameMetadata m = open(*gs, "QK_saveData");
+  SavedGameStatus status = SavedGameStatus::Success;
+  {
+    // Files may not grow past what is there: the bigger save cannot be written.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = good.size();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string big(4096, 'b');
+    gs->commitUpdate(m, {.description = "big", .playedTimeMs = 2000}, std::vector<uint8_t>(big.begin(), big.end()),
+                     [&](SavedGameStatus s, const SavedGameMetadata&) { status = s; });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+  }
+  frames(1);
+  EXPECT_EQ(status, SavedGameStatus::InternalError);
+  std::ifstream after(file);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), good);
+  EXPECT_EQ(read(*gs, open(*gs, "QK_saveData")), "the good save");
+  drop(gs);
+}
+
+TEST_F(LocalGameServicesTest, WrongTypedFieldsInItsFilesAnswerAnErrorStatus) {
+  const std::string cases[] = {
+      R"({"nextVersion": "3", "versions": []})",
+      R"({"nextVersion": 1e300, "versions": []})",
+      R"({"nextVersion": 18446744073709551615, "versions": []})",
+      R"({"nextVersion": 2, "versions": [{"version": 1, "data": 5}]})",
+      R"({"nextVersion": 2, "versions": [{"version": "1", "data": ""}]})",
+      R"({"nextVersion": 2, "versions": [{"version": 1, "data": "", "description": 7}]})",
+      R"({"nextVersion": 2, "versions": [{"version": 1, "data": "", "playedTimeMs": 1.5}]})",
+      R"({"nextVersion": 2, "versions": {}})",
+  };
+  auto gs = signedIn();
+  fs::create_directories(dir / "saves");
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
+    Log::clear();
+    { std::ofstream(dir / "saves" / "QK_saveData.json") << text; }
+    SavedGameStatus status = SavedGameStatus::Success;
+    open(*gs, "QK_saveData", ConflictStrategy::UseLongestPlaytime, &status);
+    EXPECT_EQ(status, SavedGameStatus::InternalError);
+    EXPECT_GE(Log::errorCount(), 1);
+    std::ifstream in(dir / "saves" / "QK_saveData.json");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), text) << "the file is left as it was";
+  }
+  const std::string boards[] = {R"({"scores": [{"userId": "a", "userName": 5, "value": 1}]})",
+                                R"({"scores": [{"userId": 3, "value": 1}]})",
+                                R"({"scores": [{"userId": "a", "value": 1e300}]})", R"({"scores": 4})"};
+  fs::create_directories(dir / "leaderboards");
+  for (const std::string& text : boards) {
+    SCOPED_TRACE(text);
+    { std::ofstream(dir / "leaderboards" / "board.json") << text; }
+    bool answered = false, valid = true;
+    gs->loadScores("board", {}, [&](const LeaderboardScoreData& d) {
+      answered = true;
+      valid = d.valid;
+    });
+    frames(1);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(valid);
+  }
+  drop(gs);
+}
 
 TEST_F(LocalGameServicesTest, LocalAdvertsBecomeReadyAndFinishInLaterFrames) {
   LocalRewardedAds ads({"Rewarded_Android"});
