@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/log.hpp"
@@ -94,6 +96,20 @@ Failure checkShape(sqlite3* db, const Table& table) {
   if (found != std::string("key TEXT primary;value ") + table.valueType + ";")
     return {Failure::Corrupt, std::string("table ") + table.name + " has unexpected columns"};
   return {};
+}
+
+// Our three tables are the whole schema: a trigger, view or index of anything else could change
+// what a write does (a trigger that deletes every insert loses every acknowledged setting).
+Failure checkNothingForeign(sqlite3* db) {
+  Statement others = prepare(db,
+                             "SELECT type, name FROM sqlite_master WHERE NOT (type = 'table' AND name IN "
+                             "('int_settings', 'float_settings', 'string_settings')) LIMIT 1");
+  if (!others) return sqliteFailure(db);
+  const int rc = sqlite3_step(others.get());
+  if (rc == SQLITE_ROW)
+    return {Failure::Corrupt, "foreign schema object " + std::string(columnText(others.get(), 0)) + " " +
+                                  std::string(columnText(others.get(), 1))};
+  return rc == SQLITE_DONE ? Failure{} : sqliteFailure(db);
 }
 
 template <class Read>
@@ -193,6 +209,8 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
 StoreOpenFailure SettingsStore::connect() {
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
     return sqliteFailure(db_);
+  // SQLite quietly opens a write-protected file read-only: every later write would fail.
+  if (sqlite3_db_readonly(db_, "main") == 1) return {Failure::Unopenable, "the file is read-only"};
 
   // Nothing is written before the file is known to be ours: a bad file is kept aside as it was.
   Statement check = prepare(db_, "PRAGMA quick_check");
@@ -207,6 +225,7 @@ StoreOpenFailure SettingsStore::connect() {
   if (!fresh) {
     for (const Table* table : kTables)
       if (Failure failure = checkShape(db_, *table)) return failure;
+    if (Failure failure = checkNothingForeign(db_)) return failure;
   }
 
   // Every set is its own autocommit transaction. WAL makes that one append and one fsync of the
@@ -224,7 +243,13 @@ StoreOpenFailure SettingsStore::connect() {
     ints_.emplace(key, sqlite3_column_int(row, 1));
   });
   if (!failure) failure = loadRows(db_, kFloatTable, [&](std::string_view key, sqlite3_stmt* row) {
-    floats_.emplace(key, static_cast<float>(sqlite3_column_double(row, 1)));
+    // Written by us it is a float; a value beyond a float's range cannot be one (nor be cast to one).
+    const double value = sqlite3_column_double(row, 1);
+    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max())
+      floats_.emplace(key, static_cast<float>(value));
+    else
+      logError("Settings store \"" + path_ + "\": float \"" + std::string(key) + "\" holds " + std::to_string(value) +
+               ", beyond the range of a float; ignored");
   });
   if (!failure) failure = loadRows(db_, kStringTable, [&](std::string_view key, sqlite3_stmt* row) {
     strings_.emplace(key, columnText(row, 1));

@@ -167,6 +167,11 @@ TEST_F(SettingsStoreTest, CorruptFileIsKeptAsideUnchangedAndTheStoreStartsAfresh
        [](const std::string& path) {
          makeDatabase(path, "CREATE TABLE int_settings (key TEXT, value TEXT); INSERT INTO int_settings VALUES ('a', 'b')");
        }},
+      {"our tables and a trigger that deletes every insert",
+       [](const std::string& path) {
+         { SettingsStore::open(path)->setInt("a", 1); }
+         makeDatabase(path, "CREATE TRIGGER eat AFTER INSERT ON int_settings BEGIN DELETE FROM int_settings; END");
+       }},
       {"another program's database",
        [](const std::string& path) { makeDatabase(path, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('x')"); }},
   };
@@ -219,6 +224,29 @@ TEST_F(SettingsStoreTest, UnopenablePathGivesAWorkingMemoryStore) {
   }
   EXPECT_FALSE(fs::exists(dir / "missing"));
   EXPECT_TRUE(fs::is_directory(dir));
+}
+
+TEST_F(SettingsStoreTest, AReadOnlyFileFallsBackToMemoryWithOneLine) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes to read-only files";
+  { SettingsStore::open(file)->setInt("SCORE", 5); }
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  Log::clear();
+  auto store = SettingsStore::open(file);
+  EXPECT_EQ(store->path(), ":memory:");
+  EXPECT_EQ(errorsAbout(file, "read-only"), 1);
+  store->setInt("SCORE", 6);
+  EXPECT_EQ(Log::errorCount(), 1) << "no line per write";
+}
+
+TEST_F(SettingsStoreTest, AFloatBeyondTheFloatRangeIsLoggedAndReadsAsAbsent) {
+  { SettingsStore::open(file)->setFloat("VOLUME", 0.5f); }
+  makeDatabase(file, "INSERT INTO float_settings VALUES ('TAMBAHAN_SPEED', 1e308), ('OTHER', -1e300)");
+  Log::clear();
+  auto store = SettingsStore::open(file);
+  EXPECT_FLOAT_EQ(store->getFloat("VOLUME"), 0.5f);
+  EXPECT_FALSE(store->hasKey("TAMBAHAN_SPEED"));
+  EXPECT_FALSE(store->hasKey("OTHER"));
+  EXPECT_EQ(errorsAbout(file, "\"TAMBAHAN_SPEED\""), 1);
 }
 
 TEST_F(SettingsStoreTest, FailedWriteIsLoggedAndStillSeenInMemory) {
