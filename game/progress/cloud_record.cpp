@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/progress/score_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/stats_manager.hpp"
+#include "game/state/stored_limits.hpp"
 
 namespace Velbrin {
 using engine::settings;
@@ -72,7 +74,7 @@ std::optional<float> CloudRecord::parseFloat(std::string_view s) {
   if (t.empty()) return std::nullopt;
   float v = 0;
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
@@ -123,23 +125,23 @@ bool CloudRecord::apply(std::string_view record) {
   if (!(v = asInt(1))) return false;
   settings().setInt(P::TAG_LEVEL_REACHED, *v);
   if (!(v = asInt(2))) return false;
-  if (score) score->Score = *v;
+  if (score) score->Score = StoredLimits::count(P::TAG_SCORE, *v);
   auto chest = pieces.size() > 3 ? parseU64(piece(3)) : std::nullopt;
   if (!chest) return false;
   settings().setString(P::TAG_LASTCHESTOPEN, std::to_string(*chest));
   if (!(v = asInt(4))) return false;
-  if (score) score->CurrentGold = *v;
+  if (score) score->CurrentGold = StoredLimits::count(P::TAG_CURRENT_GOLD, *v);
   if (!(v = asInt(5))) return false;
-  if (score) score->CurrentDiamond = *v;
+  if (score) score->CurrentDiamond = StoredLimits::count(P::TAG_CURRENT_DIAMOND, *v);
   if (!(v = asInt(6))) return false;
-  if (stats) stats->tambahan_health = *v;
+  if (stats) stats->tambahan_health = StoredLimits::upgrade(P::TAG_TAMBAHAN_HEALTH, *v);
   if (!(v = asInt(7))) return false;
-  if (stats) stats->tambahan_ShurikenDamage = *v;
+  if (stats) stats->tambahan_ShurikenDamage = StoredLimits::upgrade(P::TAG_TAMBAHAN_SHURIKEN_DMG, *v);
   auto speed = pieces.size() > 8 ? parseFloat(piece(8)) : std::nullopt;
   if (!speed) return false;
-  if (stats) stats->tambahan_speed = *speed;
+  if (stats) stats->tambahan_speed = StoredLimits::speedUpgrade(P::TAG_TAMBAHAN_SPEED, *speed);
   if (!(v = asInt(9))) return false;
-  if (stats) stats->tambahan_swordDamage = *v;
+  if (stats) stats->tambahan_swordDamage = StoredLimits::upgrade(P::TAG_TAMBAHAN_SWORD_DMG, *v);
   for (int k = 0; k < 30; ++k) {
     if (!(v = asInt(10 + k))) return false;
     settings().setInt(kFlagKeys[k], *v);

@@ -13,6 +13,7 @@
 #include "game/progress/network_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/stored_limits.hpp"
 #include "game/ui/game_language_manager.hpp"
 
 namespace Velbrin {
@@ -60,9 +61,10 @@ void ScoreManager::LoadScore() {
 }
 
 void ScoreManager::onStart() {
-  CurrentGold = settings().getInt(P::TAG_CURRENT_GOLD, CurrentGold);
-  CurrentDiamond = settings().getInt(P::TAG_CURRENT_DIAMOND, CurrentDiamond);
-  Score = settings().getInt(P::TAG_SCORE, Score);
+  CurrentGold = StoredLimits::count(P::TAG_CURRENT_GOLD, settings().getInt(P::TAG_CURRENT_GOLD, CurrentGold));
+  CurrentDiamond =
+      StoredLimits::count(P::TAG_CURRENT_DIAMOND, settings().getInt(P::TAG_CURRENT_DIAMOND, CurrentDiamond));
+  Score = StoredLimits::count(P::TAG_SCORE, settings().getInt(P::TAG_SCORE, Score));
 }
 
 void ScoreManager::update() {

@@ -7,6 +7,7 @@
 #include "game/shop/shop_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/stored_limits.hpp"
 
 namespace Velbrin {
 using engine::settings;
@@ -24,10 +25,11 @@ void Stats_Manager::update() {
 }
 
 void Stats_Manager::readStoredUpgrades() {
-  tambahan_health = settings().getInt(P::TAG_TAMBAHAN_HEALTH);
-  tambahan_ShurikenDamage = settings().getInt(P::TAG_TAMBAHAN_SHURIKEN_DMG);
-  tambahan_swordDamage = settings().getInt(P::TAG_TAMBAHAN_SWORD_DMG);
-  tambahan_speed = settings().getFloat(P::TAG_TAMBAHAN_SPEED);
+  tambahan_health = StoredLimits::upgrade(P::TAG_TAMBAHAN_HEALTH, settings().getInt(P::TAG_TAMBAHAN_HEALTH));
+  tambahan_ShurikenDamage =
+      StoredLimits::upgrade(P::TAG_TAMBAHAN_SHURIKEN_DMG, settings().getInt(P::TAG_TAMBAHAN_SHURIKEN_DMG));
+  tambahan_swordDamage = StoredLimits::upgrade(P::TAG_TAMBAHAN_SWORD_DMG, settings().getInt(P::TAG_TAMBAHAN_SWORD_DMG));
+  tambahan_speed = StoredLimits::speedUpgrade(P::TAG_TAMBAHAN_SPEED, settings().getFloat(P::TAG_TAMBAHAN_SPEED));
   GetCurrentStat();
 }
 

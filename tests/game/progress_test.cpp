@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "engine/store/settings_store.hpp"
 #include "engine/ui/button.hpp"
 #include "game/progress/cloud_record.hpp"
 #include "game/progress/level_unlock.hpp"
@@ -31,7 +32,8 @@ TEST_F(CloudRecordTest, BoughtSpeedIsWrittenShortAndReadBackWithPointOrComma) {
     EXPECT_FLOAT_EQ(*CloudRecord::parseFloat(text), v);
   }
   EXPECT_FLOAT_EQ(*CloudRecord::parseFloat("1,2"), 1.2f);
-  for (const char* bad : {"", "1.2x", "abc"}) EXPECT_FALSE(CloudRecord::parseFloat(bad)) << bad;
+  for (const char* bad : {"", "1.2x", "abc", "inf", "-inf", "nan", "1e39"})
+    EXPECT_FALSE(CloudRecord::parseFloat(bad)) << bad;
 }
 
 TEST_F(CloudRecordTest, ApplyingGoesFieldByFieldAndStopsAtTheFirstBadOne) {
@@ -63,6 +65,70 @@ TEST_F(CloudRecordTest, ApplyingGoesFieldByFieldAndStopsAtTheFirstBadOne) {
   EXPECT_EQ(store->getInt(P::TAG_SWORD_1), 1);
   EXPECT_TRUE(engine::Log::contains("load save string ..........."));
   EXPECT_FALSE(CloudRecord::apply("")) << "an empty record changes nothing";
+}
+
+// The record's forty fields, in order, as the store keys they stand for.
+const char* const kRecordKeys[40] = {
+    P::TAG_FIRST_LOGIN,      P::TAG_LEVEL_REACHED,    P::TAG_SCORE,          P::TAG_LASTCHESTOPEN,
+    P::TAG_CURRENT_GOLD,     P::TAG_CURRENT_DIAMOND,  P::TAG_TAMBAHAN_HEALTH, P::TAG_TAMBAHAN_SHURIKEN_DMG,
+    P::TAG_TAMBAHAN_SPEED,   P::TAG_TAMBAHAN_SWORD_DMG, P::TAG_SKIN_0,       P::TAG_SKIN_1,
+    P::TAG_SKIN_2,           P::TAG_SKIN_3,           P::TAG_PICK_SKIN_0,    P::TAG_PICK_SKIN_1,
+    P::TAG_PICK_SKIN_2,      P::TAG_PICK_SKIN_3,      P::TAG_SWORD_0,        P::TAG_SWORD_1,
+    P::TAG_SWORD_2,          P::TAG_SWORD_3,          P::TAG_SWORD_4,        P::TAG_SWORD_5,
+    P::TAG_SWORD_6,          P::TAG_PICK_SWORD_0,     P::TAG_PICK_SWORD_1,   P::TAG_PICK_SWORD_2,
+    P::TAG_PICK_SWORD_3,     P::TAG_PICK_SWORD_4,     P::TAG_PICK_SWORD_5,   P::TAG_PICK_SWORD_6,
+    P::TAG_SHURIKEN_0,       P::TAG_SHURIKEN_1,       P::TAG_SHURIKEN_2,     P::TAG_SHURIKEN_3,
+    P::TAG_PICK_SHURIKEN_0,  P::TAG_PICK_SHURIKEN_1,  P::TAG_PICK_SHURIKEN_2, P::TAG_PICK_SHURIKEN_3};
+
+TEST_F(CloudRecordTest, AHandWrittenRecordReachesEachFieldAndRoundTripsThroughAFreshStore) {
+  // A different value in every field, so that any two fields swapped show.
+  std::string record = "2|23|900|42|75|31|60|40|1.2|80|";
+  for (int k = 10; k < 40; ++k) record += std::to_string(100 + k) + "|";
+  ASSERT_TRUE(CloudRecord::apply(record));
+  ScoreManager* score = ScoreManager::instance();
+  Stats_Manager* stats = Stats_Manager::instance();
+  EXPECT_EQ(store->getInt(kRecordKeys[0]), 2);
+  EXPECT_EQ(store->getInt(kRecordKeys[1]), 23);
+  EXPECT_EQ(score->Score, 900);
+  EXPECT_EQ(store->getString(kRecordKeys[3]), "42");
+  EXPECT_EQ(score->CurrentGold, 75);
+  EXPECT_EQ(score->CurrentDiamond, 31);
+  EXPECT_EQ(stats->tambahan_health, 60);
+  EXPECT_EQ(stats->tambahan_ShurikenDamage, 40);
+  EXPECT_FLOAT_EQ(stats->tambahan_speed, 1.2f);
+  EXPECT_EQ(stats->tambahan_swordDamage, 80);
+  for (int k = 10; k < 40; ++k) EXPECT_EQ(store->getInt(kRecordKeys[k]), 100 + k) << kRecordKeys[k];
+
+  // Through the owners into the store and built again: the same record.
+  score->Save();
+  stats->SaveStat();
+  const auto built = CloudRecord::build();
+  ASSERT_TRUE(built);
+  EXPECT_EQ(*built, record);
+
+  // Applied to a fresh store and built again: still the same.
+  auto fresh = engine::SettingsStore::inMemory();
+  engine::SettingsStore::setCurrent(fresh.get());
+  EXPECT_TRUE(CloudRecord::apply(*built));
+  score->Save();
+  stats->SaveStat();
+  EXPECT_EQ(CloudRecord::build(), built);
+  engine::SettingsStore::setCurrent(store.get());
+}
+
+TEST_F(CloudRecordTest, CountsAndUpgradesBeyondTheGamesRangeAreBroughtIntoIt) {
+  std::string record = "1|9|2147483647|0|2147483647|-5|2147483647|2147483647|2|-2147483648|";
+  for (int k = 10; k < 40; ++k) record += "0|";
+  ASSERT_TRUE(CloudRecord::apply(record));
+  EXPECT_EQ(ScoreManager::instance()->Score, 1000000000);
+  EXPECT_EQ(ScoreManager::instance()->CurrentGold, 1000000000);
+  EXPECT_EQ(ScoreManager::instance()->CurrentDiamond, 0);
+  EXPECT_EQ(Stats_Manager::instance()->tambahan_health, 100);
+  EXPECT_EQ(Stats_Manager::instance()->tambahan_ShurikenDamage, 100);
+  EXPECT_EQ(Stats_Manager::instance()->tambahan_swordDamage, 0);
+  EXPECT_TRUE(engine::Log::contains("\"CURRENT_GOLD\" holds 2147483647, beyond 0 to 1000000000; using 1000000000"));
+  record.replace(record.find("|2|"), 3, "|nan|");
+  EXPECT_FALSE(CloudRecord::apply(record)) << "a speed that is no number stops the record";
 }
 
 TEST_F(CloudRecordTest, BuildingFailsOnAChestTimeThatIsNoTickCount) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+
+#include "engine/core/log.hpp"
 
 #include "game/shop/shop_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
@@ -90,6 +93,25 @@ TEST_F(Stats, HomeSceneFollowsTheStoreAndSaveWritesTheSlots) {
   stats->SaveStat();
   EXPECT_EQ(store->getInt(P::TAG_TAMBAHAN_SWORD_DMG), 40);
   EXPECT_FLOAT_EQ(store->getFloat(P::TAG_TAMBAHAN_SPEED), 1.2f);
+}
+
+TEST_F(Stats, StoredValuesBeyondWhatTheGameMakesAreBroughtIntoRange) {
+  store->setInt(P::TAG_TAMBAHAN_HEALTH, 2147483647);
+  store->setInt(P::TAG_TAMBAHAN_SWORD_DMG, 2147483647);
+  store->setInt(P::TAG_TAMBAHAN_SHURIKEN_DMG, -5);
+  store->setFloat(P::TAG_TAMBAHAN_SPEED, 1e30f);
+  engine::Log::clear();
+  load("Home");
+  EXPECT_EQ(stats->tambahan_health, 100);
+  EXPECT_EQ(stats->current_hp, 200);
+  EXPECT_EQ(stats->tambahan_swordDamage, 100);
+  EXPECT_GT(stats->max_sword_dmg, 0) << "no overflow into a negative damage";
+  EXPECT_EQ(stats->tambahan_ShurikenDamage, 0);
+  EXPECT_FLOAT_EQ(stats->tambahan_speed, 2.0f);
+  EXPECT_TRUE(engine::Log::contains("\"TAMBAHAN_HEALTH\" holds 2147483647, beyond 0 to 100; using 100"));
+  store->setFloat(P::TAG_TAMBAHAN_SPEED, std::numeric_limits<float>::quiet_NaN());
+  load("Home");
+  EXPECT_FLOAT_EQ(stats->tambahan_speed, 0.0f);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+namespace Velbrin {
+
+// The ranges the game itself can produce for the numbers it keeps in the store and the cloud
+// record. A value from outside beyond them (an edited store, a foreign record) is brought back
+// into range with a log line, so the sums the game makes with it cannot overflow.
+struct StoredLimits {
+  static constexpr int kUpgradeMax = 100;        // health, sword and shuriken additions: 5 steps of 20
+  static constexpr float kSpeedUpgradeMax = 2;   // 5 steps of 0.4
+  static constexpr int kCountMax = 1'000'000'000;  // gold, diamonds and score
+
+  static int upgrade(std::string_view key, int value);
+  static float speedUpgrade(std::string_view key, float value);
+  static int count(std::string_view key, int value);
+};
+
+}  // namespace Velbrin
