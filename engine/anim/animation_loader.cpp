@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -26,6 +28,11 @@ void onlyKeys(const FileJson& obj, std::initializer_list<std::string_view> known
 
 void requireObject(const FileJson& j, const std::string& what) {
   if (!j.is_object()) fail(what + " must be an object, found " + j.dump());
+}
+
+// A whole number an int parameter can hold (checked before any cast: beyond it the cast is undefined).
+bool isInt(double v) {
+  return std::trunc(v) == v && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
 
 double number(const FileJson& j, const std::string& what) {
@@ -156,7 +163,8 @@ AnimatorParameter readParameter(const std::string& name, const FileJson& j) {
         p.defaultValue = def->get<bool>() ? 1 : 0;
         break;
       case AnimatorParameterType::Int:
-        if (!def->is_number_integer()) fail(where + "'default' must be a whole number, found " + def->dump());
+        if (!def->is_number_integer() || !isInt(def->get<double>()))
+          fail(where + "'default' must be a whole number of int range, found " + def->dump());
         p.defaultValue = def->get<double>();
         break;
       case AnimatorParameterType::Float: p.defaultValue = number(*def, where + "'default'"); break;
@@ -207,10 +215,9 @@ AnimatorCondition readCondition(const AnimatorController& c, const FileJson& j, 
   }
   double v = 0;
   auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-  if (ec != std::errc() || end != value.data() + value.size() || value.empty())
+  if (ec != std::errc() || end != value.data() + value.size() || value.empty() || !std::isfinite(v))
     fail(at + "'" + value + "' is not a number");
-  if (type == AnimatorParameterType::Int && v != static_cast<double>(static_cast<long long>(v)))
-    fail(at + "an int compares with a whole number");
+  if (type == AnimatorParameterType::Int && !isInt(v)) fail(at + "an int compares with a whole number of int range");
   cond.threshold = v;
   cond.test = op == ">" ? Test::Greater : op == "<" ? Test::Less : op == "==" ? Test::Equals : Test::NotEquals;
   return cond;

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -189,9 +191,26 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>>> {
   static std::string read(V& v, const Json& j, FieldContext&) {
     if (!j.is_number()) return jsonTypeError("a number", j);
+    using Limits = std::numeric_limits<V>;
     if constexpr (std::is_integral_v<V>) {
-      if (!j.is_number_integer() && j.get<double>() != static_cast<double>(static_cast<int64_t>(j.get<double>())))
-        return "expected a whole number, found " + j.dump();
+      // Checked before converting: a value beyond the field's range would not survive the cast.
+      bool fits;
+      if (j.is_number_unsigned()) fits = j.get<uint64_t>() <= static_cast<uint64_t>(Limits::max());
+      else if (j.is_number_integer()) {
+        const int64_t i = j.get<int64_t>();
+        fits = i >= 0 ? static_cast<uint64_t>(i) <= static_cast<uint64_t>(Limits::max())
+                      : Limits::is_signed && i >= static_cast<int64_t>(Limits::min());
+      }
+      else {
+        const double d = j.get<double>();
+        if (std::trunc(d) != d) return "expected a whole number, found " + j.dump();
+        fits = d >= static_cast<double>(Limits::min()) && d < std::ldexp(1.0, Limits::digits);
+      }
+      if (!fits)
+        return "expected a whole number from " + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max()) +
+               ", found " + j.dump();
+    } else if (std::fabs(j.get<double>()) > static_cast<double>(Limits::max())) {
+      return "expected a number within the field's range, found " + j.dump();
     }
     v = j.get<V>();
     return {};

@@ -1,6 +1,7 @@
 #include "engine/render/pixel_art.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -42,9 +43,10 @@ std::vector<Word> words(std::string_view line) {
   return out;
 }
 
+// "nan" and "inf" read as floats too, and would pass every later range check.
 bool toFloat(std::string_view s, float& v) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
 }
 bool toInt(std::string_view s, int& v) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -239,7 +241,7 @@ class Parser {
       error(headerLine, 1, "frame '" + f.name + "' has no rows under it");
       ok = false;
     }
-    if (ok && (f.border[0] + f.border[2] > f.width || f.border[1] + f.border[3] > f.height)) {
+    if (ok && (int64_t{f.border[0]} + f.border[2] > f.width || int64_t{f.border[1]} + f.border[3] > f.height)) {
       error(headerLine, 1, "frame '" + f.name + "': borders are wider than the frame");
       ok = false;
     }

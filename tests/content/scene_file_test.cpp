@@ -159,6 +159,31 @@ TEST_F(SceneFiles, NumbersBeyondTheDoubleRangeAreLoggedInEveryKindOfFile) {
                             "[json.exception.out_of_range.406] number overflow parsing '1e999'"));
 }
 
+TEST_F(SceneFiles, NumbersBeyondAFieldsTypeAreLoggedAndTheFieldKeepsItsValue) {
+  struct Case {
+    const char* field;
+    const char* value;
+  };
+  const Case cases[] = {{"count", "1e300"}, {"count", "3e9"}, {"count", "-3e9"}, {"count", "2.5"},
+                        {"count", "9223372036854775807"}, {"count", "18446744073709551615"}, {"speed", "1e300"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.value);
+    Log::clear();
+    write("scenes/first.json", std::string(R"({"objects": [{"name": "A", "components": [{"type": "Holder", ")") + c.field +
+                                   "\": " + c.value + "}]}]}");
+    ContentLibrary::install(eng(), dir.string());
+    scenes().loadScene("first");
+    frames(1);
+    EXPECT_TRUE(std::any_of(Log::lines().begin(), Log::lines().end(), [&](const LogLine& l) {
+      return l.text.find(std::string("field '") + c.field + "'") != std::string::npos;
+    })) << (Log::lines().empty() ? "no log line" : Log::lines().back().text);
+    ASSERT_NE(eng().findObject("A"), nullptr);
+    Holder* h = eng().findObject("A")->getComponent<Holder>();
+    EXPECT_EQ(h->count, Holder().count);
+    EXPECT_FLOAT_EQ(h->speed, Holder().speed);
+  }
+}
+
 TEST_F(SceneFiles, NodesMadeFromTemplatesOverrideItsFieldsAndTransform) {
   write("prefabs/Enemy.json", R"({"name": "Enemy", "components": [{"type": "Holder", "count": 1, "label": "base"}],
                                  "children": [{"name": "Eye"}]})");
