@@ -10,8 +10,14 @@ namespace engine {
 namespace {
 
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto* call = static_cast<detail::WebCall*>(user);
+  const size_t n = size * count;
+  if (n > call->options.maxBodyBytes - std::min(call->response.body.size(), call->options.maxBodyBytes)) {
+    call->bodyTooLarge = true;
+    return 0;  // a short count makes libcurl end the transfer with a write error
+  }
+  call->response.body.append(data, n);
+  return n;
 }
 
 void initCurlOnce() {
@@ -47,7 +53,8 @@ void CurlWebRequests::start(detail::WebCall& call) {
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(call.options.connectTimeoutSeconds * 1000));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(call.options.timeoutSeconds * 1000));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &call.response.body);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &call);
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(call.options.maxBodyBytes));
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &call);
   if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
     curl_easy_cleanup(easy);
@@ -91,7 +98,9 @@ void CurlWebRequests::poll(std::vector<detail::WebCall*>& finished) {
     std::erase(active_, call);
     call->handle = nullptr;
     call->response.status = status;
-    if (result != CURLE_OK)
+    if (call->bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED)
+      call->response.error = "the answer is larger than " + std::to_string(call->options.maxBodyBytes) + " bytes";
+    else if (result != CURLE_OK)
       call->response.error = curl_easy_strerror(result);
     else if (status >= 400)
       call->response.error = "HTTP " + std::to_string(status);

@@ -58,6 +58,25 @@ TEST_F(WebRequestsTest, ClosedPortAndBadAddressesFailWithAReason) {
   }
 }
 
+TEST_F(WebRequestsTest, AnAnswerPastTheBodyLimitFailsTheRequest) {
+  // With and without a length up front: the limit holds either way.
+  const std::string body(200000, 'x');
+  for (const std::string& reply : {testing::LoopbackServer::reply(200, body),
+                                   "HTTP/1.1 200 X\r\nConnection: close\r\n\r\n" + body}) {
+    testing::LoopbackServer server(reply);
+    WebRequestOptions options;
+    options.maxBodyBytes = 10000;
+    WebRequest r = web.get(server.url(), {}, options);
+    ASSERT_TRUE(framesUntilDone(r));
+    EXPECT_EQ(r.response().error, "the answer is larger than 10000 bytes");
+    EXPECT_LE(r.response().body.size(), 10000u);
+  }
+  testing::LoopbackServer server(testing::LoopbackServer::reply(200, body));
+  WebRequest r = web.get(server.url());
+  ASSERT_TRUE(framesUntilDone(r));
+  EXPECT_EQ(r.response().body.size(), body.size()) << "the default limit lets ordinary answers through";
+}
+
 TEST_F(WebRequestsTest, DroppedRequestNeverCallsBack) {
   testing::LoopbackServer server(testing::LoopbackServer::reply(200, "ok"));
   int calls = 0;
