@@ -1,16 +1,26 @@
 #include "app/options.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <set>
 
 namespace velbrin_app {
 namespace {
+// Limits that keep a run's frame budget (seconds × fps) a sane whole number.
+constexpr double kMaxFps = 1000;
+constexpr double kMaxSeconds = 10'000'000;
+
 template <class T>
 bool parseNumber(const std::string& s, T& out) {
   if constexpr (std::is_floating_point_v<T>) {
     try {
       size_t used = 0;
-      out = static_cast<T>(std::stod(s, &used));
-      return used == s.size();
+      const double d = std::stod(s, &used);
+      // Not-a-number and the infinities would slip past every range check after this.
+      if (used != s.size() || !std::isfinite(d) || std::fabs(d) > std::numeric_limits<T>::max()) return false;
+      out = static_cast<T>(d);
+      return true;
     } catch (...) {
       return false;
     }
@@ -51,10 +61,15 @@ const char* usage() {
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
   Options o;
+  std::set<std::string> seen;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a.rfind("--", 0) == 0 && !seen.insert(a).second) {
+      error = a + " is given twice";
+      return std::nullopt;
+    }
     auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
         error = a + " needs a value";
         return false;
       }
@@ -110,8 +125,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     error = "--frames and --seconds are exclusive";
     return std::nullopt;
   }
-  if (o.fps <= 0) {
-    error = "--fps must be above 0";
+  if (!(o.fps > 0 && o.fps <= kMaxFps)) {
+    error = "--fps must be above 0 and at most " + std::to_string(static_cast<int>(kMaxFps));
+    return std::nullopt;
+  }
+  if (o.seconds && !(*o.seconds >= 0 && *o.seconds <= kMaxSeconds)) {
+    error = "--seconds must be from 0 to " + std::to_string(static_cast<long>(kMaxSeconds));
     return std::nullopt;
   }
   return o;

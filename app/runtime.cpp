@@ -96,12 +96,11 @@ int Runtime::run() {
     std::fprintf(stderr, "velbrin: start-up failed, see the log above\n");
     return 1;
   }
-  if (options_.headless) runHeadless(frameBudget());
-  else runWindowed(options_.frames ? *options_.frames : -1);
-  return 0;
+  const bool ok = options_.headless ? runHeadless(frameBudget()) : runWindowed(options_.frames ? *options_.frames : -1);
+  return ok ? 0 : 1;
 }
 
-void Runtime::runHeadless(int64_t budget) {
+bool Runtime::runHeadless(int64_t budget) {
   const float dt = static_cast<float>(1.0 / options_.fps);
   int64_t frames = 0;
   while (frames < budget && !Device::quitRequested()) {
@@ -110,10 +109,10 @@ void Runtime::runHeadless(int64_t budget) {
     session_->engine().runFrame(dt);
     ++frames;
   }
-  finish(frames);
+  return finish(frames);
 }
 
-void Runtime::runWindowed(int64_t frameLimit) {
+bool Runtime::runWindowed(int64_t frameLimit) {
   using Clock = std::chrono::steady_clock;
   const std::optional<double> secondsLimit = options_.seconds;
   auto start = Clock::now(), last = start;
@@ -129,18 +128,22 @@ void Runtime::runWindowed(int64_t frameLimit) {
     ++frames;
     if (secondsLimit && elapsed >= *secondsLimit) break;
   }
-  finish(frames);
+  return finish(frames);
 }
 
 std::string Runtime::windowFile() { return Device::dataDirectory() + "/window.json"; }
 
-void Runtime::finish(int64_t frames) {
-  if (recorder_) recorder_->save(*options_.recordFile);
+bool Runtime::finish(int64_t frames) {
+  // A file the run was asked for and did not write fails the run, after the report.
+  bool ok = !recorder_ || recorder_->save(*options_.recordFile);
   if (auto window = session_->render() ? session_->render()->renderer().windowPlacement() : std::nullopt)
     window->save(windowFile());
-  if (options_.screenshot && !session_->render()->screenshotWritten())
+  if (options_.screenshot && !session_->render()->screenshotWritten()) {
     logError("screenshot " + *options_.screenshot + " was not written");
+    ok = false;
+  }
   if (options_.report) printReport(frames);
+  return ok;
 }
 
 void Runtime::printReport(int64_t frames) const {

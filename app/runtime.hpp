@@ -20,9 +20,10 @@ class Runtime {
   bool setUp();
   bool setUpInput();
   int64_t frameBudget() const;
-  void runHeadless(int64_t budget);
-  void runWindowed(int64_t budget);
-  void finish(int64_t frames);
+  // False when a file the run was asked to write (a recording, a screenshot) was not written.
+  bool runHeadless(int64_t budget);
+  bool runWindowed(int64_t budget);
+  bool finish(int64_t frames);
   static std::string windowFile();  // the window's size and full-screen state between runs
   void printReport(int64_t frames) const;
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -52,6 +54,45 @@ TEST(CommandLine, StderrIsQuietByDefaultAndTheInformationGoesToTheLogFile) {
 
   const std::string verbose = output(args + " --verbose", 2);
   EXPECT_NE(verbose.find("renderer: "), std::string::npos) << verbose;
+  fs::remove_all(dir);
+}
+
+// The exit status of the executable run with `args` (stdout and stderr dropped).
+int exitStatus(const std::string& args) {
+  const int status = std::system((std::string(VELBRIN_EXECUTABLE) + " " + args + " >/dev/null 2>&1").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(CommandLine, ValuesThatCannotMakeARunAreRefused) {
+  struct Case {
+    const char* args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"--fps nan", "--fps: not a number: nan"},         {"--fps inf", "--fps: not a number: inf"},
+      {"--fps 0", "--fps must be above 0"},              {"--fps 1e9", "--fps must be above 0"},
+      {"--seconds 1e300", "--seconds must be from 0 to"}, {"--seconds nan", "--seconds: not a number: nan"},
+      {"--seconds -1", "--seconds must be from 0 to"},   {"--data-dir ''", "--data-dir needs a value"},
+      {"--level 9 --level 10", "--level is given twice"}, {"--bot --bot", "--bot is given twice"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(exitStatus(std::string("--headless ") + c.args), 2) << c.args;
+    const std::string err = output(std::string("--headless ") + c.args, 2);
+    EXPECT_NE(err.find(c.error), std::string::npos) << c.args << ": " << err;
+  }
+}
+
+TEST(CommandLine, AFileTheRunWasAskedForAndCouldNotWriteFailsTheRun) {
+  const std::string dir = dataDir("files");
+  fs::create_directories(dir);
+  for (const char* flag : {"--record", "--screenshot"}) {
+    const std::string args = "--headless --level 9 --frames 3 --data-dir " + dir + " " + flag + " " + dir + "/missing/out";
+    EXPECT_EQ(exitStatus(args), 1) << flag;
+  }
+  EXPECT_EQ(exitStatus("--headless --level 9 --frames 3 --data-dir " + dir + " --record " + dir + "/run.input"), 0);
+  EXPECT_TRUE(fs::exists(dir + "/run.input"));
+  EXPECT_EQ(exitStatus("--headless --level 9 --frames 3 --data-dir " + dir + " --input " + dir), 1)
+      << "a folder is no recording";
   fs::remove_all(dir);
 }
 
