@@ -59,12 +59,22 @@ TEST(Level9, OnlineTheWonLevelReachesTheLeaderboardAndTheCloudSave) {
   EXPECT_EQ(offline["diamonds"], 0);
 }
 
-TEST(Level9, TheSameSeedAndInputRepeatFrameForFrame) {
+TEST(Level9, TheSameSeedAndInputRepeatTheWholeReport) {
+  // Each run in a fresh data folder of its own: nothing carries over from one to the other.
   auto a = runLevel("--bot --seconds 12 --seed 7");
   auto b = runLevel("--bot --seconds 12 --seed 7");
-  ASSERT_TRUE(a.is_object() && b.is_object());
-  EXPECT_EQ(a["hero_x"], b["hero_x"]);
-  EXPECT_EQ(a["hero_y"], b["hero_y"]);
+  ASSERT_TRUE(a.is_object());
+  EXPECT_EQ(a, b);
+}
+
+TEST(Level9, ABotRunRecordedAndReplayedWithoutTheBotGivesTheSameReport) {
+  const std::string file = ::testing::TempDir() + "velbrin_bot_" + std::to_string(::getpid()) + ".input";
+  auto played = runLevel("--bot --seconds 20 --seed 3 --record " + file);
+  auto replayed = runLevel("--seconds 20 --seed 3 --input " + file);
+  std::remove(file.c_str());
+  ASSERT_TRUE(played.is_object());
+  EXPECT_GT(played["hero_x"].get<double>(), 30) << "the bot got somewhere";
+  EXPECT_EQ(replayed, played);
 }
 
 }  // namespace
