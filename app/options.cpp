@@ -48,6 +48,7 @@ const char* usage() {
          "                     local player is signed in to the local game services\n"
          "  --input FILE       replay input recorded with --record (docs/controls.md)\n"
          "  --record FILE      record the input of every frame to FILE at exit\n"
+         "  --prove FILE       (headless) search for input that wins the level and write it to FILE\n"
          "  --seed N           seed of the random numbers (default 1)\n"
          "  --difficulty D     store the difficulty easy, normal or hard before the first scene\n"
          "  --data-dir DIR     player data folder (default $XDG_DATA_HOME/velbrin)\n"
@@ -94,6 +95,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--scene") { if (!value(v)) return std::nullopt; o.scene = v; }
     else if (a == "--input") { if (!value(v)) return std::nullopt; o.inputFile = v; }
     else if (a == "--record") { if (!value(v)) return std::nullopt; o.recordFile = v; }
+    else if (a == "--prove") { if (!value(v)) return std::nullopt; o.proveFile = v; }
     else if (a == "--data-dir") { if (!value(v)) return std::nullopt; o.dataDir = v; }
     else if (a == "--screenshot") { if (!value(v)) return std::nullopt; o.screenshot = v; }
     else if (a == "--content") { if (!value(v)) return std::nullopt; o.contentDir = v; }
@@ -123,6 +125,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
   }
   if (o.frames && o.seconds) {
     error = "--frames and --seconds are exclusive";
+    return std::nullopt;
+  }
+  if (o.proveFile && (!o.headless || o.inputFile || o.bot)) {
+    error = "--prove needs --headless and no --input or --bot";
     return std::nullopt;
   }
   if (!(o.fps > 0 && o.fps <= kMaxFps)) {

@@ -18,6 +18,7 @@ struct Options {
   bool online = false;
   std::optional<std::string> inputFile;
   std::optional<std::string> recordFile;
+  std::optional<std::string> proveFile;  // search for input that wins the level and write it here
   uint64_t seed = 1;
   std::optional<int> difficulty;  // 0 easy, 1 normal, 2 hard: stored before the first scene
   std::optional<std::string> dataDir;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/proof_search.hpp"
 #include "app/sample_behaviours.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -23,6 +24,9 @@ std::string contentDirectory(const Options& o) {
   if (const char* env = std::getenv("VELBRIN_CONTENT"); env && *env) return env;
   return VELBRIN_CONTENT_DIR;
 }
+
+// Moves the proof search may try in all before it gives up on a level.
+constexpr int kProofSearchSteps = 6000;
 
 const std::vector<std::string> kReportFields = {
     "scene", "build_index", "frames", "game_time", "outcome", "hero_alive", "hero_x", "hero_y", "health",
@@ -88,6 +92,7 @@ bool Runtime::setUpInput() {
 int64_t Runtime::frameBudget() const {
   if (options_.frames) return *options_.frames;
   if (options_.seconds) return static_cast<int64_t>(*options_.seconds * options_.fps + 0.5);
+  if (replay_) return replay_->frameCount();  // a replay runs to its end
   return options_.headless ? static_cast<int64_t>(10 * options_.fps) : -1;
 }
 
@@ -95,6 +100,14 @@ int Runtime::run() {
   if (!setUp()) {
     std::fprintf(stderr, "velbrin: start-up failed, see the log above\n");
     return 1;
+  }
+  if (options_.proveFile) {
+    ProofSearch search(session_->engine(), session_->input());
+    if (!search.run(*options_.proveFile, kProofSearchSteps)) {
+      std::fprintf(stderr, "velbrin: no winning input found for this level\n");
+      return 1;
+    }
+    return 0;
   }
   const bool ok = options_.headless ? runHeadless(frameBudget()) : runWindowed(options_.frames ? *options_.frames : -1);
   return ok ? 0 : 1;
