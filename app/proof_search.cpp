@@ -13,6 +13,8 @@
 #include "engine/core/run_report.hpp"
 #include "engine/input/input_recording.hpp"
 #include "engine/input/input_source.hpp"
+#include "game/enemies/bird_ai.hpp"
+#include "game/enemies/enemy_ai.hpp"
 
 namespace velbrin_app {
 using namespace engine;
@@ -28,26 +30,25 @@ constexpr int kWon = 0, kGaveUp = 1;
 // button is pressed for one frame.
 struct Move {
   float axis;
-  std::vector<int> jump, sword, kunai;
+  std::vector<int> jump, sword, submit;  // "Submit" closes a boss's dialogue lines
 };
 
 const std::vector<Move>& moves() {
   static const std::vector<Move> m = {
       {1, {}, {}, {}},                    // run
       {1, {0}, {}, {}},                   // run and jump
+      {0, {}, {}, {0, 10, 20, 30}},       // read on: close dialogue lines
       {1, {7}, {}, {}},                   // run, jump a little later
       {1, {14}, {}, {}},                  // run, jump late
       {1, {24}, {}, {}},                  // run, jump later still
-      {0.5f, {10}, {}, {}},               // walk and jump
-      {1, {0, 16}, {}, {}},               // run, double jump
       {1, {}, {0, 10, 20, 30}, {}},       // run striking
       {0, {}, {0, 10, 20, 30}, {}},       // stand and strike
       {0, {}, {}, {}},                    // wait
       {-1, {}, {}, {}},                   // step back
       {-1, {0}, {}, {}},                  // jump back
+      {-1, {}, {0, 10, 20, 30}, {}},      // turn and strike behind
       {0, {0}, {6, 16, 26}, {}},          // jump in place striking
-      {1, {}, {}, {0}},                   // run and throw
-      {0.4f, {0, 16}, {}, {}},            // a short hop forward
+      {0.4f, {0}, {}, {}},                // a short hop forward
   };
   return m;
 }
@@ -64,7 +65,7 @@ class MoveSource : public InputSource {
     auto at = [&](const std::vector<int>& v) { return std::find(v.begin(), v.end(), frame_) != v.end(); };
     if (at(move_->jump)) s.hold("Jump");
     if (at(move_->sword)) s.hold("sword");
-    if (at(move_->kunai)) s.hold("kunai");
+    if (at(move_->submit)) s.hold("Submit");
     ++frame_;
   }
 
@@ -76,6 +77,7 @@ class MoveSource : public InputSource {
 struct Status {
   bool won = false, lost = false;
   double x = 0, y = 0, health = 0, bonus = 0, time = 0;
+  double foes = 0;  // health left to every monster and flyer of the level
 };
 
 // Shared by every forked copy: how many steps the whole search has taken.
@@ -104,7 +106,7 @@ class Search {
 
  private:
   Status status() const {
-    auto j = RunReport::build({"outcome", "hero_alive", "hero_x", "hero_y", "health", "bonus"});
+    auto j = RunReport::build({"outcome", "hero_alive", "hero_x", "hero_y", "health", "bonus", "boss_health"});
     Status s;
     s.won = j["outcome"] == "won";
     s.lost = j["outcome"] == "failed" || j["hero_alive"] == false;
@@ -116,6 +118,9 @@ class Search {
     s.health = num(j["health"]);
     s.bonus = num(j["bonus"]);
     s.time = engine_.time().time;
+    s.foes = num(j["boss_health"]);
+    for (auto* m : engine_.findObjectsOfType<Velbrin::EnemyAI>()) s.foes += std::max(0, m->HealthPoint);
+    for (auto* b : engine_.findObjectsOfType<Velbrin::BirdAI>()) s.foes += std::max(0, b->HealthPoint);
     return s;
   }
 
@@ -128,7 +133,8 @@ class Search {
     source_.start(nullptr);
   }
 
-  double score(const Status& s) const { return s.x + 0.3 * s.y + 6 * s.bonus + 0.3 * s.health + (s.won ? 1e6 : 0); }
+  double score(const Status& s) const { return s.x + 0.3 * s.y + 6 * s.bonus - 0.05 * s.foes + 0.3 * s.health + (s.won ? 1e6 : 0);
+  }
 
   // The look-ahead of one move in a throw-away copy: the move, then a plain run.
   double probe(const Move& m) {
@@ -165,14 +171,17 @@ class Search {
       _exit(recorder_.save(file_) ? kWon : kGaveUp);
     }
     if (s.lost || s.time > kTimeLimit) _exit(kGaveUp);
-    if (s.x > best_.x + 0.5 || s.bonus > best_.bonus) {
+    if (s.x > best_.x + 0.5 || s.bonus > best_.bonus || s.foes < best_.foes) {
       best_.x = std::max(best_.x, s.x);
       best_.bonus = std::max(best_.bonus, s.bonus);
+      best_.foes = std::min(best_.foes, s.foes);
       lastProgress_ = s.time;
     }
     if (s.time - lastProgress_ > kPatience) {
       // Where a branch gives up tells the level's designer which passage is too hard.
-      std::fprintf(stderr, "proof search: gave up at x %.1f, y %.1f, %.0f s\n", s.x, s.y, s.time);
+      std::fprintf(stderr, "proof search: gave up at x %.1f, y %.1f, %.0f s (health %.0f, bonus %.0f)\n", s.x, s.y,
+                   s.time, s.health, s.bonus);
+      if (access((file_ + ".stuck").c_str(), F_OK) != 0) recorder_.save(file_ + ".stuck");
       _exit(kGaveUp);
     }
     _exit(step(depth + 1) ? kWon : kGaveUp);
