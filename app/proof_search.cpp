@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/input/input_source.hpp"
 #include "game/enemies/bird_ai.hpp"
 #include "game/enemies/enemy_ai.hpp"
+#include "game/player/player_controller.hpp"
 
 namespace velbrin_app {
 using namespace engine;
@@ -31,6 +33,7 @@ constexpr int kWon = 0, kGaveUp = 1;
 struct Move {
   float axis;
   std::vector<int> jump, sword, submit;  // "Submit" closes a boss's dialogue lines
+  bool hunt = false;  // the axis points at the nearest monster or flyer instead
 };
 
 const std::vector<Move>& moves() {
@@ -49,19 +52,39 @@ const std::vector<Move>& moves() {
       {-1, {}, {0, 10, 20, 30}, {}},      // turn and strike behind
       {0, {0}, {6, 16, 26}, {}},          // jump in place striking
       {0.4f, {0}, {}, {}},                // a short hop forward
+      {1, {}, {0, 10, 20, 30}, {}, true},  // hunt the nearest foe, striking
+      {1, {0}, {4, 14, 24, 34}, {}, true}, // hunt it with a jump
   };
   return m;
 }
 
+// Where the nearest living monster or flyer stands, as seen from the hero's x.
+float towardsNearestFoe(Engine& e) {
+  auto* hero = Velbrin::PlayerController::i.get();
+  if (!hero) return 0;
+  const float x = hero->object().position().x;
+  float best = 1e9f;
+  auto consider = [&](engine::Object& o) {
+    const float dx = o.position().x - x;
+    if (std::fabs(dx) < std::fabs(best)) best = dx;
+  };
+  for (auto* m : e.findObjectsOfType<Velbrin::EnemyAI>()) consider(m->object());
+  for (auto* b : e.findObjectsOfType<Velbrin::BirdAI>()) consider(b->object());
+  if (best > 1e8f || std::fabs(best) < 0.8f) return 0;
+  return best > 0 ? 1.0f : -1.0f;
+}
+
 class MoveSource : public InputSource {
  public:
+  explicit MoveSource(Engine& e) : engine_(e) {}
   void start(const Move* m) {
     move_ = m;
     frame_ = 0;
   }
   void contribute(InputState& s) override {
     if (!move_) return;
-    if (move_->axis != 0) s.combineAxis("Horizontal", move_->axis);
+    const float axis = move_->hunt ? towardsNearestFoe(engine_) : move_->axis;
+    if (axis != 0) s.combineAxis("Horizontal", axis);
     auto at = [&](const std::vector<int>& v) { return std::find(v.begin(), v.end(), frame_) != v.end(); };
     if (at(move_->jump)) s.hold("Jump");
     if (at(move_->sword)) s.hold("sword");
@@ -70,6 +93,7 @@ class MoveSource : public InputSource {
   }
 
  private:
+  Engine& engine_;
   const Move* move_ = nullptr;
   int frame_ = 0;
 };
@@ -88,7 +112,7 @@ struct Shared {
 class Search {
  public:
   Search(Engine& e, Input& input, const std::string& file, int maxNodes)
-      : engine_(e), file_(file), maxNodes_(maxNodes) {
+      : engine_(e), file_(file), maxNodes_(maxNodes), source_(e) {
     input.addSource(&source_);
     input.setRecorder(&recorder_);
     shared_ = static_cast<Shared*>(
