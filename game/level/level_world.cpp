@@ -5,7 +5,7 @@
 namespace Velbrin {
 
 void LevelWorld::describe(engine::TypeBuilder<LevelWorld>& type) {
-  ENGINE_FIELDS(type, variant, music, title, props, propSpacing, sky, skyBottom);
+  ENGINE_FIELDS(type, variant, music, title, title_id, props, propSpacing, sky, skyBottom);
 }
 
 }  // namespace Velbrin

@@ -10,6 +10,7 @@
 #include "engine/ui/text_mesh.hpp"
 #include "game/level/level_world.hpp"
 #include "game/ui/decorations.hpp"
+#include "game/ui/language_labels.hpp"
 #include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
@@ -65,8 +66,13 @@ LevelWorld* dressLevel(Engine& e, Object& base, const LevelLayout& layout) {
     sfx->bg_musik = AudioClips::find(world->music);
     if (!sfx->bg_musik) logError(name + ": no sound '" + world->music + "' for the world's music");
   }
-  if (Object* subtitle = base.find("Judul/Banner/Subtitle"))
+  if (Object* subtitle = base.find("Judul/Banner/Subtitle")) {
     if (auto* text = subtitle->getComponent<TextMesh>()) text->text = world->title;
+    if (auto* label = subtitle->getComponent<ChangeTextController>()) {
+      label->bahasa_inggris = world->title;
+      label->bahasa_indo = world->title_id;
+    }
+  }
   return world;
 }
 

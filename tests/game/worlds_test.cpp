@@ -13,6 +13,9 @@
 #include "tests/game/run_report.hpp"
 #include "game/session.hpp"
 #include "game/ui/decorations.hpp"
+#include "game/ui/game_language_manager.hpp"
+#include "engine/store/settings_store.hpp"
+#include "engine/ui/text_mesh.hpp"
 
 namespace Velbrin::testing {
 namespace {
@@ -31,6 +34,13 @@ class ShippedLevel {
     return session_.ok();
   }
   engine::Engine& eng() { return session_.engine(); }
+  engine::SettingsStore& store() { return session_.store(); }
+  std::string subtitle() {
+    engine::Object* level = eng().findObject("Level");
+    engine::Object* o = level ? level->find("Judul/Banner/Subtitle") : nullptr;
+    auto* t = o ? o->getComponent<engine::TextMesh>() : nullptr;
+    return t ? t->text : "";
+  }
   LevelWorld* world() { return eng().findObjectOfType<LevelWorld>(); }
   engine::Color sky() {
     engine::Object* cam = eng().findObject("Level/Main Camera");
@@ -113,6 +123,17 @@ TEST(ShippedWorlds, FirstLevelsOfMapOneAndFourLookAndSoundDifferent) {
   for (EnemyAI* m : monsters)
     for (auto* s : m->object().getComponentsInChildren<engine::SpriteRenderer>()) EXPECT_EQ(s->variant, "fortress");
   EXPECT_EQ(Log::errorCount(), 0);
+}
+
+// The world's name under the level's banner, in the player's language.
+TEST(ShippedWorlds, BannerNamesTheWorldInThePlayersLanguage) {
+  ShippedLevel game;
+  ASSERT_TRUE(game.load(39));
+  EXPECT_EQ(game.subtitle(), "SKY FORTRESS");
+  game.store().setInt("LANGUAGE", 1);
+  if (GameLanguageManager::Instance) GameLanguageManager::Instance->Language = 1;
+  ASSERT_TRUE(game.load(39));
+  EXPECT_EQ(game.subtitle(), "BENTENG LANGIT");
 }
 
 std::string readFile(const std::string& path) {
