@@ -6,6 +6,21 @@
 #include "app/options.hpp"
 #include "app/runtime.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+namespace {
+const velbrin_app::Runtime* g_runtime = nullptr;
+}
+
+// The page reads the run's report line (scene, level counters, errors) for its own checks.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* velbrin_report() {
+  static std::string line;
+  line = g_runtime ? g_runtime->reportLine() : "{}";
+  return line.c_str();
+}
+#endif
+
 int main(int argc, char** argv) {
   // A write past the file-size limit then fails like a full disk (the save keeps its old copy)
   // instead of the signal ending the game.
@@ -22,5 +37,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   velbrin_app::Runtime runtime(*options);
+#ifdef __EMSCRIPTEN__
+  g_runtime = &runtime;
+#endif
   return runtime.run();
 }

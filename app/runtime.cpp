@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/frame_loop.hpp"
 #include "app/proof_search.hpp"
 #include "app/sample_behaviours.hpp"
 #include "engine/core/log.hpp"
@@ -67,6 +68,7 @@ bool Runtime::setUp() {
     session_->store().setInt(Velbrin::PlayerPrefs_TAG::TAG_LEVEL_TYPE, *options_.difficulty);
     Velbrin::LevelManager::setLevelType(static_cast<Velbrin::LevelType>(*options_.difficulty));
   }
+  addReportFields();
   if (options_.scene) return session_->engine().scenes().loadScene(*options_.scene);
   return session_->engine().scenes().loadScene(options_.level.value_or(0));
 }
@@ -115,38 +117,48 @@ int Runtime::run() {
 
 bool Runtime::runHeadless(int64_t budget) {
   const float dt = static_cast<float>(1.0 / options_.fps);
-  int64_t frames = 0;
-  while (frames < budget && !Device::quitRequested()) {
+  while (frames_ < budget && !Device::quitRequested()) {
     // The screenshot is of the last frame: ask for it before that frame is drawn.
-    if (options_.screenshot && frames == budget - 1) session_->render()->requestScreenshot(*options_.screenshot);
+    if (options_.screenshot && frames_ == budget - 1) session_->render()->requestScreenshot(*options_.screenshot);
     session_->engine().runFrame(dt);
-    ++frames;
+    ++frames_;
   }
-  return finish(frames);
+  return finish();
 }
 
 bool Runtime::runWindowed(int64_t frameLimit) {
   using Clock = std::chrono::steady_clock;
   const std::optional<double> secondsLimit = options_.seconds;
   auto start = Clock::now(), last = start;
-  int64_t frames = 0;
-  while (!Device::quitRequested() && (frameLimit < 0 || frames < frameLimit)) {
+  bool ok = true;
+  runFrameLoop([=, this, &ok]() mutable {
+    if (Device::quitRequested() || (frameLimit >= 0 && frames_ >= frameLimit)) {
+      ok = finish();
+      return false;
+    }
     auto now = Clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
     double elapsed = std::chrono::duration<double>(now - start).count();
-    const bool lastFrame = (secondsLimit && elapsed >= *secondsLimit) || (frameLimit >= 0 && frames == frameLimit - 1);
+    const bool lastFrame = (secondsLimit && elapsed >= *secondsLimit) || (frameLimit >= 0 && frames_ == frameLimit - 1);
     if (options_.screenshot && lastFrame) session_->render()->requestScreenshot(*options_.screenshot);
-    session_->engine().runFrame(frames == 0 ? 1.0f / 60 : dt);
-    ++frames;
-    if (secondsLimit && elapsed >= *secondsLimit) break;
-  }
-  return finish(frames);
+    // The built-in player steers by frames: it gets the fixed frame duration of headless runs,
+    // so a windowed or browser run of it plays as the headless one does.
+    if (options_.bot) dt = static_cast<float>(1.0 / options_.fps);
+    session_->engine().runFrame(frames_ == 0 ? 1.0f / 60 : dt);
+    ++frames_;
+    if (secondsLimit && elapsed >= *secondsLimit) {
+      ok = finish();
+      return false;
+    }
+    return true;
+  });
+  return ok;
 }
 
 std::string Runtime::windowFile() { return Device::dataDirectory() + "/window.json"; }
 
-bool Runtime::finish(int64_t frames) {
+bool Runtime::finish() {
   // A file the run was asked for and did not write fails the run, after the report.
   bool ok = !recorder_ || recorder_->save(*options_.recordFile);
   if (auto window = session_->render() ? session_->render()->renderer().windowPlacement() : std::nullopt)
@@ -155,22 +167,25 @@ bool Runtime::finish(int64_t frames) {
     logError("screenshot " + *options_.screenshot + " was not written");
     ok = false;
   }
-  if (options_.report) printReport(frames);
+  if (options_.report) {
+    std::printf("%s\n", reportLine().c_str());
+    std::fflush(stdout);
+  }
   return ok;
 }
 
-void Runtime::printReport(int64_t frames) const {
-  RunReport::addFiller([&](nlohmann::ordered_json& j) {
+std::string Runtime::reportLine() const { return RunReport::build(kReportFields).dump(); }
+
+void Runtime::addReportFields() {
+  RunReport::addFiller([this](nlohmann::ordered_json& j) {
     engine::Engine& e = session_->engine();
     const auto& scene = e.scenes().activeScene();
     j["scene"] = scene.name;
     j["build_index"] = scene.buildIndex;
-    j["frames"] = frames;
+    j["frames"] = frames_;
     j["game_time"] = e.time().time;
     j["errors"] = Log::errorCount();
   });
-  std::printf("%s\n", RunReport::build(kReportFields).dump().c_str());
-  std::fflush(stdout);
 }
 
 }  // namespace velbrin_app

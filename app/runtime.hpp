@@ -15,6 +15,8 @@ class Runtime {
   explicit Runtime(const Options& options);
   ~Runtime();
   int run();
+  // The run's summary as one JSON line (what --report prints at exit); the web page reads it too.
+  std::string reportLine() const;
 
  private:
   bool setUp();
@@ -23,15 +25,16 @@ class Runtime {
   // False when a file the run was asked to write (a recording, a screenshot) was not written.
   bool runHeadless(int64_t budget);
   bool runWindowed(int64_t budget);
-  bool finish(int64_t frames);
+  bool finish();
   static std::string windowFile();  // the window's size and full-screen state between runs
-  void printReport(int64_t frames) const;
+  void addReportFields();
 
   Options options_;
   std::unique_ptr<Velbrin::Session> session_;
   std::unique_ptr<engine::InputRecorder> recorder_;
   std::unique_ptr<engine::InputReplay> replay_;
   std::unique_ptr<engine::InputSource> bot_;
+  int64_t frames_ = 0;
 };
 
 }  // namespace velbrin_app

@@ -7,7 +7,7 @@
 #include "engine/content/content_library.hpp"
 #include "engine/core/log.hpp"
 #include "engine/device/device.hpp"
-#include "engine/net/curl_web_requests.hpp"
+#include "engine/net/network_web_requests.hpp"
 #include "engine/net/scripted_web_requests.hpp"
 #include "engine/services/build_settings.hpp"
 #include "engine/services/local_game_services.hpp"
@@ -80,7 +80,7 @@ bool Session::setUp(const SessionSettings& s) {
   BuildSettings::load(s.contentDir + "/config/build.json");
   if (!BuildSettings::current().version.empty()) Device::setAppVersion(BuildSettings::current().version);
   if (s.network) {
-    web_ = std::make_unique<CurlWebRequests>();
+    web_ = makeNetworkWebRequests();
   } else {
     auto scripted = std::make_unique<ScriptedWebRequests>();
     scripted->online = s.online;

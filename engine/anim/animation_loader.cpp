@@ -1,11 +1,12 @@
 #include "engine/anim/animation_loader.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/number_text.hpp"
 
 namespace engine {
 namespace {
@@ -214,8 +215,7 @@ AnimatorCondition readCondition(const AnimatorController& c, const FileJson& j, 
     return cond;
   }
   double v = 0;
-  auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-  if (ec != std::errc() || end != value.data() + value.size() || value.empty() || !std::isfinite(v))
+  if (!parseNumber(value, v) || !std::isfinite(v))
     fail(at + "'" + value + "' is not a number");
   if (type == AnimatorParameterType::Int && !isInt(v)) fail(at + "an int compares with a whole number of int range");
   cond.threshold = v;

@@ -1,5 +1,14 @@
 #pragma once
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The web build's C++ library (Emscripten's) still keeps coroutines under std::experimental.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace std
+#endif
 #include <cstdint>
 #include <functional>
 #include <vector>

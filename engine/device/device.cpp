@@ -6,7 +6,9 @@
 
 #include "engine/core/log.hpp"
 
-#if defined(__unix__) || defined(__APPLE__)
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#elif defined(__unix__) || defined(__APPLE__)
 #include <spawn.h>
 #include <sys/wait.h>
 extern char** environ;
@@ -80,7 +82,11 @@ bool Device::openUrl(const std::string& url) {
     return false;
   }
   state().lastUrl = url;
-#if defined(__unix__) || defined(__APPLE__)
+#if defined(__EMSCRIPTEN__)
+  // In the browser the page opens it in a new tab, away from the game.
+  EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+  return true;
+#elif defined(__unix__) || defined(__APPLE__)
   // The address goes to the opener as one argument; no shell sees it.
   const char* opener = std::getenv("VELBRIN_URL_OPENER");
   std::string program = opener && *opener ? opener : "xdg-open";

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "engine/net/network_web_requests.hpp"
 
 namespace engine {
 namespace {
@@ -26,6 +27,8 @@ void initCurlOnce() {
 }
 
 }  // namespace
+
+std::unique_ptr<WebRequests> makeNetworkWebRequests() { return std::make_unique<CurlWebRequests>(); }
 
 CurlWebRequests::CurlWebRequests() {
   initCurlOnce();

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/log.hpp"
+#include "engine/core/number_text.hpp"
 
 namespace engine {
 namespace {
@@ -44,10 +45,7 @@ std::vector<Word> words(std::string_view line) {
 }
 
 // "nan" and "inf" read as floats too, and would pass every later range check.
-bool toFloat(std::string_view s, float& v) {
-  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
-}
+bool toFloat(std::string_view s, float& v) { return parseNumber(s, v) && std::isfinite(v); }
 bool toInt(std::string_view s, int& v) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();

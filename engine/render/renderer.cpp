@@ -13,6 +13,13 @@ Renderer*& currentRenderer() {
   return r;
 }
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;  // the software renderer's own format
+#ifdef __EMSCRIPTEN__
+// A phone's browser draws the canvas at CSS pixels: its device pixels (up to three a side) would
+// cost the frame rate several times over, and the pixel art gains nothing from them.
+constexpr Uint32 kHighDpi = 0;
+#else
+constexpr Uint32 kHighDpi = SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
 }  // namespace
 
 Renderer* Renderer::currentOrNull() { return currentRenderer(); }
@@ -48,7 +55,7 @@ bool Renderer::open(const RendererSettings& settings) {
       return false;
     }
     startedVideo_ = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | kHighDpi;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                settings.height, flags);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/core/number_text.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
@@ -73,8 +74,7 @@ std::optional<float> CloudRecord::parseFloat(std::string_view s) {
     if (c == ',') c = '.';
   if (t.empty()) return std::nullopt;
   float v = 0;
-  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+  if (!engine::parseNumber(t, v) || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 

@@ -1,8 +1,7 @@
 #include "game/shop/item_shop.hpp"
 
-#include <charconv>
-
 #include "engine/core/log.hpp"
+#include "engine/core/number_text.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/button.hpp"
@@ -92,11 +91,7 @@ void replaceWords(const std::vector<engine::Text*>& labels, const char* a, const
 }
 
 // The default text of a float: the shortest decimal that reads back the same ("7.4", "9").
-std::string floatText(float v) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
+std::string floatText(float v) { return engine::shortestText(v); }
 
 }  // namespace
 

@@ -1,0 +1,40 @@
+#include "app/frame_loop.hpp"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page counts frames for its frame-rate figure (web/velbrin_library.js).
+extern "C" void velbrin_frame_done();
+#endif
+
+namespace velbrin_app {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+std::function<bool()>& loopFrame() {
+  static std::function<bool()> frame;
+  return frame;
+}
+
+void browserFrame() {
+  if (!loopFrame()()) {
+    emscripten_cancel_main_loop();
+    return;
+  }
+  velbrin_frame_done();
+}
+}  // namespace
+
+void runFrameLoop(std::function<bool()> frame) {
+  loopFrame() = std::move(frame);
+  // 0: at the display's own rate (requestAnimationFrame); true: do not return to the caller.
+  emscripten_set_main_loop(browserFrame, 0, true);
+}
+#else
+void runFrameLoop(std::function<bool()> frame) {
+  while (frame()) {
+  }
+}
+#endif
+
+}  // namespace velbrin_app

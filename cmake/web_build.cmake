@@ -1,0 +1,9 @@
+# The web build (Emscripten). Its libraries come from scripts/build-web-deps.sh as static builds,
+# whose CMake packages name their targets <name>-static; the engine links the plain names.
+find_package(SDL2 REQUIRED GLOBAL)
+foreach(lib SDL2_ttf SDL2_mixer SDL2_image)
+  find_package(${lib} REQUIRED GLOBAL)
+  if(NOT TARGET ${lib}::${lib})
+    add_library(${lib}::${lib} ALIAS ${lib}::${lib}-static)
+  endif()
+endforeach()
