@@ -7,3 +7,4 @@ foreach(lib SDL2_ttf SDL2_mixer SDL2_image)
     add_library(${lib}::${lib} ALIAS ${lib}::${lib}-static)
   endif()
 endforeach()
+add_compile_options(-Wno-deprecated-experimental-coroutine)  # the std::experimental coroutines above
