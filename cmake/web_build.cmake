@@ -8,3 +8,7 @@ foreach(lib SDL2_ttf SDL2_mixer SDL2_image)
   endif()
 endforeach()
 add_compile_options(-Wno-deprecated-experimental-coroutine)  # the std::experimental coroutines above
+# The engine catches what its parsers throw (a malformed file is logged, not fatal); Emscripten
+# leaves catching out unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

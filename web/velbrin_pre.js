@@ -51,16 +51,17 @@
     ENV.XDG_DATA_HOME = dataRoot;  // the game keeps its data in $XDG_DATA_HOME/velbrin
     FS.mkdir(dataRoot);
     FS.mount(IDBFS, {}, dataRoot);
-    watch('write', function (stream) { return stream && underData(stream.path); });
-    watch('rename', function (from, to) { return underData(from) || underData(to); });
-    watch('unlink', underData);
-    watch('rmdir', underData);
-    watch('mkdir', underData);
-    watch('truncate', underData);
-    watch('ftruncate', function (fd) { var s = FS.getStream(fd); return s && underData(s.path); });
     addRunDependency('velbrin-data');
     FS.syncfs(true, function (error) {
       if (error) console.error('velbrin: the browser storage could not be read, starting without saved data: ' + error);
+      // Watched only from here: loading the stored files writes them too.
+      watch('write', function (stream) { return stream && underData(stream.path); });
+      watch('rename', function (from, to) { return underData(from) || underData(to); });
+      watch('unlink', underData);
+      watch('rmdir', underData);
+      watch('mkdir', underData);
+      watch('truncate', underData);
+      watch('ftruncate', function (fd) { var s = FS.getStream(fd); return s && underData(s.path); });
       removeRunDependency('velbrin-data');
     });
   });

@@ -1,0 +1,217 @@
+// The web build played in Debian's Chromium, headless, as a phone held sideways: the page reaches
+// the home screen, a level is played with fingers on the on-screen controls, progress outlives a
+// reload, and the page's frame rate is measured. Needs VELBRIN_WEB_SITE (the built site folder).
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
+const site = process.env.VELBRIN_WEB_SITE || path.join(root, 'build-web/game/site');
+const shots = process.env.VELBRIN_WEB_SCREENSHOTS || path.join(root, 'build-web/screenshots');
+const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+const phoneAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36';
+
+let server, browser, profile, base;
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = createServer();
+    probe.once('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+async function waitForServer(url) {
+  for (let i = 0; i < 100; i++) {
+    try {
+      if ((await fetch(url)).ok) return;
+    } catch { /* not up yet */ }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error('the web server did not start at ' + url);
+}
+
+function chromiumPath() {
+  if (process.env.VELBRIN_CHROMIUM) return process.env.VELBRIN_CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
+}
+
+before(async () => {
+  const port = await freePort();
+  server = spawn('python3', [path.join(root, 'web/serve.py'), '--port', String(port), '--directory', site], { stdio: 'ignore' });
+  base = `http://127.0.0.1:${port}/`;
+  await waitForServer(base);
+  profile = mkdtempSync(path.join(tmpdir(), 'velbrin-chromium-'));
+  mkdirSync(shots, { recursive: true });
+  const args = ['--headless=new', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses to start as root otherwise
+  browser = await puppeteer.launch({ executablePath: chromiumPath(), args, userDataDir: profile, protocolTimeout: 60000 });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+  if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+async function openPhonePage(query = '') {
+  const page = await browser.newPage();
+  await page.emulate({ viewport: phone, userAgent: phoneAgent });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error' && !/WebGL|Failed to load resource/.test(m.text())) errors.push(m.text()); });
+  await page.goto(base + query, { waitUntil: 'load' });
+  return { page, errors };
+}
+
+const report = (page) => page.evaluate(() => (typeof Module !== 'undefined' && Module.report ? Module.report() : null)).catch(() => null);
+
+async function waitFor(page, what, check, seconds, everyMs = 250) {
+  const until = Date.now() + seconds * 1000;
+  let last = null;
+  while (Date.now() < until) {
+    last = await report(page);
+    if (last && check(last)) return last;
+    await new Promise((r) => setTimeout(r, everyMs));
+  }
+  throw new Error(`${what} not seen in ${seconds} s; last report ${JSON.stringify(last)}`);
+}
+
+// Where a control of the level's interface is on the page: the interface is laid out on a
+// 1920 x 1080 reference scaled halfway (in log space) between matching width and height.
+function controlAt(anchorX, x, y) {
+  const scale = Math.sqrt((phone.width / 1920) * (phone.height / 1080));
+  const width = phone.width / scale;
+  return { x: (anchorX * width + x) * scale, y: phone.height - y * scale };
+}
+const controls = {
+  joystick: controlAt(0, 230, 230),
+  jump: controlAt(1, -200, 190),
+  sword: controlAt(1, -430, 150),
+  shuriken: controlAt(1, -330, 380),
+};
+
+// Several fingers at once through the DevTools touch events.
+class Fingers {
+  constructor(session) { this.session = session; this.down_ = new Map(); }
+  points() { return [...this.down_.entries()].map(([id, p]) => ({ x: p.x, y: p.y, id })); }
+  async press(id, p) { this.down_.set(id, p); await this.session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: this.points() }); }
+  async move(id, p) { this.down_.set(id, p); await this.session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: this.points() }); }
+  async lift(id) {
+    this.down_.delete(id);
+    if (this.down_.size) await this.session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: this.points() });
+    else await this.session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+}
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function frameRate(page, seconds) {
+  const samples = [];
+  for (let i = 0; i < seconds; i++) {
+    await pause(1000);
+    samples.push(await page.evaluate(() => Module.velbrinFps));
+  }
+  return samples.reduce((a, b) => a + b, 0) / samples.length;
+}
+
+test('the page fills the phone screen, loads with its bar and reaches the home screen', async () => {
+  const { page, errors } = await openPhonePage();
+  const home = await waitFor(page, 'the home screen', (r) => r.scene === 'Home', 90);
+  const layout = await page.evaluate(() => ({
+    canvas: [Module.canvas.width, Module.canvas.height],
+    loadingShown: getComputedStyle(document.getElementById('loading')).display !== 'none',
+  }));
+  assert.deepEqual(layout.canvas, [phone.width, phone.height]);
+  assert.equal(layout.loadingShown, false);
+  assert.equal(home.errors, 0);
+  // The first tap asks for full screen and lets the audio start.
+  await page.touchscreen.tap(phone.width / 2, 20);
+  await pause(500);
+  const afterTap = await page.evaluate(() => ({
+    fullscreen: !!document.fullscreenElement,
+    audio: Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none',
+  }));
+  assert.equal(afterTap.fullscreen, true);
+  assert.equal(afterTap.audio, 'running');
+  const fps = await frameRate(page, 5);
+  console.log(`home screen: ${fps.toFixed(1)} frames a second`);
+  assert.ok(fps >= 50, `the home screen ran at ${fps.toFixed(1)} frames a second`);
+  await page.screenshot({ path: path.join(shots, 'home.png') });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('fingers on the joystick and buttons play level 1', async () => {
+  const { page, errors } = await openPhonePage('?level=9');
+  // The controls show once the level's title has gone and the hero has landed.
+  const start = await waitFor(page, 'level 1 ready to play', (r) => r.scene === 'Map1_Level1' && r.hero_alive && r.game_time > 6, 60);
+  const fingers = new Fingers(await page.createCDPSession());
+  const { joystick, jump, sword, shuriken } = controls;
+  const right = { x: joystick.x + 45, y: joystick.y };
+
+  // One finger holds the joystick right while the others press the buttons.
+  await fingers.press(1, joystick);
+  await fingers.move(1, right);
+  const running = await waitFor(page, 'the hero running right to the first wall', (r) => r.hero_x > start.hero_x + 8, 10);
+  await fingers.press(2, jump);
+  const jumping = await waitFor(page, 'a jump over the wall', (r) => r.hero_y > running.hero_y + 1, 5);
+  await fingers.lift(2);
+  // Over the wall lies a pack of shurikens; the joystick is let go before the gap after it.
+  const over = await waitFor(page, 'the hero past the wall at the shurikens', (r) => r.hero_alive && r.hero_x > 5.8, 10, 20);
+  assert.ok(over.hero_x > jumping.hero_x, 'the hero kept running while the other finger jumped');
+  // Back left, away from the gap, to fight and throw there.
+  await fingers.move(1, { x: joystick.x - 45, y: joystick.y });
+  await waitFor(page, 'the hero back on the floor before the gap', (r) => r.hero_alive && r.hero_x < 4.5 && Math.abs(r.hero_y - running.hero_y) < 0.2, 5, 20);
+  await fingers.lift(1);
+  await waitFor(page, 'the shurikens picked up', (r) => r.ammo > 0, 5);
+
+  await fingers.press(2, sword);
+  await pause(100);
+  await fingers.lift(2);
+  await pause(400);
+  await page.screenshot({ path: path.join(shots, 'level.png') });
+
+  const beforeThrow = await report(page);
+  await fingers.press(3, shuriken);
+  await pause(100);
+  await fingers.lift(3);
+  const thrown = await waitFor(page, 'a shuriken thrown', (r) => r.hero_alive && r.ammo === beforeThrow.ammo - 1, 5);
+
+  const fps = await frameRate(page, 5);
+  console.log(`level 1: ${fps.toFixed(1)} frames a second`);
+  assert.ok(fps >= 50, `level 1 ran at ${fps.toFixed(1)} frames a second`);
+  assert.equal(thrown.errors, 0);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a level finished before a reload is still finished after it', async () => {
+  // The built-in player clears level 1 and the game stores the next level as reached. It
+  // plays with a fixed frame duration; should a run still fail, it is played again.
+  const { page, errors } = await openPhonePage('?level=9&bot');
+  let won = null;
+  for (let attempt = 0; attempt < 4 && !won; attempt++) {
+    if (attempt) await page.reload({ waitUntil: 'load' });
+    const end = await waitFor(page, 'level 1 played to its end', (r) => r.scene === 'Map1_Level1' && r.outcome !== 'playing', 150);
+    if (end.outcome === 'won') won = end;
+  }
+  assert.ok(won, 'the built-in player cleared level 1');
+  assert.equal(won.level_reached, 10);
+  await page.waitForFunction(() => !Module.velbrinStorageBusy(), { timeout: 10000 });
+  await page.goto(base + '?level=9', { waitUntil: 'load' });
+  const again = await waitFor(page, 'the level after the reload', (r) => r.scene === 'Map1_Level1', 60);
+  assert.equal(again.level_reached, 10);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
