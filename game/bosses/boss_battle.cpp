@@ -184,33 +184,10 @@ void BossBattle::onDestroy() {
 }
 
 void BossBattle::describe(TypeBuilder<BossBattle>& type) {
-  using B = BossBattle;
-  type.field("isReadyToBattle", &B::isReadyToBattle)
-      .field("itemSpawner", &B::itemSpawner)
-      .field("dialogTriggerOnDead", &B::dialogTriggerOnDead)
-      .field("meleeCollider", &B::meleeCollider)
-      .field("boss_name", &B::boss_name)
-      .field("HealthPoint", &B::HealthPoint)
-      .field("min_dmg", &B::min_dmg)
-      .field("max_dmg", &B::max_dmg)
-      .field("speed", &B::speed)
-      .field("damageOnHead", &B::damageOnHead)
-      .field("moveRight", &B::moveRight)
-      .field("sesion", &B::sesion)
-      .field("range2", &B::range2)
-      .field("CastPoint2", &B::CastPoint2)
-      .field("ground", &B::ground)
-      .field("attack_1_sound", &B::attack_1_sound)
-      .field("attack_2_sound", &B::attack_2_sound)
-      .field("kena_pedang", &B::kena_pedang)
-      .field("kena_kunai", &B::kena_kunai)
-      .field("dead_sound", &B::dead_sound)
-      .field("GoldReward", &B::GoldReward)
-      .op("SetAtrribute", &B::SetAtrribute)
-      .op("Melee1", &B::Melee1)
-      .op("Melee2", &B::Melee2)
-      .op("PlaydeadSound", &B::PlaydeadSound)
-      .op("Dead", &B::Dead);
+  ENGINE_FIELDS(type, isReadyToBattle, itemSpawner, dialogTriggerOnDead, meleeCollider, boss_name,
+      HealthPoint, min_dmg, max_dmg, speed, damageOnHead, moveRight, sesion, range2, CastPoint2, ground,
+      attack_1_sound, attack_2_sound, kena_pedang, kena_kunai, dead_sound, GoldReward);
+  ENGINE_OPS(type, SetAtrribute, Melee1, Melee2, PlaydeadSound, Dead);
 }
 
 }  // namespace Velbrin

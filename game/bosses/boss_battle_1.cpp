@@ -63,7 +63,7 @@ void BossBattle1::disableBodyColliders() {
 
 void BossBattle1::describe(TypeBuilder<BossBattle1>& type) {
   type.describeBase<BossBattle>();
-  type.field("range", &BossBattle1::range).field("CastPoint", &BossBattle1::CastPoint).field("player", &BossBattle1::player);
+  ENGINE_FIELDS(type, range, CastPoint, player);
 }
 
 }  // namespace Velbrin

@@ -100,12 +100,8 @@ Object& BossBattle2::removedByDeadZone() { return object().parent() ? *object().
 
 void BossBattle2::describe(TypeBuilder<BossBattle2>& type) {
   type.describeBase<BossBattle>();
-  using B = BossBattle2;
-  type.field("laser_eye", &B::laser_eye)
-      .field("laser_eye2", &B::laser_eye2)
-      .field("bullet", &B::bullet)
-      .field("laser_sound", &B::laser_sound)
-      .op("Shoot_Laser_Event", &B::Shoot_Laser_Event);
+  ENGINE_FIELDS(type, laser_eye, laser_eye2, bullet, laser_sound);
+  ENGINE_OPS(type, Shoot_Laser_Event);
 }
 
 }  // namespace Velbrin

@@ -41,8 +41,7 @@ void CanvasHealthBossController::Destroy() {
 }
 
 void CanvasHealthBossController::describe(TypeBuilder<CanvasHealthBossController>& type) {
-  using C = CanvasHealthBossController;
-  type.field("boss_name", &C::boss_name).field("HpSlider", &C::HpSlider).field("fill", &C::fill);
+  ENGINE_FIELDS(type, boss_name, HpSlider, fill);
 }
 
 }  // namespace Velbrin

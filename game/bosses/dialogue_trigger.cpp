@@ -36,7 +36,7 @@ void DialogueTrigger::onTriggerEnter(Collider& other) {
 }
 
 void DialogueTrigger::describe(TypeBuilder<DialogueTrigger>& type) {
-  type.field("DisableOnAwake", &DialogueTrigger::DisableOnAwake).field("dialogType", &DialogueTrigger::dialogType);
+  ENGINE_FIELDS(type, DisableOnAwake, dialogType);
 }
 
 }  // namespace Velbrin

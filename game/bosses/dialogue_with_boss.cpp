@@ -117,13 +117,8 @@ void DialogueWithBoss::onLineClosed() {
 }
 
 void DialogueWithBoss::describe(TypeBuilder<DialogueWithBoss>& type) {
-  using D = DialogueWithBoss;
-  type.field("DialogManager", &D::DialogManager)
-      .field("hide_obj", &D::hide_obj)
-      .op("PlayDialogStateAwake", &D::PlayDialogStateAwake)
-      .op("PlayDialogStateOnDead", &D::PlayDialogStateOnDead)
-      .op("HideUI", &D::HideUI)
-      .op("ShowUI", &D::ShowUI);
+  ENGINE_FIELDS(type, DialogManager, hide_obj);
+  ENGINE_OPS(type, PlayDialogStateAwake, PlayDialogStateOnDead, HideUI, ShowUI);
 }
 
 }  // namespace Velbrin

@@ -27,11 +27,7 @@ void ItemSpawn::drop(const Ref<Object>& at) {
 }
 
 void ItemSpawn::describe(TypeBuilder<ItemSpawn>& type) {
-  type.field("spawn_obj", &ItemSpawn::spawn_obj)
-      .field("spawn_transfrom", &ItemSpawn::spawn_transfrom)
-      .field("spawn_transfrom2", &ItemSpawn::spawn_transfrom2)
-      .field("spawn_transfrom3", &ItemSpawn::spawn_transfrom3)
-      .field("spawn_transfrom4", &ItemSpawn::spawn_transfrom4);
+  ENGINE_FIELDS(type, spawn_obj, spawn_transfrom, spawn_transfrom2, spawn_transfrom3, spawn_transfrom4);
 }
 
 }  // namespace Velbrin

@@ -60,9 +60,7 @@ void meleeBoss::spawnNumber(int damage, Vec2 at) {
 }
 
 void meleeBoss::describe(TypeBuilder<meleeBoss>& type) {
-  type.field("playerCanKnockedUp", &meleeBoss::playerCanKnockedUp)
-      .field("knockBackForce", &meleeBoss::knockBackForce)
-      .field("textDamage", &meleeBoss::textDamage);
+  ENGINE_FIELDS(type, playerCanKnockedUp, knockBackForce, textDamage);
 }
 
 }  // namespace Velbrin
