@@ -7,20 +7,18 @@
 
 namespace engine {
 namespace {
-AnimationSystem* g_current = nullptr;
 }
 
-AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine), previous_(g_current) {
+AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
   engine_.addSubsystem(this);
-  g_current = this;
 }
 
 AnimationSystem::~AnimationSystem() {
   engine_.removeSubsystem(this);
-  if (g_current == this) g_current = previous_;
+  resignCurrent();
 }
 
-AnimationSystem* AnimationSystem::current() { return g_current; }
+AnimationSystem* AnimationSystem::current() { return currentInstance(); }
 
 template <class T>
 void AnimationSystem::stepAll(std::vector<T*>& scratch) {

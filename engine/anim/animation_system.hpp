@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 
 namespace engine {
@@ -13,7 +14,7 @@ class ParticleSystem;
 // after the routines, with the frame's game time (or real time for the Unscaled ones). Joins the
 // engine's frame when constructed and leaves it when destroyed, which must come before the
 // engine's own end.
-class AnimationSystem : public Subsystem {
+class AnimationSystem : public Subsystem, public CurrentInstance<AnimationSystem> {
  public:
   explicit AnimationSystem(Engine& engine);
   ~AnimationSystem() override;
@@ -30,7 +31,6 @@ class AnimationSystem : public Subsystem {
   void stepAll(std::vector<T*>& scratch);
 
   Engine& engine_;
-  AnimationSystem* previous_;
   std::vector<Animator*> animators_;
   std::vector<SimpleAnimation*> simpleAnimations_;
   std::vector<ParticleSystem*> particleSystems_;

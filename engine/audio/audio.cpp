@@ -8,22 +8,20 @@
 
 namespace engine {
 namespace {
-Audio* g_current = nullptr;
 constexpr float kMinPitch = 0.01f;
 }  // namespace
 
-Audio::Audio(AudioBackend& backend) : backend_(backend), previous_(g_current) {
+Audio::Audio(AudioBackend& backend) : backend_(backend) {
   lastClock_ = clock();
-  g_current = this;
 }
 
 Audio::~Audio() {
   for (const Voice& v : voices_) backend_.stop(v.id);
-  if (g_current == this) g_current = previous_;
+  resignCurrent();
 }
 
-Audio& Audio::current() { return *g_current; }
-Audio* Audio::currentOrNull() { return g_current; }
+Audio& Audio::current() { return *currentInstance(); }
+Audio* Audio::currentOrNull() { return currentInstance(); }
 
 double Audio::clock() const {
   Engine* e = Engine::currentOrNull();
@@ -114,13 +112,19 @@ void Audio::refresh() {
   }
 }
 
-float AudioListener::volume() { return g_current ? g_current->listenerVolume() : 1.0f; }
-void AudioListener::setVolume(float volume) {
-  if (g_current) g_current->setListenerVolume(volume);
+float AudioListener::volume() {
+  Audio* a = Audio::currentOrNull();
+  return a ? a->listenerVolume() : 1.0f;
 }
-bool AudioListener::paused() { return g_current && g_current->listenerPaused(); }
+void AudioListener::setVolume(float volume) {
+  if (Audio* a = Audio::currentOrNull()) a->setListenerVolume(volume);
+}
+bool AudioListener::paused() {
+  Audio* a = Audio::currentOrNull();
+  return a && a->listenerPaused();
+}
 void AudioListener::setPaused(bool paused) {
-  if (g_current) g_current->setListenerPaused(paused);
+  if (Audio* a = Audio::currentOrNull()) a->setListenerPaused(paused);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio_backend.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace engine {
 // sound and a pause of all sound). Time is the real clock, so sounds run on at a time scale of 0;
 // the game holds them with the listener's pause. The backend outlives the Audio; the last Audio
 // constructed is current while it lives.
-class Audio : public Subsystem {
+class Audio : public Subsystem, public CurrentInstance<Audio> {
  public:
   explicit Audio(AudioBackend& backend);
   ~Audio() override;  // stops every voice
@@ -58,7 +59,6 @@ class Audio : public Subsystem {
   float listenerVolume_ = 1;
   bool listenerPaused_ = false;
   double lastClock_ = 0;
-  Audio* previous_ = nullptr;
 };
 
 // The listener of the current Audio, as the game reaches it. Without an Audio: volume 1, not

@@ -5,26 +5,16 @@
 #include "engine/core/log.hpp"
 
 namespace engine {
-namespace {
-Engine* g_current = nullptr;
-Engine* g_previous = nullptr;
-
-
-}  // namespace
-
 bool Engine::phaseBefore(const Behaviour* a, const Behaviour* b) {
   int oa = a->type_->executionOrder, ob = b->type_->executionOrder;
   return oa != ob ? oa < ob : a->seq_ < b->seq_;
 }
 
-Engine::Engine() {
-  g_previous = g_current;
-  g_current = this;
-}
+Engine::Engine() = default;
 
 Engine::~Engine() {
   shutDown();
-  if (g_current == this) g_current = g_previous;
+  resignCurrent();
 }
 
 void Engine::shutDown() {
@@ -41,8 +31,8 @@ void Engine::shutDown() {
   owned_.clear();
 }
 
-Engine& Engine::current() { return *g_current; }
-Engine* Engine::currentOrNull() { return g_current; }
+Engine& Engine::current() { return *currentInstance(); }
+Engine* Engine::currentOrNull() { return currentInstance(); }
 
 void Engine::removeSubsystem(Subsystem* s) {
   subsystems_.erase(std::remove(subsystems_.begin(), subsystems_.end(), s), subsystems_.end());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/current_instance.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/scene_manager.hpp"
@@ -30,7 +31,7 @@ class Subsystem {
 
 // The engine: owns every object, runs the frame loop and the routines, loads scenes and templates.
 // One engine is current at a time (the last one constructed); the free functions below use it.
-class Engine {
+class Engine : public CurrentInstance<Engine> {
  public:
   Engine();
   ~Engine();  // shuts down first when that was not done

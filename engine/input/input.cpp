@@ -4,18 +4,17 @@
 
 namespace engine {
 namespace {
-Input* g_current = nullptr;
 Input::PointerRouter g_router = nullptr;
 }
 
-Input::Input() : sources_{&keyboard_, &gamepad_, &touch_, &script_}, previous_(g_current) { g_current = this; }
+Input::Input() : sources_{&keyboard_, &gamepad_, &touch_, &script_} {}
 
 Input::~Input() {
-  if (g_current == this) g_current = previous_;
+  resignCurrent();
 }
 
-Input& Input::current() { return *g_current; }
-Input* Input::currentOrNull() { return g_current; }
+Input& Input::current() { return *currentInstance(); }
+Input* Input::currentOrNull() { return currentInstance(); }
 
 void Input::addSource(InputSource* source) {
   if (source && std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
@@ -67,9 +66,9 @@ void Input::beginFrame() {
   touch_.contribute(now_);
 }
 
-float Input::getAxis(std::string_view name) { return g_current ? g_current->axis(name) : 0.0f; }
-bool Input::getButton(std::string_view name) { return g_current && g_current->button(name); }
-bool Input::getButtonDown(std::string_view name) { return g_current && g_current->buttonDown(name); }
-bool Input::getButtonUp(std::string_view name) { return g_current && g_current->buttonUp(name); }
+float Input::getAxis(std::string_view name) { return currentInstance() ? currentInstance()->axis(name) : 0.0f; }
+bool Input::getButton(std::string_view name) { return currentInstance() && currentInstance()->button(name); }
+bool Input::getButtonDown(std::string_view name) { return currentInstance() && currentInstance()->buttonDown(name); }
+bool Input::getButtonUp(std::string_view name) { return currentInstance() && currentInstance()->buttonUp(name); }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/gamepad_source.hpp"
 #include "engine/input/input_recording.hpp"
@@ -22,7 +23,7 @@ namespace engine {
 // menu focus mark only for keys.
 enum class InputDevice { Pointer, Keys };
 
-class Input : public Subsystem {
+class Input : public Subsystem, public CurrentInstance<Input> {
  public:
   Input();
   ~Input() override;
@@ -95,7 +96,6 @@ class Input : public Subsystem {
   InputState now_, before_;
   InputState keysBefore_;  // the key-driven part of the last frame, to see new key activity
   InputDevice lastDevice_ = InputDevice::Pointer;
-  Input* previous_ = nullptr;
 };
 
 }  // namespace engine

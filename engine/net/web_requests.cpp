@@ -4,7 +4,6 @@
 
 namespace engine {
 namespace {
-WebRequests* g_current = nullptr;
 const WebResponse kNoResponse{};
 }  // namespace
 
@@ -23,15 +22,15 @@ void WebRequest::cancel() {
   call_.reset();
 }
 
-WebRequests::WebRequests() { g_current = this; }
+WebRequests::WebRequests() {}
 
 WebRequests::~WebRequests() {
-  if (g_current == this) g_current = nullptr;
+  resignCurrent();
   // Handles may outlive the client; they then read as never finished.
   for (auto& c : calls_) c->owner = nullptr;
 }
 
-WebRequests* WebRequests::current() { return g_current; }
+WebRequests* WebRequests::current() { return currentInstance(); }
 
 WebRequest WebRequests::get(std::string url, std::function<void(const WebResponse&)> onDone,
                             WebRequestOptions options) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 
 namespace engine {
@@ -59,7 +60,7 @@ class WebRequest {
 // Plain web GET requests answered on the game thread. Backends: CurlWebRequests (the network) and
 // ScriptedWebRequests (answers set by tests, or an offline build). One is current while it lives;
 // add it to the engine so it finishes requests at the start of each frame.
-class WebRequests : public Subsystem {
+class WebRequests : public Subsystem, public CurrentInstance<WebRequests> {
  public:
   WebRequests();
   ~WebRequests() override;

@@ -16,7 +16,6 @@
 
 namespace engine {
 namespace {
-PhysicsWorld* g_current = nullptr;
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
@@ -61,7 +60,6 @@ struct PhysicsWorld::Callbacks : b2ContactListener, b2ContactFilter {
 
 PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
     : engine_(engine),
-      previous_(g_current),
       settings_(settings),
       callbacks_(std::make_unique<Callbacks>(*this)),
       world_(std::make_unique<b2World>(toB2(settings.gravity))),
@@ -72,7 +70,6 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
   world_->SetContactListener(callbacks_.get());
   world_->SetContactFilter(callbacks_.get());
   engine_.addSubsystem(this);
-  g_current = this;
   // Bodies first, so that colliders already live find theirs.
   for (Rigidbody2D* rb : engine_.findObjectsOfType<Rigidbody2D>())
     if (rb->isActiveAndEnabled()) addBody(*rb);
@@ -92,10 +89,10 @@ PhysicsWorld::~PhysicsWorld() {
   world_->SetContactListener(nullptr);
   world_.reset();
   engine_.removeSubsystem(this);
-  if (g_current == this) g_current = previous_;
+  resignCurrent();
 }
 
-PhysicsWorld* PhysicsWorld::current() { return g_current; }
+PhysicsWorld* PhysicsWorld::current() { return currentInstance(); }
 
 bool PhysicsWorld::loadLayers(const std::string& path) {
   std::optional<LayerConfig> config = readLayerConfig(path);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/math.hpp"
 #include "engine/physics/layer_config.hpp"
@@ -48,7 +49,7 @@ struct RaycastHit {
 // Each fixed step it moves bodies to objects moved by others, steps Box2D, writes moving bodies
 // back to their objects and then delivers the step's contacts; Box2D never calls game code.
 // The same inputs give the same results.
-class PhysicsWorld : public Subsystem {
+class PhysicsWorld : public Subsystem, public CurrentInstance<PhysicsWorld> {
  public:
   explicit PhysicsWorld(Engine& engine, const PhysicsSettings& settings = {});
   ~PhysicsWorld() override;
@@ -121,7 +122,6 @@ class PhysicsWorld : public Subsystem {
   bool shouldCollide(b2Fixture* a, b2Fixture* b) const;
 
   Engine& engine_;
-  PhysicsWorld* previous_;
   PhysicsSettings settings_;
   CollisionMatrix matrix_;
   std::unique_ptr<Callbacks> callbacks_;

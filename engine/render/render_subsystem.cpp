@@ -5,23 +5,13 @@
 #include "engine/ui/ui_system.hpp"
 
 namespace engine {
-namespace {
-RenderSubsystem*& currentSubsystem() {
-  static RenderSubsystem* s = nullptr;
-  return s;
-}
-}  // namespace
+RenderSubsystem* RenderSubsystem::current() { return currentInstance(); }
 
-RenderSubsystem* RenderSubsystem::current() { return currentSubsystem(); }
-
-RenderSubsystem::RenderSubsystem() {
-  previous_ = currentSubsystem();
-  currentSubsystem() = this;
-}
+RenderSubsystem::RenderSubsystem() = default;
 
 RenderSubsystem::~RenderSubsystem() {
   events_.reset();
-  if (currentSubsystem() == this) currentSubsystem() = previous_;
+  resignCurrent();
 }
 
 bool RenderSubsystem::open(const RendererSettings& settings, const std::string& contentDir) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/window_events.hpp"
@@ -15,7 +16,7 @@ namespace engine {
 // main camera's view of the world and the UI on top, and shows it. Headless it draws only the
 // frames asked for (a screenshot), unless drawEveryFrame is set. The last one constructed is
 // current while it lives.
-class RenderSubsystem : public Subsystem {
+class RenderSubsystem : public Subsystem, public CurrentInstance<RenderSubsystem> {
  public:
   RenderSubsystem();
   ~RenderSubsystem() override;
@@ -46,7 +47,6 @@ class RenderSubsystem : public Subsystem {
   UiDrawList ui_;
   std::optional<std::string> screenshotPath_;
   bool screenshotWritten_ = false;
-  RenderSubsystem* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -8,10 +8,6 @@
 
 namespace engine {
 namespace {
-Renderer*& currentRenderer() {
-  static Renderer* r = nullptr;
-  return r;
-}
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;  // the software renderer's own format
 #ifdef __EMSCRIPTEN__
 // A phone's browser draws the canvas at CSS pixels: its device pixels (up to three a side) would
@@ -22,12 +18,9 @@ constexpr Uint32 kHighDpi = SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
 }  // namespace
 
-Renderer* Renderer::currentOrNull() { return currentRenderer(); }
+Renderer* Renderer::currentOrNull() { return currentInstance(); }
 
-Renderer::Renderer() {
-  previous_ = currentRenderer();
-  currentRenderer() = this;
-}
+Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
   text_.reset();
@@ -38,7 +31,7 @@ Renderer::~Renderer() {
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
   if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  if (currentRenderer() == this) currentRenderer() = previous_;
+  resignCurrent();
 }
 
 bool Renderer::open(const RendererSettings& settings) {

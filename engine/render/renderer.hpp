@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/font_library.hpp"
 #include "engine/render/pixel_art.hpp"
@@ -38,7 +39,7 @@ struct RenderStats {
 // Draws a frame, the same code for both outputs: a resizable window with vsync, or an offscreen
 // surface drawn by SDL's software renderer (no display needed). World first, through a view,
 // then the UI's commands on top. Sprites come from one atlas uploaded at start-up.
-class Renderer {
+class Renderer : public CurrentInstance<Renderer> {
  public:
   Renderer();
   ~Renderer();
@@ -100,7 +101,6 @@ class Renderer {
   std::unique_ptr<QuadBatch> batch_;
   WorldPass world_;
   RenderStats stats_;
-  Renderer* previous_ = nullptr;
 };
 
 }  // namespace engine

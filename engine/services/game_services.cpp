@@ -2,7 +2,6 @@
 
 namespace engine {
 namespace {
-GameServices* g_current = nullptr;
 }
 
 const char* statusName(SavedGameStatus s) {
@@ -31,11 +30,11 @@ const char* statusName(SignInStatus s) {
   return "Failed";
 }
 
-GameServices::GameServices() { g_current = this; }
+GameServices::GameServices() {}
 GameServices::~GameServices() {
-  if (g_current == this) g_current = nullptr;
+  resignCurrent();
 }
-GameServices* GameServices::current() { return g_current; }
+GameServices* GameServices::current() { return currentInstance(); }
 
 std::shared_ptr<GameServicesClient> GameServices::createClient(const ClientConfiguration& configuration) {
   auto client = std::make_shared<GameServicesClient>();

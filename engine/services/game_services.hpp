@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/services/answer_queue.hpp"
 
@@ -74,7 +75,7 @@ struct UserProfile {
 // Game services (sign-in, saved games, leaderboards). Every answer arrives on the game thread in a
 // later frame, never during the call; add the services to the engine so answers are delivered.
 // Callers that are signed out get a failure status (saved games) or an invalid answer.
-class GameServices : public Subsystem {
+class GameServices : public Subsystem, public CurrentInstance<GameServices> {
  public:
   GameServices();
   ~GameServices() override;

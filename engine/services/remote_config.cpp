@@ -7,7 +7,6 @@
 
 namespace engine {
 namespace {
-RemoteConfig* g_current = nullptr;
 
 std::string percentEncode(const std::string& s) {
   static const char* hex = "0123456789ABCDEF";
@@ -25,11 +24,11 @@ std::string percentEncode(const std::string& s) {
 }
 }  // namespace
 
-RemoteConfig::RemoteConfig(std::string url) : url_(std::move(url)) { g_current = this; }
+RemoteConfig::RemoteConfig(std::string url) : url_(std::move(url)) {}
 RemoteConfig::~RemoteConfig() {
-  if (g_current == this) g_current = nullptr;
+  resignCurrent();
 }
-RemoteConfig* RemoteConfig::current() { return g_current; }
+RemoteConfig* RemoteConfig::current() { return currentInstance(); }
 
 int RemoteConfig::subscribe(Listener listener) {
   listeners_[nextToken_] = std::move(listener);

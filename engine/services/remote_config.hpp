@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/current_instance.hpp"
 #include "engine/net/web_requests.hpp"
 
 namespace engine {
@@ -12,7 +13,7 @@ using RemoteConfigAttributes = std::map<std::string, std::string>;
 // String settings fetched from the build's remote-config address: a JSON object whose string
 // members are the settings. A fetch goes through the current web client; listeners hear of its
 // end (true when the settings were replaced) in a later frame.
-class RemoteConfig {
+class RemoteConfig : public CurrentInstance<RemoteConfig> {
  public:
   explicit RemoteConfig(std::string url);
   ~RemoteConfig();

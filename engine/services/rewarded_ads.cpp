@@ -6,7 +6,6 @@
 
 namespace engine {
 namespace {
-RewardedAds* g_current = nullptr;
 }
 
 const char* resultName(ShowResult r) {
@@ -18,11 +17,11 @@ const char* resultName(ShowResult r) {
   return "Failed";
 }
 
-RewardedAds::RewardedAds() { g_current = this; }
+RewardedAds::RewardedAds() {}
 RewardedAds::~RewardedAds() {
-  if (g_current == this) g_current = nullptr;
+  resignCurrent();
 }
-RewardedAds* RewardedAds::current() { return g_current; }
+RewardedAds* RewardedAds::current() { return currentInstance(); }
 
 void RewardedAds::addListener(RewardedAdsListener* l) {
   if (l && std::find(listeners_.begin(), listeners_.end(), l) == listeners_.end()) listeners_.push_back(l);

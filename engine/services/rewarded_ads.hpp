@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/services/answer_queue.hpp"
 
@@ -22,7 +23,7 @@ class RewardedAdsListener {
 
 // A rewarded-video advertising service. Notices arrive in later frames. Listeners are not owned:
 // remove one before it is destroyed.
-class RewardedAds : public Subsystem {
+class RewardedAds : public Subsystem, public CurrentInstance<RewardedAds> {
  public:
   RewardedAds();
   ~RewardedAds() override;

@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-UiSystem* current_ = nullptr;
-
 int modeRank(CanvasRenderMode m) {
   switch (m) {
     case CanvasRenderMode::WorldSpace: return 0;
@@ -40,7 +38,8 @@ void collect(Object& o, bool insideCanvas, std::vector<Canvas*>& canvases, std::
 // Pointers from the window and from replays: the UI first, the on-screen controls with what it
 // does not take.
 void routePointer(PointerEvent::Phase phase, int pointer, Vec2 at) {
-  if (!current_) {
+  UiSystem* ui = UiSystem::current();
+  if (!ui) {
     Input* input = Input::currentOrNull();
     if (!input) return;
     if (phase == PointerEvent::Phase::Press) input->touch().pointerDown(pointer, at);
@@ -48,7 +47,7 @@ void routePointer(PointerEvent::Phase phase, int pointer, Vec2 at) {
     else input->touch().pointerUp(pointer);
     return;
   }
-  UiEventSystem& events = current_->events();
+  UiEventSystem& events = ui->events();
   if (phase == PointerEvent::Phase::Press) events.pointerDown(pointer, at);
   else if (phase == PointerEvent::Phase::Move) events.pointerMove(pointer, at);
   else events.pointerUp(pointer, at);
@@ -56,16 +55,11 @@ void routePointer(PointerEvent::Phase phase, int pointer, Vec2 at) {
 
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine), previous_(current_) {
-  current_ = this;
-  Input::setPointerRouter(&routePointer);
-}
+UiSystem::UiSystem(Engine& engine) : engine_(engine) { Input::setPointerRouter(&routePointer); }
 
-UiSystem::~UiSystem() {
-  if (current_ == this) current_ = previous_;
-}
+UiSystem::~UiSystem() { resignCurrent(); }
 
-UiSystem* UiSystem::current() { return current_; }
+UiSystem* UiSystem::current() { return currentInstance(); }
 
 void UiSystem::setOutputSize(int w, int h) {
   outputW_ = std::max(w, 1);

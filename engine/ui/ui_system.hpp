@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/ui/touch_layout_sync.hpp"
 #include "engine/ui/ui_draw_list.hpp"
@@ -27,7 +28,7 @@ struct UiNode {
 // overlay), then sort order, then hierarchy order; inside a canvas, parents before children and
 // siblings in order. The renderer asks it for each frame's draw list; the last one constructed is
 // current while it lives.
-class UiSystem {
+class UiSystem : public CurrentInstance<UiSystem> {
  public:
   explicit UiSystem(Engine& engine);
   ~UiSystem();
@@ -64,7 +65,6 @@ class UiSystem {
   void visit(Object& o, const UiPlacement& at, const UiClip& clip, bool inGameControl);
 
   Engine& engine_;
-  UiSystem* previous_ = nullptr;
   int outputW_ = 1920, outputH_ = 1080;
   std::optional<Affine2> worldView_;
   std::vector<UiNode> nodes_;
