@@ -1,11 +1,10 @@
 #include "engine/anim/animation_library.hpp"
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/anim/animation_loader.hpp"
+#include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -39,13 +38,11 @@ std::shared_ptr<const T> load(std::string_view name, Parse parse) {
   const std::string path = directoryStore() + "/" + std::string(name) + ".json";
   if (!isPlainName(name)) {
     logError("animation name '" + std::string(name) + "' is not a file name inside " + directoryStore());
-  } else if (std::ifstream in(path, std::ios::binary); !in) {
+  } else if (std::optional<std::string> text = readWholeFile(path); !text) {
     logError(path + ": cannot open the animation file");
   } else {
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    result = parse(std::string(name), text.str(), error);
+    result = parse(std::string(name), *text, error);
     if (!result) logError(path + ": " + error);
   }
   c.emplace(std::string(name), result);

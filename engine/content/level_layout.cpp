@@ -1,8 +1,8 @@
 #include "engine/content/level_layout.hpp"
 
-#include <fstream>
 #include <sstream>
 
+#include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -230,14 +230,9 @@ std::optional<LevelLayout> LevelLayout::parse(const std::string& text, const std
 }
 
 std::optional<LevelLayout> LevelLayout::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    logError(path + ": cannot be read");
-    return std::nullopt;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), path);
+  std::optional<std::string> text = readWholeFileOrLog(path);
+  if (!text) return std::nullopt;
+  return parse(*text, path);
 }
 
 }  // namespace engine

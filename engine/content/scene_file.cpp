@@ -1,9 +1,8 @@
 #include "engine/content/scene_file.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/file_text.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/log.hpp"
 
@@ -213,15 +212,10 @@ class Builder {
 }  // namespace
 
 Json SceneFile::readJson(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    logError(path + ": cannot be read");
-    return nullptr;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
+  std::optional<std::string> text = readWholeFileOrLog(path);
+  if (!text) return nullptr;
   try {
-    return Json::parse(ss.str());
+    return Json::parse(*text);
   } catch (const Json::parse_error& e) {
     logError(path + ": malformed JSON at byte " + std::to_string(e.byte) + ": " + e.what());
     return nullptr;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/atomic_file.hpp"
+#include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -120,14 +121,12 @@ bool InputReplay::load(const std::string& path) {
     logError("input replay '" + path + "': a folder, not a recording");
     return false;
   }
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
+  std::optional<std::string> text = readWholeFile(path);
+  if (!text) {
     logError("input replay '" + path + "': cannot open the file");
     return false;
   }
-  std::stringstream buf;
-  buf << f.rdbuf();
-  return parse(buf.str(), path);
+  return parse(*text, path);
 }
 
 bool InputReplay::parse(std::string_view text, std::string_view fileName) {

@@ -1,9 +1,8 @@
 #include "engine/physics/layer_config.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -24,11 +23,9 @@ std::optional<LayerConfig> readLayerConfig(const std::string& path) {
     logError("layers '" + path + "': " + what);
     return std::nullopt;
   };
-  std::ifstream in(path);
-  if (!in) return fail("cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+  std::optional<std::string> text = readWholeFile(path);
+  if (!text) return fail("cannot be read");
+  const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
   if (j.is_discarded()) return fail("not valid JSON");
   if (!j.is_object() || !j.contains("layers") || !j["layers"].is_array())
     return fail("expected {\"layers\": [names...]}");

@@ -2,9 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/number_text.hpp"
 
@@ -279,14 +278,9 @@ int parsePixelArt(std::string_view text, const std::string& source, const Palett
 }
 
 int readPixelArtFile(const std::string& path, const Palette& base, PixelArt& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    logError(path + ": cannot be read");
-    return 1;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parsePixelArt(ss.str(), path, base, out);
+  std::optional<std::string> text = readWholeFileOrLog(path);
+  if (!text) return 1;
+  return parsePixelArt(*text, path, base, out);
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/render/sorting_layers.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -23,12 +23,12 @@ int SortingLayers::index(std::string_view name) const {
 }
 
 bool SortingLayers::load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
+  std::optional<std::string> text = readWholeFile(path);
+  if (!text) {
     logError(path + ": cannot be read; every sprite draws on the \"Default\" sorting layer");
     return false;
   }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
   std::vector<std::string> names;
   bool ok = doc.is_object() && doc.contains("layers") && doc["layers"].is_array();
   if (ok)

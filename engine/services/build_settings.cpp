@@ -1,8 +1,8 @@
 #include "engine/services/build_settings.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -14,12 +14,12 @@ const BuildSettings& BuildSettings::current() { return g_settings; }
 void BuildSettings::set(BuildSettings settings) { g_settings = std::move(settings); }
 
 bool BuildSettings::load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
+  std::optional<std::string> text = readWholeFile(path);
+  if (!text) {
     logError("build settings: cannot open " + path);
     return false;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
   if (!j.is_object()) {
     logError("build settings: " + path + " is not a JSON object");
     return false;

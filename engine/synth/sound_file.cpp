@@ -1,9 +1,8 @@
 #include "engine/synth/sound_file.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -195,14 +194,9 @@ int parseSoundText(std::string_view text, const std::string& source, SoundDefini
 }
 
 int readSoundFile(const std::string& path, SoundDefinitions& into) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    logError(path + ": cannot be read");
-    return 1;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseSoundText(ss.str(), path, into);
+  std::optional<std::string> text = readWholeFileOrLog(path);
+  if (!text) return 1;
+  return parseSoundText(*text, path, into);
 }
 
 }  // namespace engine
