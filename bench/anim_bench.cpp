@@ -11,7 +11,7 @@
 #include "engine/anim/register_types.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 
 namespace {
 using namespace engine;

@@ -69,7 +69,7 @@
 #include "game/shop/chest_reward.hpp"
 #include "game/shop/item_shop.hpp"
 #include "game/shop/panel_buy_upgrade_controller.hpp"
-#include "game/shop/shop_manager.hpp"
+#include "game/state/shop_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/stats_manager.hpp"
 #include "game/ui/audio_manager.hpp"

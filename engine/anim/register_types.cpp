@@ -5,7 +5,7 @@
 #include "engine/anim/particle_system.hpp"
 #include "engine/anim/simple_animation.hpp"
 #include "engine/core/type_registry.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 
 namespace engine {
 

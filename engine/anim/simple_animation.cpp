@@ -6,7 +6,7 @@
 #include "engine/anim/live_list.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/type_registry.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 
 namespace engine {
 

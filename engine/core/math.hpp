@@ -75,4 +75,16 @@ inline Vec2 moveTowards(Vec2 cur, Vec2 target, float maxDelta) {
   return cur + d / len * maxDelta;
 }
 
+// Screen-space rectangle in output pixels, origin at the top left, y down.
+struct UiRect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+  // The common part; empty (w or h 0) when they do not meet.
+  UiRect intersect(const UiRect& o) const {
+    const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    const float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+};
+
 }  // namespace engine

@@ -7,7 +7,6 @@
 
 #include "engine/core/math.hpp"
 #include "engine/input/input_source.hpp"
-#include "engine/ui/ui_draw_list.hpp"
 
 namespace engine {
 

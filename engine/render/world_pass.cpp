@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/particle_system.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/text_mesh.hpp"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/physics/edge_collider_2d.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/bosses/boss_report.hpp"
 #include "game/bosses/canvas_health_boss_controller.hpp"

@@ -9,7 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/level/button_finish_line_controller.hpp"

@@ -10,7 +10,7 @@
 #include "engine/core/layers.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/box_collider_2d.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/text_mesh.hpp"
 #include "game/enemies/bird_ai.hpp"
 #include "game/enemies/enemy_ai.hpp"

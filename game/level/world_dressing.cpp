@@ -6,7 +6,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/core/log.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/text_mesh.hpp"
 #include "game/level/level_world.hpp"
 #include "game/ui/decorations.hpp"

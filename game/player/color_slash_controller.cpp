@@ -2,7 +2,7 @@
 
 #include "engine/anim/particle_system.hpp"
 #include "engine/core/type_registry.hpp"
-#include "game/shop/shop_manager.hpp"
+#include "game/state/shop_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -18,7 +18,7 @@
 #include "game/level/game_manager.hpp"
 #include "game/player/player_dead_controller.hpp"
 #include "game/player/skin_colours.hpp"
-#include "game/shop/shop_manager.hpp"
+#include "game/state/shop_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/stats_manager.hpp"
 #include "game/ui/audio_manager.hpp"

@@ -4,7 +4,7 @@
 #include "engine/core/type_registry.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/player/skin_colours.hpp"
-#include "game/shop/shop_manager.hpp"
+#include "game/state/shop_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

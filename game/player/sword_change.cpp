@@ -1,8 +1,8 @@
 #include "game/player/sword_change.hpp"
 
 #include "engine/core/type_registry.hpp"
-#include "engine/render/sprite_renderer.hpp"
-#include "game/shop/shop_manager.hpp"
+#include "engine/anim/sprite_renderer.hpp"
+#include "game/state/shop_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -12,7 +12,7 @@
 #include "game/progress/cloud_record.hpp"
 #include "game/progress/level_manager.hpp"
 #include "game/progress/network_manager.hpp"
-#include "game/shop/shop_manager.hpp"
+#include "game/state/shop_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/stats_manager.hpp"

@@ -12,7 +12,7 @@
 #include "game/progress/gpg_cloud_save_data.hpp"
 #include "game/progress/network_manager.hpp"
 #include "game/progress/score_manager.hpp"
-#include "game/shop/shop_manager.hpp"
+#include "game/state/shop_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/stats_manager.hpp"
 #include "game/ui/game_language_manager.hpp"

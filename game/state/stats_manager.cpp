@@ -4,7 +4,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
-#include "game/shop/shop_manager.hpp"
+#include "game/state/shop_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/stored_limits.hpp"

@@ -5,7 +5,7 @@
 #include "engine/anim/particle_system.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/core/type_registry.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen_fog.hpp"
 #include "engine/ui/text.hpp"

@@ -5,7 +5,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/particle_system.hpp"
 #include "engine/anim/simple_animation.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "tests/anim/anim_fixture.hpp"
 
 namespace engine::testing {

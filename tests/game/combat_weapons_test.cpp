@@ -2,11 +2,11 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/anim/particle_system.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "game/player/color_slash_controller.hpp"
 #include "game/player/shuriken_controller.hpp"
 #include "game/player/sword_change.hpp"
-#include "game/shop/shop_manager.hpp"
+#include "game/state/shop_manager.hpp"
 #include "tests/game/combat_fixture.hpp"
 
 namespace Velbrin::testing {

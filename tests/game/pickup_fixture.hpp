@@ -5,7 +5,7 @@
 #include "engine/anim/register_types.hpp"
 #include "engine/audio/register_types.hpp"
 #include "engine/physics/register_types.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/register_types.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"

@@ -9,7 +9,7 @@
 #include "game/progress/score_manager.hpp"
 #include "game/shop/item_shop.hpp"
 #include "game/shop/panel_buy_upgrade_controller.hpp"
-#include "game/shop/shop_manager.hpp"
+#include "game/state/shop_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/stats_manager.hpp"
 #include "game/ui/game_language_manager.hpp"

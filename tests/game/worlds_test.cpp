@@ -5,7 +5,7 @@
 
 #include "engine/camera/camera.hpp"
 #include "engine/core/log.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "game/enemies/enemy_ai.hpp"
 #include "game/level/level_world.hpp"
 #include "game/level/world_dressing.hpp"

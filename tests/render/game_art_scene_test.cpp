@@ -5,7 +5,7 @@
 #include "engine/anim/particle_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/text_mesh.hpp"
 #include "tests/support/engine_fixture.hpp"
 

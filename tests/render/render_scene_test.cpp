@@ -7,7 +7,7 @@
 #include "engine/camera/camera.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/render_subsystem.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/type_registry.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/pickups/hero_touch.hpp"
 #include "game/ui/sfx_manager.hpp"

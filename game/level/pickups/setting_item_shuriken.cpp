@@ -5,7 +5,7 @@
 #include "engine/anim/particle_system.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/type_registry.hpp"
-#include "engine/render/sprite_renderer.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/text_mesh.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/pickups/hero_touch.hpp"

@@ -1,4 +1,4 @@
-#include "game/shop/shop_manager.hpp"
+#include "game/state/shop_manager.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/store/settings_store.hpp"
