@@ -3,10 +3,8 @@
 namespace engine {
 namespace {
 std::vector<std::string>& table() {
-  // The layers the game's objects use, until the content table replaces them.
-  static std::vector<std::string> t = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "",
-                                       "",        "Player",        "Enemy",          "Bird", "Boss Battle",
-                                       "Ground",  "Pad",           "Axe"};
+  // Only the engine's own layer until the game's table (content/config/layers.json) is set.
+  static std::vector<std::string> t = {"Default"};
   return t;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/layers.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/store/settings_store.hpp"
@@ -18,6 +19,8 @@ class EngineTest : public ::testing::Test {
     Log::clear();
     Log::setEcho(false);
     Random::seed(1);
+    // The engine knows only "Default"; tests name their objects' layers as the game does.
+    Layers::set({"Default", "", "", "", "", "UI", "", "", "Player", "Enemy", "Bird", "Boss Battle", "Ground", "Pad", "Axe"});
     store = SettingsStore::inMemory();
     SettingsStore::setCurrent(store.get());
     engine = std::make_unique<Engine>();
