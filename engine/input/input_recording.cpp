@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <locale>
 #include <sstream>
 #include <system_error>
