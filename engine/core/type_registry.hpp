@@ -83,6 +83,14 @@ class TypeBuilder {
     return *this;
   }
 
+  template <class R, class... A, class V, class... Vs>
+  TypeBuilder& op(std::string name, R (*fn)(A...), V bound, Vs... more) {
+    static_assert(sizeof...(A) == 1 + sizeof...(Vs));
+    info_.operations.push_back(
+        {std::move(name), OpArgKind::None, [fn, bound, more...](Behaviour&, const OpArg&) { fn(bound, more...); }});
+    return *this;
+  }
+
   // Static operations (the game's "static" entry points that buttons and events call).
   template <class R>
   TypeBuilder& op(std::string name, R (*fn)()) {

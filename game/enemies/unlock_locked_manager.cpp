@@ -7,10 +7,6 @@ namespace Velbrin {
 using namespace engine;
 
 namespace {
-constexpr LockedManager UnlockLockedManager::* kSectionFields[UnlockLockedManager::kSections] = {
-    &UnlockLockedManager::lockedManager0, &UnlockLockedManager::lockedManager1,
-    &UnlockLockedManager::lockedManager2, &UnlockLockedManager::lockedManager3,
-    &UnlockLockedManager::lockedManager4, &UnlockLockedManager::lockedManager5};
 constexpr bool UnlockLockedManager::* kShownFields[UnlockLockedManager::kSections] = {
     &UnlockLockedManager::ShowTextGoToNext0, &UnlockLockedManager::ShowTextGoToNext1,
     &UnlockLockedManager::ShowTextGoToNext2, &UnlockLockedManager::ShowTextGoToNext3,
@@ -19,7 +15,7 @@ constexpr bool UnlockLockedManager::* kShownFields[UnlockLockedManager::kSection
 bool validSection(Sesion s) { return static_cast<int>(s) >= 0 && static_cast<int>(s) < UnlockLockedManager::kSections; }
 }  // namespace
 
-LockedManager& UnlockLockedManager::section(int k) { return this->*kSectionFields[k]; }
+LockedManager& UnlockLockedManager::section(int k) { return lockedManager[k]; }
 bool& UnlockLockedManager::shownFlag(int k) { return this->*kShownFields[k]; }
 
 void UnlockLockedManager::onCreate() { claimSceneInstance(this, i); }
@@ -81,12 +77,14 @@ Routine UnlockLockedManager::SetTextGotoNext() {
 }
 
 void UnlockLockedManager::describe(engine::TypeBuilder<UnlockLockedManager>& type) {
-  ENGINE_FIELDS(type,
-      lockedManager0, lockedManager1, lockedManager2, lockedManager3, lockedManager4, lockedManager5);
-  ENGINE_OPS(type,
-      min_unlock_count_0, min_unlock_count_1, min_unlock_count_2, min_unlock_count_3, min_unlock_count_4,
-      min_unlock_count_5, Destroy_batas_trigger_0, Destroy_batas_trigger_1, Destroy_batas_trigger_2,
-      Destroy_batas_trigger_3, Destroy_batas_trigger_4, Destroy_batas_trigger_5, ShowTextGotoNext);
+  type.fieldList("lockedManager", 0, &UnlockLockedManager::lockedManager);
+  // "min_unlock_count_0" .. and "Destroy_batas_trigger_0" ..: one operation per section.
+  for (int k = 0; k < kSections; ++k)
+    type.op("min_unlock_count_" + std::to_string(k), &UnlockLockedManager::min_unlock_count, static_cast<Sesion>(k));
+  for (int k = 0; k < kSections; ++k)
+    type.op("Destroy_batas_trigger_" + std::to_string(k), &UnlockLockedManager::Destroy_batas_trigger,
+            static_cast<Sesion>(k));
+  ENGINE_OPS(type, ShowTextGotoNext);
 }
 
 }  // namespace Velbrin

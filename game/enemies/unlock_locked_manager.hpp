@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/core/engine.hpp"
@@ -26,7 +27,7 @@ class UnlockLockedManager : public engine::Behaviour {
   static constexpr int kSections = 6;
   static inline engine::Ref<UnlockLockedManager> i;
 
-  LockedManager lockedManager0, lockedManager1, lockedManager2, lockedManager3, lockedManager4, lockedManager5;
+  std::array<LockedManager, kSections> lockedManager;  // "lockedManager0" .. "lockedManager5"
   bool ShowTextGoToNext0 = false, ShowTextGoToNext1 = false, ShowTextGoToNext2 = false, ShowTextGoToNext3 = false,
        ShowTextGoToNext4 = false, ShowTextGoToNext5 = false;
   engine::Ref<engine::Object> TextGotoNext;  // resource "TextGoToNext", loaded at start
@@ -39,18 +40,6 @@ class UnlockLockedManager : public engine::Behaviour {
   static void min_unlock_count(Sesion sesion);
   // The hero crossed the section's line: the line goes and the barrier, if still there, shows.
   static void Destroy_batas_trigger(Sesion sesion);
-  static void min_unlock_count_0() { min_unlock_count(Sesion::sesion_0); }
-  static void min_unlock_count_1() { min_unlock_count(Sesion::sesion_1); }
-  static void min_unlock_count_2() { min_unlock_count(Sesion::sesion_2); }
-  static void min_unlock_count_3() { min_unlock_count(Sesion::sesion_3); }
-  static void min_unlock_count_4() { min_unlock_count(Sesion::sesion_4); }
-  static void min_unlock_count_5() { min_unlock_count(Sesion::sesion_5); }
-  static void Destroy_batas_trigger_0() { Destroy_batas_trigger(Sesion::sesion_0); }
-  static void Destroy_batas_trigger_1() { Destroy_batas_trigger(Sesion::sesion_1); }
-  static void Destroy_batas_trigger_2() { Destroy_batas_trigger(Sesion::sesion_2); }
-  static void Destroy_batas_trigger_3() { Destroy_batas_trigger(Sesion::sesion_3); }
-  static void Destroy_batas_trigger_4() { Destroy_batas_trigger(Sesion::sesion_4); }
-  static void Destroy_batas_trigger_5() { Destroy_batas_trigger(Sesion::sesion_5); }
 
   // Shows the hint once more, whatever the sections' flags say (the end of a boss's dialogue).
   void ShowTextGotoNext();

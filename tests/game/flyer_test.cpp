@@ -191,14 +191,14 @@ TEST_F(Flyer, AKillPaysFiveCoinsBonusScoreAndCountsItsSection) {
     bird->sesion = Sesion::sesion_2;
     frames(1);
     const int bonus = GameManager::Bonus(), scoreBefore = score->Score, coins = countNamed("TestCoin(Clone)");
-    const int count = gates->lockedManager2.unlock_count;
+    const int count = gates->lockedManager[2].unlock_count;
     const Vec2 at = bird->object().position();
     bird->HealthPoint = 1;
     sword->onTriggerEnter(*bird->getComponent<engine::BoxCollider2D>());
     frames(1);
     EXPECT_EQ(countNamed("TestCoin(Clone)") - coins, 5);
     EXPECT_EQ(GameManager::Bonus() - bonus, c.bonus);
-    EXPECT_EQ(gates->lockedManager2.unlock_count, count - 1);
+    EXPECT_EQ(gates->lockedManager[2].unlock_count, count - 1);
     EXPECT_EQ(sword->Crit_count, 0);
     frames(30);
     EXPECT_GE(score->Score - scoreBefore, 10);

@@ -26,7 +26,7 @@ class Gates : public CombatTest {
   // Starts the manager with section 1 listing `slots` (null: an empty slot).
   UnlockLockedManager* startGates(std::vector<engine::Ref<engine::Object>> slots) {
     auto* gates = eng().createObject("Gates", levelRoot)->addComponent<UnlockLockedManager>();
-    gates->lockedManager1 = {std::move(slots), barrier, line, false, 0};
+    gates->lockedManager[1] = {std::move(slots), barrier, line, false, 0};
     frames(1);
     return gates;
   }
@@ -57,8 +57,8 @@ class Gates : public CombatTest {
 
 TEST_F(Gates, ASectionClosesAtItsLineAndOpensAfterItsKills) {
   UnlockLockedManager* gates = startGates({placeholder(), placeholder(), placeholder()});
-  EXPECT_TRUE(gates->lockedManager1.useSesion);
-  EXPECT_EQ(gates->lockedManager1.unlock_count, 3);
+  EXPECT_TRUE(gates->lockedManager[1].useSesion);
+  EXPECT_EQ(gates->lockedManager[1].unlock_count, 3);
   EXPECT_FALSE(barrier->activeSelf()) << "hidden at the start";
   EXPECT_TRUE(line->activeSelf());
 
@@ -72,9 +72,9 @@ TEST_F(Gates, ASectionClosesAtItsLineAndOpensAfterItsKills) {
   kill(Sesion::sesion_1);
   kill(Sesion::sesion_1);
   EXPECT_TRUE(barrier);
-  EXPECT_EQ(gates->lockedManager1.unlock_count, 1);
+  EXPECT_EQ(gates->lockedManager[1].unlock_count, 1);
   kill(Sesion::sesion_1);
-  EXPECT_EQ(gates->lockedManager1.unlock_count, 0);
+  EXPECT_EQ(gates->lockedManager[1].unlock_count, 0);
   EXPECT_TRUE(barrier) << "still there in the frame of the kill";
   frames(1);
   EXPECT_FALSE(barrier) << "removed in the frame after the third kill";
@@ -83,7 +83,7 @@ TEST_F(Gates, ASectionClosesAtItsLineAndOpensAfterItsKills) {
 
   kill(Sesion::sesion_1);
   frames(2);
-  EXPECT_EQ(gates->lockedManager1.unlock_count, -1);
+  EXPECT_EQ(gates->lockedManager[1].unlock_count, -1);
   EXPECT_EQ(hints(), 1) << "no second hint";
 
   gates->ShowTextGotoNext();
@@ -93,7 +93,7 @@ TEST_F(Gates, ASectionClosesAtItsLineAndOpensAfterItsKills) {
 
 TEST_F(Gates, AListEndingInAnEmptySlotNeverClears) {
   UnlockLockedManager* gates = startGates({placeholder(), nullptr});
-  EXPECT_FALSE(gates->lockedManager1.useSesion);
+  EXPECT_FALSE(gates->lockedManager[1].useSesion);
   walkHeroThroughTheLine();
   kill(Sesion::sesion_1);
   kill(Sesion::sesion_1);
@@ -112,14 +112,14 @@ TEST_F(Gates, CrossingAClearedSectionsLineOnlyRemovesTheLine) {
   EXPECT_EQ(hints(), 1);
   walkHeroThroughTheLine();
   EXPECT_FALSE(line);
-  EXPECT_EQ(gates->lockedManager1.unlock_count, 0);
+  EXPECT_EQ(gates->lockedManager[1].unlock_count, 0);
 }
 
 TEST_F(Gates, AMissingCanvasOrSectionIsSkipped) {
   engine::destroyNow(canvas);
   canvas = eng().createObject("NotTheCanvas", levelRoot);
   UnlockLockedManager* gates = startGates({placeholder()});
-  gates->lockedManager3.useSesion = true;  // no barrier, no line: nothing to remove
+  gates->lockedManager[3].useSesion = true;  // no barrier, no line: nothing to remove
   UnlockLockedManager::Destroy_batas_trigger(Sesion::sesion_3);
   UnlockLockedManager::min_unlock_count(static_cast<Sesion>(9));
   kill(Sesion::sesion_1);
