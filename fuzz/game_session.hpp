@@ -1,5 +1,5 @@
 #pragma once
-#include <memory>
+#include <vector>
 
 #include "engine/core/engine.hpp"
 #include "engine/device/device.hpp"
@@ -10,14 +10,15 @@ namespace velbrin_fuzz {
 
 // The whole game without a display, made once: inputs are built into it as the game would, then
 // everything they made is destroyed again.
+// It is never destroyed: at exit the engine's own statics may already be gone before it.
 inline Velbrin::Session& gameSession() {
-  static std::unique_ptr<Velbrin::Session> session = [] {
+  static Velbrin::Session* session = [] {
     quietLog();
     engine::Device::setDataDirectory(scratchDir().string());
     Velbrin::SessionSettings settings;
     settings.contentDir = contentDir();
     settings.display = false;
-    return std::make_unique<Velbrin::Session>(settings);
+    return new Velbrin::Session(settings);
   }();
   return *session;
 }
