@@ -23,7 +23,7 @@ namespace Velbrin {
 // platform towards the hero, two strikes drawn at random, the hero's weapons bringing the health
 // down, a death that drops coins and opens the defeat dialogue, and the pay-out on removal.
 // BossBattle1 and BossBattle2 add how they see the hero and what they do at death.
-class BossBattle : public engine::Behaviour {
+class BossBattle : public engine::Behaviour, public SectionMember {
  public:
   bool isReadyToBattle = false;
   engine::Ref<engine::Object> itemSpawner;
@@ -39,6 +39,7 @@ class BossBattle : public engine::Behaviour {
   bool moveRight = false;
   float localScaleX = 1;
   Sesion sesion = Sesion::sesion_0;
+  Sesion section() const override { return sesion; }
   float follow_range = 0;  // 30 while ready, 0 before
   float range2 = 1;        // length of the floor ray
   engine::Ref<engine::Object> CastPoint2;

@@ -17,12 +17,13 @@ namespace Velbrin {
 // A flying enemy: hovers at home, flies straight at a hero inside its follow range, and inside
 // its attack range fires a laser from each eye every 2 seconds, drifting home between volleys.
 // It always faces the hero, and pays out gold, bonus and score when it is killed.
-class BirdAI : public engine::Behaviour {
+class BirdAI : public engine::Behaviour, public SectionMember {
  public:
   static void describe(engine::TypeBuilder<BirdAI>& type);
   enum class EnemyName : int { horn_bird = 0, skull_bird = 1, blue_bat = 2 };
 
   Sesion sesion = Sesion::sesion_0;
+  Sesion section() const override { return sesion; }
   EnemyName AIName = EnemyName::horn_bird;
   float follow_range = 20;  // 2D distance in units
   float attack_range = 5.5f;

@@ -32,10 +32,11 @@ enum class AttackType : int { normal = 0, can_shoot = 1 };
 // A walking monster: patrols its platform, turns at walls, ledges and other monsters, strikes a
 // hero standing in front of it, turns to a hero close by on its level, reacts to the hero's
 // weapons and pays out gold, bonus and score when it is killed or falls into a dead zone.
-class EnemyAI : public engine::Behaviour {
+class EnemyAI : public engine::Behaviour, public SectionMember {
  public:
   static void describe(engine::TypeBuilder<EnemyAI>& type);
   Sesion sesion = Sesion::sesion_0;
+  Sesion section() const override { return sesion; }
   EnemyName AIName = EnemyName::monster_helmet;
   Animasi animasiType = Animasi::ada_stun;
   AttackType attackType = AttackType::normal;

@@ -12,8 +12,7 @@
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/text_mesh.hpp"
-#include "game/enemies/bird_ai.hpp"
-#include "game/enemies/enemy_ai.hpp"
+#include "game/enemies/sesion.hpp"
 #include "game/enemies/lock_batas.hpp"
 #include "game/enemies/unlock_locked_manager.hpp"
 #include "game/level/game_manager.hpp"
@@ -143,8 +142,8 @@ class Placer : public FieldContext {
 };
 
 int sectionOf(const Object& o) {
-  if (auto* ai = o.getComponent<EnemyAI>()) return static_cast<int>(ai->sesion);
-  if (auto* bird = o.getComponent<BirdAI>()) return static_cast<int>(bird->sesion);
+  // A boss arena is one copy whose boss sits among its children.
+  if (auto* member = o.getComponentInChildren<SectionMember>(true)) return static_cast<int>(member->section());
   return -1;
 }
 
