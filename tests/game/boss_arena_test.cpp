@@ -11,6 +11,7 @@
 #include "game/bosses/dialogue_with_boss.hpp"
 #include "game/bosses/item_spawn.hpp"
 #include "engine/ui/text_mesh.hpp"
+#include "game/level/finishline_controller.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/pickups/setting_efek_api.hpp"
 #include "game/level/pickups/setting_item_hp.hpp"
@@ -157,6 +158,23 @@ TEST_F(BossArena, SkeletonShootsFromThirteenToTwentyUnitsInsideItsArea) {
   hero.setPosition({boss->object().position().x - 40, boss->object().position().y});  // out of the area
   play("velbrin-input 1\nend 3\n");
   EXPECT_FALSE(boss->shoot) << "leaving the area stops it";
+}
+
+// A waiting boss is light enough to shove: the arena's gate keeps the way to the finish shut until
+// the boss is beaten, so pushing it along never ends the level.
+TEST_F(BossArena, PushingTheWaitingBossNeverReachesTheFinish) {
+  for (int level : {18, 28}) {
+    start(level);
+    play(kWalkUp);
+    play(kCloseALine);
+    play(kCloseALine);  // two lines closed: the boss still waits
+    play("velbrin-input 1\n1 Horizontal=1\nend 1800\n");
+    auto finishes = eng().findObjectsOfType<FinishlineController>();
+    ASSERT_EQ(finishes.size(), 1u) << level;
+    ASSERT_TRUE(PlayerController::i) << level;
+    EXPECT_LT(PlayerController::i->object().position().x, finishes[0]->object().position().x - 3) << level;
+    EXPECT_FALSE(GameManager::i->CanvasWin->object().activeInHierarchy()) << level;
+  }
 }
 
 TEST_F(BossArena, SkeletonDefeatEndsWithSixLinesAndOneHint) {
