@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/core/log.hpp"
 #include "engine/anim/sprite_renderer.hpp"
@@ -13,6 +14,7 @@
 #include "tests/game/run_report.hpp"
 #include "game/session.hpp"
 #include "game/ui/decorations.hpp"
+#include "game/ui/sfx_manager.hpp"
 #include "game/ui/game_language_manager.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/text_mesh.hpp"
@@ -99,6 +101,9 @@ TEST(ShippedWorlds, FirstLevelsOfMapOneAndFourLookAndSoundDifferent) {
   ASSERT_NE(game.world(), nullptr);
   EXPECT_EQ(game.world()->variant, "fortress");
   EXPECT_NE(game.world()->music, valleyMusic);
+  auto* sfx = game.eng().findObjectOfType<SfxManager>();
+  ASSERT_TRUE(sfx && sfx->bg_musik);
+  EXPECT_EQ(sfx->bg_musik->name, game.world()->music) << "the level plays its world's tune";
   EXPECT_NE(game.sky(), valleySky);
   const auto fortress = game.backdropSprites();
   ASSERT_GE(fortress.size(), 3u);
