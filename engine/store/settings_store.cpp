@@ -277,18 +277,31 @@ void SettingsStore::disconnect() {
   strings_.clear();
 }
 
+// Game code writes its keys every frame: a value equal to the stored one costs no commit.
+template <class Map, class Value>
+bool holds(const Map& map, std::string_view key, const Value& value) {
+  auto it = map.find(key);
+  return it != map.end() && it->second == value;
+}
+
 void SettingsStore::setInt(std::string_view key, int value) {
+  if (holds(ints_, key, value)) return;
+  if (db_) ++commits_;
   put(ints_, key, value);
   save(db_, saveInt_, path_, "int", key, [&](sqlite3_stmt* s) { return sqlite3_bind_int(s, 2, value); });
 }
 
 void SettingsStore::setFloat(std::string_view key, float value) {
+  if (holds(floats_, key, value)) return;
+  if (db_) ++commits_;
   put(floats_, key, value);
   save(db_, saveFloat_, path_, "float", key,
        [&](sqlite3_stmt* s) { return sqlite3_bind_double(s, 2, static_cast<double>(value)); });
 }
 
 void SettingsStore::setString(std::string_view key, std::string_view value) {
+  if (holds(strings_, key, value)) return;
+  if (db_) ++commits_;
   put(strings_, key, value);
   save(db_, saveString_, path_, "string", key, [&](sqlite3_stmt* s) { return bindText(s, 2, value); });
 }

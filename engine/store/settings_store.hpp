@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@ class SettingsStore {
   SettingsStore& operator=(const SettingsStore&) = delete;
 
   // Each set updates memory, then commits to the file before returning; a failed commit is logged.
+  // A set of the value the key already holds (in the same slot) changes nothing and commits nothing.
   void setInt(std::string_view key, int value);
   int getInt(std::string_view key, int fallback = 0) const;
   void setFloat(std::string_view key, float value);
@@ -37,6 +39,8 @@ class SettingsStore {
   std::string getString(std::string_view key, std::string_view fallback = "") const;
   bool hasKey(std::string_view key) const;  // in any slot
 
+  // Commits made to the file since it was opened.
+  int64_t commitCount() const { return commits_; }
   // The file written to; ":memory:" when nothing is persisted (including after a failed open).
   const std::string& path() const;
 
@@ -64,6 +68,7 @@ class SettingsStore {
   Slot<int> ints_;
   Slot<float> floats_;
   Slot<std::string> strings_;
+  int64_t commits_ = 0;
 };
 
 inline SettingsStore& settings() { return *SettingsStore::current(); }

@@ -73,5 +73,14 @@ TEST_F(AsPlayedTest, PauseStopsTheBladesAndResumeLetsThemSpin) {
   EXPECT_NE(blades[0]->object().rotation(), paused);
 }
 
+TEST_F(AsPlayedTest, TheShopStoresNothingWhileNothingChanges) {
+  start(4);  // Shop
+  idle(60);
+  const int64_t before = store().commitCount();
+  idle(600);
+  EXPECT_EQ(store().commitCount(), before) << "no commit for a value the store already holds";
+  EXPECT_EQ(sceneName(), "Shop");
+}
+
 }  // namespace
 }  // namespace Velbrin::testing
