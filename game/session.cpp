@@ -95,7 +95,7 @@ bool Session::setUp(const SessionSettings& s) {
   }
   ads_ = std::make_unique<LocalRewardedAds>(std::vector<std::string>{BuildSettings::current().adsPlacement});
   engine_->addSubsystem(ads_.get());
-  remoteConfig_ = std::make_unique<RemoteConfig>(BuildSettings::current().remoteConfigUrl);
+  remoteConfig_ = std::make_unique<RemoteConfig>(BuildSettings::current().remoteConfigUrl, s.contentDir + "/config");
   physics_ = std::make_unique<PhysicsWorld>(*engine_);
   physics_->loadLayers(s.contentDir + "/config/layers.json");
   animation_ = std::make_unique<AnimationSystem>(*engine_);

@@ -1,6 +1,8 @@
 #include "engine/services/remote_config.hpp"
 
 #include <cctype>
+#include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
@@ -24,7 +26,8 @@ std::string percentEncode(const std::string& s) {
 }
 }  // namespace
 
-RemoteConfig::RemoteConfig(std::string url) : url_(std::move(url)) {}
+RemoteConfig::RemoteConfig(std::string url, std::string baseDirectory)
+    : url_(std::move(url)), baseDirectory_(std::move(baseDirectory)) {}
 RemoteConfig::~RemoteConfig() {
   resignCurrent();
 }
@@ -40,6 +43,21 @@ void RemoteConfig::unsubscribe(int token) { listeners_.erase(token); }
 void RemoteConfig::fetch(const RemoteConfigAttributes& user, const RemoteConfigAttributes& app) {
   if (url_.empty()) {
     log("remote config: no address in the build settings; nothing fetched");
+    return;
+  }
+  if (url_.rfind("http://", 0) != 0 && url_.rfind("https://", 0) != 0) {
+    const std::string path = baseDirectory_.empty() || url_.front() == '/' ? url_ : baseDirectory_ + "/" + url_;
+    WebResponse answer;
+    std::ifstream file(path, std::ios::binary);
+    if (file.is_open()) {
+      std::stringstream text;
+      text << file.rdbuf();
+      answer.status = 200;
+      answer.body = text.str();
+    } else {
+      answer.error = "cannot read the file";
+    }
+    finish(answer);
     return;
   }
   WebRequests* web = WebRequests::current();

@@ -11,11 +11,13 @@ namespace engine {
 using RemoteConfigAttributes = std::map<std::string, std::string>;
 
 // String settings fetched from the build's remote-config address: a JSON object whose string
-// members are the settings. A fetch goes through the current web client; listeners hear of its
-// end (true when the settings were replaced) in a later frame.
+// members are the settings. An http:// or https:// address goes through the current web client
+// and listeners hear of the end (true when the settings were replaced) in a later frame; any other
+// address names a JSON file (relative to `baseDirectory`), the source of a build without a server,
+// read at once and answered the same way.
 class RemoteConfig : public CurrentInstance<RemoteConfig> {
  public:
-  explicit RemoteConfig(std::string url);
+  explicit RemoteConfig(std::string url, std::string baseDirectory = {});
   ~RemoteConfig();
   RemoteConfig(const RemoteConfig&) = delete;
   RemoteConfig& operator=(const RemoteConfig&) = delete;
@@ -33,6 +35,7 @@ class RemoteConfig : public CurrentInstance<RemoteConfig> {
   void finish(const WebResponse& response);
 
   std::string url_;
+  std::string baseDirectory_;
   std::map<std::string, std::string> values_;
   std::map<int, Listener> listeners_;
   int nextToken_ = 1;

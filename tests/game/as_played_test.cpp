@@ -82,5 +82,13 @@ TEST_F(AsPlayedTest, TheShopStoresNothingWhileNothingChanges) {
   EXPECT_EQ(sceneName(), "Shop");
 }
 
+TEST_F(AsPlayedTest, HomeReadsTheShippedRemoteSettingsWithoutAServer) {
+  start(2);  // Home
+  idle(30);
+  EXPECT_TRUE(engine::Log::contains("current version : 1.0.0 - remote version : 1.0.0"))
+      << "the build's own settings file answered";
+  EXPECT_EQ(engine::Log::errorCount(), 0);
+}
+
 }  // namespace
 }  // namespace Velbrin::testing
