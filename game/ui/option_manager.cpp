@@ -8,7 +8,11 @@ namespace Velbrin {
 using engine::settings;
 using P = PlayerPrefs_TAG;
 
-void OptionManager::onCreate() { claimPersistentInstance(this, instance); }
+void OptionManager::onCreate() {
+  claimPersistentInstance(this, instance);
+  // The scene's option users apply the stored steps on their creation, before this one starts.
+  if (instance.get() == this) UpdateValueSetting();
+}
 
 void OptionManager::onStart() { UpdateValueSetting(); }
 

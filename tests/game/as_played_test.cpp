@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/enemies/enemy_ai.hpp"
 #include "game/hazards/traps.hpp"
@@ -88,6 +90,24 @@ TEST_F(AsPlayedTest, HomeReadsTheShippedRemoteSettingsWithoutAServer) {
   EXPECT_TRUE(engine::Log::contains("current version : 1.0.0 - remote version : 1.0.0"))
       << "the build's own settings file answered";
   EXPECT_EQ(engine::Log::errorCount(), 0);
+}
+
+TEST_F(AsPlayedTest, TheStoredButtonSizeAndTransparencyReachTheLevelsControls) {
+  start(9);
+  idle(2);
+  // As the options panel stores step 3 of the size and step 2 of the transparency.
+  for (int n = 0; n < 6; ++n) {
+    store().setInt("BUTTON_SIZE_" + std::to_string(n), n == 3 ? 1 : 0);
+    store().setInt("TRANSPARENT_" + std::to_string(n), n == 2 ? 1 : 0);
+  }
+  start(9);
+  idle(2);
+  for (const char* b : {"ButtonJump", "ButtonAttack", "ButtonAttack2"}) {
+    engine::Object* o = eng().findObject(std::string("Level/CanvasGame/Controls/") + b);
+    ASSERT_TRUE(o) << b;
+    EXPECT_FLOAT_EQ(o->getComponent<engine::RectTransform>()->sizeDelta.x, 230) << b;
+    EXPECT_FLOAT_EQ(o->getComponent<engine::Image>()->color.a, 235.0f / 255) << b;
+  }
 }
 
 }  // namespace
