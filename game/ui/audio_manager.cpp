@@ -13,15 +13,27 @@
 namespace Velbrin {
 using engine::settings;
 
-void AudioManager::onCreate() { claimPersistentInstance(this, instance); }
+namespace {
+// Before the first run has stored its default the volume is that default, full: a level started
+// directly, or Home on the first run, is not silent.
+float storedVolume() { return settings().getFloat(PlayerPrefs_TAG::TAG_VOLUME, 1.0f); }
+}  // namespace
+
+void AudioManager::onCreate() {
+  claimPersistentInstance(this, instance);
+  // The scene's sound players take the volume on their creation, before this one starts.
+  if (instance.get() != this) return;
+  Volume = storedVolume();
+  SetVolume(Volume);
+}
 
 void AudioManager::onStart() {
-  Volume = settings().getFloat(PlayerPrefs_TAG::TAG_VOLUME);
+  Volume = storedVolume();
   SetVolume(Volume);
 }
 
 void AudioManager::update() {
-  if (engine::scenes().isLoaded("home")) Volume = settings().getFloat(PlayerPrefs_TAG::TAG_VOLUME);
+  if (engine::scenes().isLoaded("home")) Volume = storedVolume();
 }
 
 void AudioManager::SetVolume(float sliderValue) {

@@ -9,6 +9,8 @@
 #include "game/hazards/traps.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/player/player_controller.hpp"
+#include "game/ui/audio_manager.hpp"
+#include "game/ui/sfx_manager.hpp"
 #include "tests/game/as_played_fixture.hpp"
 
 // The shipped game played from recorded input: keyboard controls and pointer taps.
@@ -108,6 +110,16 @@ TEST_F(AsPlayedTest, TheStoredButtonSizeAndTransparencyReachTheLevelsControls) {
     EXPECT_FLOAT_EQ(o->getComponent<engine::RectTransform>()->sizeDelta.x, 230) << b;
     EXPECT_FLOAT_EQ(o->getComponent<engine::Image>()->color.a, 235.0f / 255) << b;
   }
+}
+
+TEST_F(AsPlayedTest, ALevelStartedDirectlyOnAFirstRunPlaysItsMusicAndEffects) {
+  start(9);
+  idle(2);
+  ASSERT_TRUE(SfxManager::i && SfxManager::i->bgm_source && SfxManager::i->source);
+  EXPECT_TRUE(SfxManager::i->bgm_source->isPlaying());
+  EXPECT_FLOAT_EQ(SfxManager::i->bgm_source->volume, 1);
+  EXPECT_FLOAT_EQ(SfxManager::i->source->volume, 1);
+  EXPECT_FLOAT_EQ(AudioManager::instance->Volume, 1) << "the music group is not at minus infinity";
 }
 
 }  // namespace
