@@ -15,6 +15,8 @@
 #include "game/enemies/sesion.hpp"
 #include "game/enemies/lock_batas.hpp"
 #include "game/enemies/unlock_locked_manager.hpp"
+#include "game/hazards/platforms.hpp"
+#include "game/hazards/traps.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/level_camera.hpp"
 #include "game/level/level_world.hpp"
@@ -141,6 +143,15 @@ class Placer : public FieldContext {
   std::vector<std::pair<Object*, const LevelLayout::LegendEntry*>> pending_;
 };
 
+// The traps go under one object, "Rintangan", whose sounds the result panels pause.
+void gatherObstacles(Engine& e, Object& world) {
+  Object* obstacles = e.createObject("Rintangan", &world);
+  for (Object* copy : std::vector<Object*>(world.children().begin(), world.children().end()))
+    if (copy != obstacles && (copy->getComponentInChildren<blade>(true) || copy->getComponentInChildren<saw>(true) ||
+                              copy->getComponentInChildren<swingAxe>(true) || copy->getComponentInChildren<PadFall>(true)))
+      copy->setParent(obstacles);
+}
+
 int sectionOf(const Object& o) {
   // A boss arena is one copy whose boss sits among its children.
   if (auto* member = o.getComponentInChildren<SectionMember>(true)) return static_cast<int>(member->section());
@@ -238,6 +249,7 @@ bool LevelSceneBuilder::build(Engine& e, const LevelLayout& l) {
   buildGround(e, world, l, o);
   if (look) placeProps(e, *world, l, {o.x, o.y}, *look);
   placeTemplates(e, world, l, o);
+  gatherObstacles(e, *world);
   if (look) paintWorld(*world, *look);
   return true;
 }

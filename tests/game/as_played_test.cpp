@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/audio/audio_source.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
@@ -120,6 +122,20 @@ TEST_F(AsPlayedTest, ALevelStartedDirectlyOnAFirstRunPlaysItsMusicAndEffects) {
   EXPECT_FLOAT_EQ(SfxManager::i->bgm_source->volume, 1);
   EXPECT_FLOAT_EQ(SfxManager::i->source->volume, 1);
   EXPECT_FLOAT_EQ(AudioManager::instance->Volume, 1) << "the music group is not at minus infinity";
+}
+
+TEST_F(AsPlayedTest, TrapHumsArePausedUnderTheResultPanel) {
+  start(19);  // map 2, level 1: a blade; running right without jumping ends in the first pit
+  play("velbrin-input 1\n1 Horizontal=1\nend 600\n");
+  ASSERT_TRUE(GameManager::i && GameManager::i->CanvasFailed);
+  ASSERT_TRUE(GameManager::i->CanvasFailed->object().activeSelf()) << "the failed panel is shown";
+  std::vector<blade*> blades = eng().findObjectsOfType<blade>();
+  ASSERT_FALSE(blades.empty());
+  for (blade* b : blades) {
+    auto* hum = b->object().getComponent<engine::AudioSource>();
+    ASSERT_TRUE(hum);
+    EXPECT_TRUE(hum->isPaused()) << "the blade's hum under the result panel";
+  }
 }
 
 }  // namespace

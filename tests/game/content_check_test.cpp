@@ -65,7 +65,7 @@ Content shippedContent() {
       for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) c.names.insert((*m)[1]);
     }
   }
-  c.names.insert({"Level", "World"});  // the roots every level layout builds
+  c.names.insert({"Level", "World", "Rintangan"});  // what every level layout builds
   return c;
 }
 
