@@ -138,5 +138,17 @@ TEST_F(AsPlayedTest, TrapHumsArePausedUnderTheResultPanel) {
   }
 }
 
+TEST_F(AsPlayedTest, TheStartUpScreenReachesHomeInSecondsOnceOnlineDataIsIn) {
+  start(1, true);  // loadData, signed in and online
+  int frames = 0;
+  while (sceneName() != "Home" && frames < 1200) {
+    idle(10);
+    frames += 10;
+  }
+  EXPECT_EQ(sceneName(), "Home");
+  EXPECT_LE(frames, 240) << "about two and a half seconds of bar, not twenty";
+  EXPECT_TRUE(engine::Log::contains("Loading game progress from the cloud.")) << "the cloud load ran first";
+}
+
 }  // namespace
 }  // namespace Velbrin::testing

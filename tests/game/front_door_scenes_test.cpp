@@ -57,7 +57,8 @@ TEST_F(FrontDoorScenesTest, StartUpPathReachesHomeOnlineAndSignedIn) {
   EXPECT_GT(framesUntilScene("loadData", 60 * 8), 60 * 5) << "the splash title runs about 5.9 s";
   EXPECT_NE(eng().findObject("PlayerPrefs_TAG"), nullptr) << "the managers came with the first scene";
   const int loadDataFrames = framesUntilScene("Home", 1100);
-  EXPECT_GT(loadDataFrames, 990);
+  EXPECT_GT(loadDataFrames, 140) << "the bar starts at 0.85 and gains 0.001 a frame";
+  EXPECT_LT(loadDataFrames, 160);
   EXPECT_TRUE(Log::contains("Loading game progress from the cloud."));
   EXPECT_EQ(Log::errorCount(), 0) << errors();
 }
