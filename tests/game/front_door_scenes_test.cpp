@@ -74,15 +74,16 @@ TEST_F(FrontDoorScenesTest, MenuButtonsGoThroughTheLoadingScreenToTheLevel) {
   frames(2);
   ASSERT_NE(eng().findObject("CanvasLoading"), nullptr);
   EXPECT_EQ(eng().time().timeScale, 0.0f);
-  EXPECT_NEAR(framesUntilScene("Menu", 600), 500, 3);
+  // The bar starts at 0.88 and gains 0.002 a frame: about a second.
+  EXPECT_NEAR(framesUntilScene("Menu", 600), 60, 3);
 
   EXPECT_FALSE(eng().findObject("Canvas/Map2/Gembok") == nullptr) << "map 2 padlocked at LEVEL_REACHED 9";
   press("Canvas/Map1");
-  EXPECT_NEAR(framesUntilScene("Map1", 600), 500, 3);
+  EXPECT_NEAR(framesUntilScene("Map1", 600), 60, 3);
   EXPECT_EQ(eng().findObject("Canvas/buttonlvl2"), nullptr) << "level 2 locked";
   EXPECT_NE(eng().findObject("Canvas/buttonlvl2_lock"), nullptr);
   press("Canvas/buttonlvl1");
-  EXPECT_NEAR(framesUntilScene("Map1_Level1", 600), 500, 3);
+  EXPECT_NEAR(framesUntilScene("Map1_Level1", 600), 60, 3);
   EXPECT_EQ(eng().scenes().activeScene().buildIndex, 9);
 }
 
