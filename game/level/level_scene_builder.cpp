@@ -15,8 +15,6 @@
 #include "game/enemies/sesion.hpp"
 #include "game/enemies/lock_batas.hpp"
 #include "game/enemies/unlock_locked_manager.hpp"
-#include "game/hazards/platforms.hpp"
-#include "game/hazards/traps.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/level_camera.hpp"
 #include "game/level/level_world.hpp"
@@ -143,13 +141,20 @@ class Placer : public FieldContext {
   std::vector<std::pair<Object*, const LevelLayout::LegendEntry*>> pending_;
 };
 
-// The traps go under one object, "Rintangan", whose sounds the result panels pause.
+// The traps go under one object, "Rintangan", whose sounds the result panels pause. They are known
+// by their behaviour types' names (the hazards sit above this folder).
+bool isObstacle(const Object& o) {
+  for (const Behaviour* b : o.getComponentsInChildren<Behaviour>(true)) {
+    const std::string& type = b->type().name;
+    if (type == "blade" || type == "saw" || type == "swingAxe" || type == "PadFall") return true;
+  }
+  return false;
+}
+
 void gatherObstacles(Engine& e, Object& world) {
   Object* obstacles = e.createObject("Rintangan", &world);
   for (Object* copy : std::vector<Object*>(world.children().begin(), world.children().end()))
-    if (copy != obstacles && (copy->getComponentInChildren<blade>(true) || copy->getComponentInChildren<saw>(true) ||
-                              copy->getComponentInChildren<swingAxe>(true) || copy->getComponentInChildren<PadFall>(true)))
-      copy->setParent(obstacles);
+    if (copy != obstacles && isObstacle(*copy)) copy->setParent(obstacles);
 }
 
 int sectionOf(const Object& o) {
