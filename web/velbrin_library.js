@@ -18,7 +18,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // One GET through fetch. The answer goes back to velbrin_fetch_finished between frames.
-  velbrin_fetch_start: function (id, urlPtr, connectTimeoutMs, timeoutMs) {
+  velbrin_fetch_start: function (id, urlPtr, connectTimeoutMs, timeoutMs, maxBodyBytes) {
     var url = UTF8ToString(urlPtr);
     var calls = Module.velbrinFetches || (Module.velbrinFetches = new Map());
     var controller = new AbortController();
@@ -67,6 +67,11 @@ mergeInto(LibraryManager.library, {
             if (part.done) return done();
             chunks.push(part.value);
             received += part.value.length;
+            // As on the desktop: an answer past the cap fails instead of filling memory.
+            if (received > maxBodyBytes) {
+              giveUp('the answer is larger than ' + maxBodyBytes + ' bytes');
+              return finish(0, call.reason, null);
+            }
             return pump();
           });
         };

@@ -8,7 +8,7 @@
 
 // The page side lives in web/velbrin_library.js.
 extern "C" {
-void velbrin_fetch_start(int id, const char* url, double connectTimeoutMs, double timeoutMs);
+void velbrin_fetch_start(int id, const char* url, double connectTimeoutMs, double timeoutMs, double maxBodyBytes);
 void velbrin_fetch_abort(int id);
 }
 
@@ -30,7 +30,7 @@ void FetchWebRequests::start(detail::WebCall& call) {
   const int id = nextId_++;
   active_.push_back({id, &call});
   velbrin_fetch_start(id, call.url.c_str(), call.options.connectTimeoutSeconds * 1000,
-                      call.options.timeoutSeconds * 1000);
+                      call.options.timeoutSeconds * 1000, static_cast<double>(call.options.maxBodyBytes));
 }
 
 void FetchWebRequests::abort(detail::WebCall& call) {
