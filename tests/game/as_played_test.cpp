@@ -79,6 +79,51 @@ TEST_F(AsPlayedTest, PauseStopsTheBladesAndResumeLetsThemSpin) {
   EXPECT_NE(blades[0]->object().rotation(), paused);
 }
 
+// Map 1, level 4: running on and swinging at the first monster drives it back over the edge of
+// the first pit at about four seconds (the bot's own run, recorded).
+constexpr const char* kMonsterIntoThePit =
+    "velbrin-input 1\n"
+    "1 Horizontal=1\n"
+    "130 Horizontal=1 sword\n"
+    "131 Horizontal=1\n"
+    "137 Horizontal=1 sword\n"
+    "138 Horizontal=1\n"
+    "144 Horizontal=1 sword\n"
+    "145 Horizontal=1\n"
+    "151 Horizontal=1 sword\n"
+    "152 Horizontal=1\n"
+    "158 Horizontal=1 sword\n"
+    "159 Horizontal=1\n"
+    "165 Horizontal=1 sword\n"
+    "166 Horizontal=1\n"
+    "172 Horizontal=1 sword\n"
+    "173 Horizontal=1\n"
+    "177 Horizontal=1 Jump\n"
+    "178 Horizontal=1\n"
+    "179 Horizontal=1 sword\n"
+    "180 Horizontal=1\n"
+    "186 Horizontal=1 sword\n"
+    "187 Horizontal=1\n"
+    "193 Horizontal=1 sword\n"
+    "194 Horizontal=1\n"
+    "198 Horizontal=1 Jump\n"
+    "199 Horizontal=1\n"
+    "200 Horizontal=1 sword\n"
+    "201 Horizontal=1\n"
+    "280 Horizontal=1 Jump\n"
+    "281 Horizontal=1\n"
+    "end 300\n";
+
+TEST_F(AsPlayedTest, AMonsterThatFallsIntoThePitIsRemovedAndPaidFor) {
+  start(12);
+  idle(1);
+  const size_t monsters = eng().findObjectsOfType<EnemyAI>().size();
+  play(kMonsterIntoThePit);
+  EXPECT_EQ(eng().findObjectsOfType<EnemyAI>().size(), monsters - 1) << "the fallen monster is gone";
+  EXPECT_GT(GameManager::Bonus(), 0) << "its bonus is paid";
+  EXPECT_EQ(engine::Log::errorCount(), 0);
+}
+
 TEST_F(AsPlayedTest, TheShopStoresNothingWhileNothingChanges) {
   start(4);  // Shop
   idle(60);
