@@ -1,14 +1,15 @@
 #include "game/bosses/boss_battle.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/edge_collider_2d.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/bosses/boss_report.hpp"
 #include "game/bosses/canvas_health_boss_controller.hpp"
 #include "game/bosses/melee_boss.hpp"
@@ -16,7 +17,6 @@
 #include "game/level/game_manager.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/level_manager.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

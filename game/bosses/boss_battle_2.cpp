@@ -2,9 +2,9 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/physics/box_collider_2d.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/enemies/head_enemy.hpp"
 #include "game/level/level_camera.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -2,13 +2,13 @@
 
 #include "engine/anim/particle_system.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/bosses/boss_battle_1.hpp"
 #include "game/bosses/boss_battle_2.hpp"
 #include "game/bosses/canvas_health_boss_controller.hpp"
 #include "game/level/camera_shake.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/player/player_controller.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -6,12 +6,12 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/enemies/enemy_ai.hpp"
 #include "game/enemies/unlock_locked_manager.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/level_manager.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -10,13 +10,13 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/enemies/head_enemy.hpp"
 #include "game/enemies/melee_enemy.hpp"
 #include "game/enemies/unlock_locked_manager.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/level_manager.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -8,11 +8,11 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/level/camera_shake.hpp"
 #include "game/player/damage_number.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/level_manager.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

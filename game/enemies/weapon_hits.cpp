@@ -4,12 +4,12 @@
 
 #include "engine/anim/particle_system.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/enemies/bird_ai.hpp"
 #include "game/enemies/enemy_ai.hpp"
 #include "game/level/camera_shake.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/player/player_controller.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

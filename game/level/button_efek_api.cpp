@@ -6,10 +6,10 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/ui/image.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/level/labels.hpp"
 #include "game/player/player_controller.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -15,6 +15,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/text_mesh.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/level/button_efek_api.hpp"
 #include "game/level/camera_shake.hpp"
 #include "game/level/finishline_controller.hpp"
@@ -23,7 +24,6 @@
 #include "game/progress/score_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/stats_manager.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -5,21 +5,21 @@
 #include <map>
 #include <sstream>
 
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/content/content_library.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/box_collider_2d.hpp"
-#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/text_mesh.hpp"
-#include "game/enemies/sesion.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/enemies/lock_batas.hpp"
+#include "game/enemies/sesion.hpp"
 #include "game/enemies/unlock_locked_manager.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/level_camera.hpp"
 #include "game/level/level_world.hpp"
 #include "game/level/world_dressing.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -3,15 +3,15 @@
 #include <array>
 #include <set>
 
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/core/log.hpp"
-#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/text_mesh.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/level/level_world.hpp"
 #include "game/ui/decorations.hpp"
 #include "game/ui/language_labels.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -6,8 +6,8 @@
 #include "engine/core/layers.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/player/player_controller.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

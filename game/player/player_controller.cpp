@@ -13,16 +13,16 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "game/audio/audio_manager.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/level/button_efek_api.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/player/player_dead_controller.hpp"
 #include "game/player/skin_colours.hpp"
-#include "game/state/shop_manager.hpp"
 #include "game/state/persistent_instance.hpp"
+#include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
-#include "game/ui/audio_manager.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

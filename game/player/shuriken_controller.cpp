@@ -7,6 +7,7 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/bosses/boss_battle.hpp"
 #include "game/bosses/boss_hits.hpp"
 #include "game/enemies/bird_ai.hpp"
@@ -16,7 +17,6 @@
 #include "game/level/game_manager.hpp"
 #include "game/player/damage_number.hpp"
 #include "game/player/player_controller.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

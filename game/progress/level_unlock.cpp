@@ -4,8 +4,8 @@
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "game/audio/sound_controls.hpp"
 #include "game/state/player_prefs_tag.hpp"
-#include "game/ui/sound_controls.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -4,11 +4,11 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/audio/sound_controls.hpp"
 #include "game/progress/gpg_cloud_save_data.hpp"
 #include "game/progress/network_manager.hpp"
 #include "game/progress/retry_panels.hpp"
 #include "game/ui/game_language_manager.hpp"
-#include "game/ui/sound_controls.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -10,6 +10,7 @@
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text_mesh.hpp"
+#include "game/audio/sound_controls.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/progress/gpg_cloud_save_data.hpp"
 #include "game/progress/network_manager.hpp"
@@ -17,7 +18,6 @@
 #include "game/shop/ads_manager.hpp"
 #include "game/shop/chest_reward.hpp"
 #include "game/state/player_prefs_tag.hpp"
-#include "game/ui/sound_controls.hpp"
 
 namespace Velbrin {
 using engine::RewardedAds;

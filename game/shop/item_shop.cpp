@@ -8,15 +8,15 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/audio/sound_controls.hpp"
 #include "game/progress/canvas_circle_loading.hpp"
 #include "game/progress/gpg_cloud_save_data.hpp"
 #include "game/progress/network_manager.hpp"
 #include "game/progress/score_manager.hpp"
-#include "game/state/shop_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
 #include "game/ui/game_language_manager.hpp"
-#include "game/ui/sound_controls.hpp"
 
 namespace Velbrin {
 using engine::settings;

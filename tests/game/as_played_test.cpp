@@ -7,12 +7,12 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/audio/audio_manager.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/enemies/enemy_ai.hpp"
 #include "game/hazards/traps.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/player/player_controller.hpp"
-#include "game/ui/audio_manager.hpp"
-#include "game/ui/sfx_manager.hpp"
 #include "tests/game/as_played_fixture.hpp"
 
 // The shipped game played from recorded input: keyboard controls and pointer taps.

@@ -15,10 +15,10 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/player/player_dead_controller.hpp"
-#include "game/ui/sfx_manager.hpp"
 #include "tests/game/game_fixture.hpp"
 
 namespace Velbrin::testing {

@@ -3,21 +3,21 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/core/log.hpp"
-#include "engine/anim/sprite_renderer.hpp"
+#include "engine/store/settings_store.hpp"
+#include "engine/ui/text_mesh.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/enemies/enemy_ai.hpp"
 #include "game/level/level_world.hpp"
 #include "game/level/world_dressing.hpp"
-#include "tests/game/game_fixture.hpp"
-#include "tests/game/run_report.hpp"
 #include "game/session.hpp"
 #include "game/ui/decorations.hpp"
-#include "game/ui/sfx_manager.hpp"
 #include "game/ui/game_language_manager.hpp"
-#include "engine/store/settings_store.hpp"
-#include "engine/ui/text_mesh.hpp"
+#include "tests/game/game_fixture.hpp"
+#include "tests/game/run_report.hpp"
 
 namespace Velbrin::testing {
 namespace {

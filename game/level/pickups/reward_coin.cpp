@@ -4,9 +4,9 @@
 #include "engine/core/random.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/pickups/hero_touch.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

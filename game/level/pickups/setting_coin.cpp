@@ -1,11 +1,11 @@
 #include "game/level/pickups/setting_coin.hpp"
 
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/type_registry.hpp"
-#include "engine/anim/sprite_renderer.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/pickups/hero_touch.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -3,9 +3,9 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/type_registry.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/level/button_efek_api.hpp"
 #include "game/level/pickups/hero_touch.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

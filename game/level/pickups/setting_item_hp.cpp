@@ -8,10 +8,10 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/text_mesh.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/pickups/hero_touch.hpp"
 #include "game/player/player_controller.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/anim/particle_system.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/type_registry.hpp"
-#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/text_mesh.hpp"
+#include "game/audio/sfx_manager.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/pickups/hero_touch.hpp"
-#include "game/ui/sfx_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "game/ui/audio_manager.hpp"
+#include "game/audio/audio_manager.hpp"
 
 #include <cmath>
 

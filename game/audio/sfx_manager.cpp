@@ -1,12 +1,12 @@
-#include "game/ui/sfx_manager.hpp"
+#include "game/audio/sfx_manager.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/type_registry.hpp"
+#include "game/audio/audio_manager.hpp"
 #include "game/state/persistent_instance.hpp"
-#include "game/ui/audio_manager.hpp"
 
 namespace Velbrin {
 

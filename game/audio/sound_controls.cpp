@@ -1,4 +1,4 @@
-#include "game/ui/sound_controls.hpp"
+#include "game/audio/sound_controls.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_clip.hpp"
@@ -7,8 +7,8 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/audio/audio_manager.hpp"
 #include "game/state/persistent_instance.hpp"
-#include "game/ui/audio_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;
