@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/frame_loop.hpp"
 #include "app/proof_search.hpp"
 #include "app/sample_behaviours.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/run_report.hpp"
 #include "engine/device/device.hpp"
+#include "engine/platform/frame_loop.hpp"
 #include "game/player/hero_bot.hpp"
 #include "game/progress/level_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
@@ -161,8 +161,7 @@ std::string Runtime::windowFile() { return Device::dataDirectory() + "/window.js
 bool Runtime::finish() {
   // A file the run was asked for and did not write fails the run, after the report.
   bool ok = !recorder_ || recorder_->save(*options_.recordFile);
-  if (auto window = session_->render() ? session_->render()->renderer().windowPlacement() : std::nullopt)
-    window->save(windowFile());
+  if (PlatformSubsystem* platform = session_->platform()) platform->window().placement().save(windowFile());
   if (options_.screenshot && !session_->render()->screenshotWritten()) {
     logError("screenshot " + *options_.screenshot + " was not written");
     ok = false;

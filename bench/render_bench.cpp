@@ -23,7 +23,6 @@ struct LevelScene {
   explicit LevelScene(int objects) {
     Log::setEcho(false);
     RendererSettings s;
-    s.headless = true;
     s.width = 1280;
     s.height = 720;
     renderer.open(s);

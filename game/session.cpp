@@ -33,6 +33,7 @@ Session::~Session() {
     if (audio_) engine_->removeSubsystem(audio_.get());
     if (input_) engine_->removeSubsystem(input_.get());
     if (render_) engine_->removeSubsystem(render_.get());
+    if (platform_) engine_->removeSubsystem(platform_.get());
   }
   remoteConfig_.reset();
   ads_.reset();
@@ -43,7 +44,8 @@ Session::~Session() {
   animation_.reset();
   physics_.reset();
   input_.reset();
-  render_.reset();
+  render_.reset();  // the renderer before the window it draws into
+  platform_.reset();
   engine_.reset();
   if (SettingsStore::current() == store_.get()) SettingsStore::setCurrent(nullptr);
 }
@@ -62,11 +64,15 @@ bool Session::setUp(const SessionSettings& s) {
 
   if (s.display) {
     RendererSettings video;
-    video.headless = s.headless;
     if (!s.headless) {
-      video.width = s.window.width;
-      video.height = s.window.height;
-      video.fullscreen = s.window.fullscreen;
+      platform_ = std::make_unique<PlatformSubsystem>();
+      if (!platform_->open({.width = s.window.width, .height = s.window.height, .title = "Velbrin",
+                            .fullscreen = s.window.fullscreen})) {
+        logError("the display could not be opened");
+        return false;
+      }
+      engine_->addSubsystem(platform_.get());
+      video.window = platform_->window().handle();
     }
     render_ = std::make_unique<RenderSubsystem>();
     if (!render_->open(video, s.contentDir)) {

@@ -15,8 +15,9 @@
 #include "engine/services/remote_config.hpp"
 #include "engine/services/rewarded_ads.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/platform/platform_subsystem.hpp"
+#include "engine/platform/window_placement.hpp"
 #include "engine/render/render_subsystem.hpp"
-#include "engine/render/window_placement.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/ui_system.hpp"
 
@@ -49,6 +50,7 @@ class Session {
   bool ok() const { return ok_; }
   engine::Engine& engine() { return *engine_; }
   engine::Input& input() { return *input_; }
+  engine::PlatformSubsystem* platform() { return platform_.get(); }  // none headless
   engine::RenderSubsystem* render() { return render_.get(); }
   engine::SettingsStore& store() { return *store_; }
 
@@ -57,6 +59,7 @@ class Session {
 
   std::unique_ptr<engine::SettingsStore> store_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::PlatformSubsystem> platform_;
   std::unique_ptr<engine::RenderSubsystem> render_;
   std::unique_ptr<engine::Input> input_;
   std::unique_ptr<engine::PhysicsWorld> physics_;

@@ -1,7 +1,6 @@
 #include "engine/render/render_subsystem.hpp"
 
 #include "engine/camera/camera.hpp"
-#include "engine/input/input.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace engine {
@@ -9,17 +8,13 @@ RenderSubsystem* RenderSubsystem::current() { return currentInstance(); }
 
 RenderSubsystem::RenderSubsystem() = default;
 
-RenderSubsystem::~RenderSubsystem() {
-  events_.reset();
-  resignCurrent();
-}
+RenderSubsystem::~RenderSubsystem() { resignCurrent(); }
 
 bool RenderSubsystem::open(const RendererSettings& settings, const std::string& contentDir) {
   if (!renderer_.open(settings)) return false;
-  drawEveryFrame = !settings.headless;
+  drawEveryFrame = settings.window != nullptr;
   renderer_.loadSortingLayers(contentDir + "/config/sorting_layers.json");
   renderer_.loadSprites(contentDir + "/sprites");
-  if (!settings.headless) events_ = std::make_unique<WindowEvents>(renderer_);
   syncOutputSize();
   return true;
 }
@@ -28,11 +23,10 @@ void RenderSubsystem::syncOutputSize() {
   const int w = renderer_.width(), h = renderer_.height();
   Camera::setScreenSize({static_cast<float>(w), static_cast<float>(h)});
   if (UiSystem* ui = UiSystem::current()) ui->setOutputSize(w, h);
-  if (Input* input = Input::currentOrNull()) input->setPointerOutputSize({static_cast<float>(w), static_cast<float>(h)});
 }
 
 void RenderSubsystem::beginFrame() {
-  if (events_) events_->pump();
+  renderer_.refreshOutputSize();
   syncOutputSize();
 }
 

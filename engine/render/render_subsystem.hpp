@@ -1,19 +1,17 @@
 #pragma once
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/render/window_events.hpp"
 #include "engine/ui/ui_draw_list.hpp"
 
 namespace engine {
 
-// The renderer's turn in the frame. beginFrame hands the window's events to the input and the
-// UI (add it before the Input so events of a frame are sampled in that frame); render draws the
-// main camera's view of the world and the UI on top, and shows it. Headless it draws only the
+// The renderer's turn in the frame. beginFrame follows the output's size (the camera and the UI
+// lay out for it; add it before the Input, after the window's events); render draws the main
+// camera's view of the world and the UI on top, and shows it. Headless it draws only the
 // frames asked for (a screenshot), unless drawEveryFrame is set. The last one constructed is
 // current while it lives.
 class RenderSubsystem : public Subsystem, public CurrentInstance<RenderSubsystem> {
@@ -25,7 +23,7 @@ class RenderSubsystem : public Subsystem, public CurrentInstance<RenderSubsystem
 
   static RenderSubsystem* current();
 
-  // Opens the output and reads <contentDir>/sprites and <contentDir>/config/sorting_layers.json.
+  // Opens the output (the settings' window, or an offscreen surface) and reads <contentDir>/sprites and <contentDir>/config/sorting_layers.json.
   // False when the output cannot be made; faulty art is logged and the rest drawn.
   bool open(const RendererSettings& settings, const std::string& contentDir);
   Renderer& renderer() { return renderer_; }
@@ -43,7 +41,6 @@ class RenderSubsystem : public Subsystem, public CurrentInstance<RenderSubsystem
   void syncOutputSize();
 
   Renderer renderer_;
-  std::unique_ptr<WindowEvents> events_;
   UiDrawList ui_;
   std::optional<std::string> screenshotPath_;
   bool screenshotWritten_ = false;

@@ -9,13 +9,6 @@
 namespace engine {
 namespace {
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;  // the software renderer's own format
-#ifdef __EMSCRIPTEN__
-// A phone's browser draws the canvas at CSS pixels: its device pixels (up to three a side) would
-// cost the frame rate several times over, and the pixel art gains nothing from them.
-constexpr Uint32 kHighDpi = 0;
-#else
-constexpr Uint32 kHighDpi = SDL_WINDOW_ALLOW_HIGHDPI;
-#endif
 }  // namespace
 
 Renderer* Renderer::currentOrNull() { return currentInstance(); }
@@ -29,13 +22,11 @@ Renderer::~Renderer() {
   if (frame_) SDL_DestroyTexture(frame_);
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (surface_) SDL_FreeSurface(surface_);
-  if (window_) SDL_DestroyWindow(window_);
-  if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   resignCurrent();
 }
 
 bool Renderer::open(const RendererSettings& settings) {
-  if (settings.headless) {
+  if (!settings.window) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, kPixelFormat);
     if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
     if (!sdl_) {
@@ -43,21 +34,7 @@ bool Renderer::open(const RendererSettings& settings) {
       return false;
     }
   } else {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      logError(std::string("video cannot start: ") + SDL_GetError());
-      return false;
-    }
-    startedVideo_ = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | kHighDpi;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height, flags);
-    windowedW_ = settings.width;
-    windowedH_ = settings.height;
-    if (!window_) {
-      logError(std::string("window cannot be made: ") + SDL_GetError());
-      return false;
-    }
+    window_ = settings.window;
     sdl_ = SDL_CreateRenderer(window_, -1,
                               SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                                   (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
@@ -68,7 +45,7 @@ bool Renderer::open(const RendererSettings& settings) {
     }
   }
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  refreshOutputSize();
+  SDL_GetRendererOutputSize(sdl_, &width_, &height_);
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(sdl_, &info) == 0)
     log(std::string("renderer: ") + info.name + ", " + std::to_string(width_) + " x " + std::to_string(height_) +
@@ -79,20 +56,14 @@ bool Renderer::open(const RendererSettings& settings) {
   return headless() || makeFrameTarget();
 }
 
-void Renderer::refreshOutputSize() {
-  if (!sdl_) return;
-  SDL_GetRendererOutputSize(sdl_, &width_, &height_);
-  if (window_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP))
-    SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
-}
-
-std::optional<WindowPlacement> Renderer::windowPlacement() const {
-  if (!window_) return std::nullopt;
-  WindowPlacement p;
-  p.width = windowedW_;
-  p.height = windowedH_;
-  p.fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  return p;
+bool Renderer::refreshOutputSize() {
+  if (!window_ || !sdl_) return true;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  if (w == width_ && h == height_ && frame_) return true;
+  width_ = w;
+  height_ = h;
+  return makeFrameTarget();
 }
 
 bool Renderer::makeFrameTarget() {
@@ -103,13 +74,6 @@ bool Renderer::makeFrameTarget() {
     return false;
   }
   return true;
-}
-
-void Renderer::toggleFullscreen() {
-  if (!window_) return;
-  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  refreshOutputSize();
 }
 
 void Renderer::releasePages() {
@@ -147,13 +111,7 @@ void Renderer::uploadSprites() {
 void Renderer::drawFrame(Engine& engine, const View& view, const UiDrawList* ui) {
   if (!sdl_) return;
   if (window_) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
-    if (w != width_ || h != height_ || !frame_) {
-      width_ = w;
-      height_ = h;
-      if (!makeFrameTarget()) return;
-    }
+    if (!refreshOutputSize()) return;
     SDL_SetRenderTarget(sdl_, frame_);
   }
   clearBackground(view);

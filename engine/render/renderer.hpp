@@ -2,7 +2,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,18 +14,15 @@
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/text_cache.hpp"
 #include "engine/render/view.hpp"
-#include "engine/render/window_placement.hpp"
 #include "engine/render/world_pass.hpp"
 #include "engine/ui/ui_draw_list.hpp"
 
 namespace engine {
 
 struct RendererSettings {
-  bool headless = false;           // an offscreen software surface instead of a window
-  int width = 1280, height = 720;  // the surface, or the window's first size (as not full screen)
-  std::string title = "Velbrin";
+  SDL_Window* window = nullptr;    // the window to draw into; none: an offscreen software surface
+  int width = 1280, height = 720;  // the offscreen surface
   bool vsync = true;
-  bool fullscreen = false;
 };
 
 // Figures of the last drawn frame.
@@ -36,8 +32,8 @@ struct RenderStats {
   size_t worldItems = 0;
 };
 
-// Draws a frame, the same code for both outputs: a resizable window with vsync, or an offscreen
-// surface drawn by SDL's software renderer (no display needed). World first, through a view,
+// Draws a frame, the same code for both outputs: a window with vsync (closed after the renderer),
+// or an offscreen surface drawn by SDL's software renderer (no display needed). World first, through a view,
 // then the UI's commands on top. Sprites come from one atlas uploaded at start-up.
 class Renderer : public CurrentInstance<Renderer> {
  public:
@@ -70,15 +66,12 @@ class Renderer : public CurrentInstance<Renderer> {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  void toggleFullscreen();
-  void refreshOutputSize();  // after the window changed size
-  // The window's size as not full screen, and whether it is full screen now; none offscreen.
-  std::optional<WindowPlacement> windowPlacement() const;
+  // Follows the window's size; false (logged) when the frame cannot be made at the new size.
+  bool refreshOutputSize();
 
   SpriteLibrary& sprites() { return sprites_; }
   SortingLayers& sortingLayers() { return layers_; }
   const RenderStats& stats() const { return stats_; }
-  SDL_Window* window() const { return window_; }
 
  private:
   void clearBackground(const View& view);
@@ -89,9 +82,7 @@ class Renderer : public CurrentInstance<Renderer> {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   SDL_Texture* frame_ = nullptr;  // window output: the frame is drawn here, then shown
-  bool startedVideo_ = false;
   int width_ = 0, height_ = 0;
-  int windowedW_ = 0, windowedH_ = 0;  // the window's last size while not full screen
 
   SpriteLibrary sprites_;
   std::vector<SDL_Texture*> pages_;

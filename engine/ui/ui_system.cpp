@@ -64,6 +64,8 @@ UiSystem* UiSystem::current() { return currentInstance(); }
 void UiSystem::setOutputSize(int w, int h) {
   outputW_ = std::max(w, 1);
   outputH_ = std::max(h, 1);
+  // The pointers the input routes here are scaled to this output.
+  if (Input* input = Input::currentOrNull()) input->setPointerOutputSize({static_cast<float>(w), static_cast<float>(h)});
 }
 
 const std::vector<UiNode>& UiSystem::layout(int w, int h) {

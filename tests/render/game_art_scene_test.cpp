@@ -51,7 +51,6 @@ class GameArtSceneTest : public testing::EngineTest {
 TEST_F(GameArtSceneTest, FirstLevelLooksRight) {
   Renderer renderer;
   RendererSettings s;
-  s.headless = true;
   s.width = 1280;
   s.height = 720;
   ASSERT_TRUE(renderer.open(s));

@@ -56,7 +56,6 @@ class RenderSceneTest : public testing::EngineTest {
  protected:
   void SetUp() override {
     RendererSettings s;
-    s.headless = true;
     s.width = 320;
     s.height = 180;
     ASSERT_TRUE(rs.open(s, VELBRIN_CONTENT_DIR));

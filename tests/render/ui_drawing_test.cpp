@@ -35,7 +35,6 @@ class UiDrawingTest : public testing::EngineTest {
   void open(int w, int h) {
     renderer = std::make_unique<Renderer>();
     RendererSettings s;
-    s.headless = true;
     s.width = w;
     s.height = h;
     ASSERT_TRUE(renderer->open(s));

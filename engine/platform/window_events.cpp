@@ -1,10 +1,10 @@
-#include "engine/render/window_events.hpp"
+#include "engine/platform/window_events.hpp"
 
 #include <algorithm>
 
 #include "engine/device/device.hpp"
 #include "engine/input/input.hpp"
-#include "engine/render/renderer.hpp"
+#include "engine/platform/window.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace engine {
@@ -71,7 +71,7 @@ bool padAxisOf(Uint8 a, GamepadAxis& out) {
 }
 }  // namespace
 
-WindowEvents::WindowEvents(Renderer& renderer) : renderer_(renderer) {
+WindowEvents::WindowEvents(Window& window) : window_(window) {
   startedControllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
@@ -86,18 +86,23 @@ void WindowEvents::pump() {
 }
 
 SDL_FPoint WindowEvents::windowToOutput(int x, int y) const {
-  int ww = 0, wh = 0;
-  if (renderer_.window()) SDL_GetWindowSize(renderer_.window(), &ww, &wh);
-  const float sx = ww > 0 ? static_cast<float>(renderer_.width()) / ww : 1.0f;
-  const float sy = wh > 0 ? static_cast<float>(renderer_.height()) / wh : 1.0f;
+  const SDL_Point window = window_.size(), output = window_.pixelSize();
+  const float sx = window.x > 0 ? static_cast<float>(output.x) / window.x : 1.0f;
+  const float sy = window.y > 0 ? static_cast<float>(output.y) / window.y : 1.0f;
   return {x * sx, y * sy};
+}
+
+SDL_FPoint WindowEvents::fingerToOutput(float x, float y) const {
+  const SDL_Point output = window_.pixelSize();
+  return {x * output.x, y * output.y};
 }
 
 // Output pixels to reference canvas coordinates; the input records them and routes them on.
 void WindowEvents::sendPointer(PointerEvent::Phase phase, int pointer, float x, float y) {
   Input* in = Input::currentOrNull();
   if (!in) return;
-  const float w = std::max(renderer_.width(), 1), h = std::max(renderer_.height(), 1);
+  const SDL_Point output = window_.pixelSize();
+  const float w = std::max(output.x, 1), h = std::max(output.y, 1);
   in->setPointerOutputSize({w, h});
   in->pointer({phase, pointer, {x * kPointerReferenceSize.x / w, y * kPointerReferenceSize.y / h}});
 }
@@ -122,11 +127,11 @@ void WindowEvents::handle(const SDL_Event& e) {
     case SDL_QUIT: Device::quit(); break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
-      else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_.refreshOutputSize();
+      else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.noteResized();
       break;
     case SDL_KEYDOWN:
       if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
-        if (!e.key.repeat) renderer_.toggleFullscreen();
+        if (!e.key.repeat) window_.toggleFullscreen();
       } else if (in) {
         in->keyDown(keyOf(e.key.keysym.scancode));
       }
@@ -183,16 +188,20 @@ void WindowEvents::handle(const SDL_Event& e) {
     case SDL_FINGERDOWN: {
       const int id = nextFinger_++;
       fingers_[e.tfinger.fingerId] = id;
-      pointerDown(id, e.tfinger.x * renderer_.width(), e.tfinger.y * renderer_.height());
+      const SDL_FPoint p = fingerToOutput(e.tfinger.x, e.tfinger.y);
+      pointerDown(id, p.x, p.y);
       break;
     }
     case SDL_FINGERMOTION:
-      if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end())
-        pointerMove(it->second, e.tfinger.x * renderer_.width(), e.tfinger.y * renderer_.height());
+      if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
+        const SDL_FPoint p = fingerToOutput(e.tfinger.x, e.tfinger.y);
+        pointerMove(it->second, p.x, p.y);
+      }
       break;
     case SDL_FINGERUP:
       if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
-        pointerUp(it->second, e.tfinger.x * renderer_.width(), e.tfinger.y * renderer_.height());
+        const SDL_FPoint p = fingerToOutput(e.tfinger.x, e.tfinger.y);
+        pointerUp(it->second, p.x, p.y);
         fingers_.erase(it);
       }
       break;

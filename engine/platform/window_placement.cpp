@@ -1,4 +1,4 @@
-#include "engine/render/window_placement.hpp"
+#include "engine/platform/window_placement.hpp"
 
 #include <filesystem>
 #include <fstream>

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "engine/core/log.hpp"
-#include "engine/render/renderer.hpp"
-#include "engine/render/window_placement.hpp"
+#include "engine/platform/window.hpp"
+#include "engine/platform/window_placement.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace engine {
@@ -50,21 +50,19 @@ TEST_F(WindowPlacementTest, AMalformedFileIsNamedAndTheDefaultWindowUsed) {
 // SDL's dummy video driver gives a real window without a display.
 TEST_F(WindowPlacementTest, TheWindowReportsItsSizeAndFullScreenState) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  Renderer r;
-  RendererSettings s;
+  Window w;
+  WindowSettings s;
   s.width = 1000;
   s.height = 600;
-  s.vsync = false;
-  if (!r.open(s)) GTEST_SKIP() << "no dummy video driver";
-  auto p = r.windowPlacement();
-  ASSERT_TRUE(p);
-  EXPECT_EQ(p->width, 1000);
-  EXPECT_EQ(p->height, 600);
-  EXPECT_FALSE(p->fullscreen);
-  r.toggleFullscreen();
-  p = r.windowPlacement();
-  EXPECT_TRUE(p->fullscreen);
-  EXPECT_EQ(p->width, 1000) << "the size to come back to";
+  if (!w.open(s)) GTEST_SKIP() << "no dummy video driver";
+  auto p = w.placement();
+  EXPECT_EQ(p.width, 1000);
+  EXPECT_EQ(p.height, 600);
+  EXPECT_FALSE(p.fullscreen);
+  w.toggleFullscreen();
+  p = w.placement();
+  EXPECT_TRUE(p.fullscreen);
+  EXPECT_EQ(p.width, 1000) << "the size to come back to";
   unsetenv("SDL_VIDEODRIVER");
 }
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Renderer;
+class Window;
 
 // The window's SDL events, handed on: keys and game controllers to the current Input, mouse and
 // touch as pointers through the current Input (which records them) to the UI (which passes what
@@ -15,7 +15,7 @@ class Renderer;
 // fullscreen; losing focus releases everything held.
 class WindowEvents {
  public:
-  explicit WindowEvents(Renderer& renderer);
+  explicit WindowEvents(Window& window);
   ~WindowEvents();
   WindowEvents(const WindowEvents&) = delete;
   WindowEvents& operator=(const WindowEvents&) = delete;
@@ -31,9 +31,10 @@ class WindowEvents {
   void pointerMove(int pointer, float x, float y);
   void pointerUp(int pointer, float x, float y);
   void releaseAll();
-  SDL_FPoint windowToOutput(int x, int y) const;
+  SDL_FPoint windowToOutput(int x, int y) const;      // mouse positions, in window units
+  SDL_FPoint fingerToOutput(float x, float y) const;  // touches, as fractions of the window
 
-  Renderer& renderer_;
+  Window& window_;
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;
   std::map<SDL_FingerID, int> fingers_;
   int nextFinger_ = 1;

@@ -1,15 +1,11 @@
-#include "app/frame_loop.hpp"
-
-#ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "engine/platform/frame_loop.hpp"
 
 // The page counts frames for its frame-rate figure (web/velbrin_library.js).
 extern "C" void velbrin_frame_done();
-#endif
 
-namespace velbrin_app {
-
-#ifdef __EMSCRIPTEN__
+namespace engine {
 namespace {
 std::function<bool()>& loopFrame() {
   static std::function<bool()> frame;
@@ -30,11 +26,5 @@ void runFrameLoop(std::function<bool()> frame) {
   // 0: at the display's own rate (requestAnimationFrame); true: do not return to the caller.
   emscripten_set_main_loop(browserFrame, 0, true);
 }
-#else
-void runFrameLoop(std::function<bool()> frame) {
-  while (frame()) {
-  }
-}
-#endif
 
-}  // namespace velbrin_app
+}  // namespace engine

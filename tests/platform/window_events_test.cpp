@@ -1,23 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.hpp"
-#include "engine/render/renderer.hpp"
-#include "engine/render/window_events.hpp"
+#include "engine/platform/window.hpp"
+#include "engine/platform/window_events.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace engine {
 namespace {
 
-// SDL events as the window delivers them, handed to the input of a 320 × 180 output.
+// SDL events as a 320 × 180 window delivers them, handed to the input. SDL's dummy video driver
+// gives a real window without a display.
 class WindowEventsTest : public testing::EngineTest {
  protected:
   void SetUp() override {
-    RendererSettings s;
-    s.headless = true;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    WindowSettings s;
     s.width = 320;
     s.height = 180;
-    ASSERT_TRUE(renderer.open(s));
-    events = std::make_unique<WindowEvents>(renderer);
+    ASSERT_TRUE(window.open(s));
+    events = std::make_unique<WindowEvents>(window);
     input.touch().setButton("sword", {200, 100, 50, 50});
   }
   void key(Uint32 type, SDL_Scancode code) {
@@ -45,7 +46,9 @@ class WindowEventsTest : public testing::EngineTest {
   }
   void sample() { input.beginFrame(); }
 
-  Renderer renderer;
+  void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
+
+  Window window;
   Input input;
   std::unique_ptr<WindowEvents> events;
 };

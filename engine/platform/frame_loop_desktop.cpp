@@ -1,0 +1,10 @@
+#include "engine/platform/frame_loop.hpp"
+
+namespace engine {
+
+void runFrameLoop(std::function<bool()> frame) {
+  while (frame()) {
+  }
+}
+
+}  // namespace engine

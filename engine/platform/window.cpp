@@ -1,0 +1,68 @@
+#include "engine/platform/window.hpp"
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+#ifdef __EMSCRIPTEN__
+// A phone's browser draws the canvas at CSS pixels: its device pixels (up to three a side) would
+// cost the frame rate several times over, and the pixel art gains nothing from them.
+constexpr Uint32 kHighDpi = 0;
+#else
+constexpr Uint32 kHighDpi = SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+}  // namespace
+
+Window::~Window() {
+  if (window_) SDL_DestroyWindow(window_);
+  if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::open(const WindowSettings& settings) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    logError(std::string("video cannot start: ") + SDL_GetError());
+    return false;
+  }
+  startedVideo_ = true;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | kHighDpi;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                             settings.height, flags);
+  windowedW_ = settings.width;
+  windowedH_ = settings.height;
+  if (!window_) {
+    logError(std::string("window cannot be made: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool Window::fullscreen() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+void Window::toggleFullscreen() {
+  if (!window_) return;
+  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  noteResized();
+}
+
+void Window::noteResized() {
+  if (window_ && !fullscreen()) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+}
+
+WindowPlacement Window::placement() const { return {windowedW_, windowedH_, fullscreen()}; }
+
+SDL_Point Window::size() const {
+  SDL_Point s{0, 0};
+  if (window_) SDL_GetWindowSize(window_, &s.x, &s.y);
+  return s;
+}
+
+SDL_Point Window::pixelSize() const {
+  SDL_Renderer* renderer = window_ ? SDL_GetRenderer(window_) : nullptr;
+  if (!renderer) return size();
+  SDL_Point s{0, 0};
+  SDL_GetRendererOutputSize(renderer, &s.x, &s.y);
+  return s;
+}
+
+}  // namespace engine
