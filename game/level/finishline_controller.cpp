@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -9,14 +10,13 @@
 #include "engine/core/log.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/anim/sprite_renderer.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/level/button_finish_line_controller.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/labels.hpp"
 #include "game/player/player_controller.hpp"
-#include "game/progress/gpg_cloud_save_data.hpp"
+#include "game/progress/online/gpg_cloud_save_data.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"

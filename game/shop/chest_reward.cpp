@@ -9,7 +9,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/progress/cloud_record.hpp"
+#include "game/progress/online/cloud_record.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/ui/game_language_manager.hpp"
 

@@ -1,6 +1,6 @@
 #include "engine/core/log.hpp"
-#include "game/progress/high_score_table.hpp"
-#include "game/progress/leaderboard_buttons.hpp"
+#include "game/progress/online/high_score_table.hpp"
+#include "game/progress/online/leaderboard_buttons.hpp"
 #include "game/ui/remote_app_update.hpp"
 #include "tests/game/front_door_fixture.hpp"
 

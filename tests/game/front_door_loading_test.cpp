@@ -1,10 +1,10 @@
 #include <numeric>
 
 #include "engine/core/log.hpp"
-#include "game/progress/loading_cloud_data_controller.hpp"
-#include "game/progress/loading_controller.hpp"
-#include "game/progress/reload_game.hpp"
-#include "game/progress/retry_panels.hpp"
+#include "game/progress/loading/loading_cloud_data_controller.hpp"
+#include "game/progress/loading/loading_controller.hpp"
+#include "game/progress/online/reload_game.hpp"
+#include "game/progress/online/retry_panels.hpp"
 #include "tests/game/front_door_fixture.hpp"
 
 namespace Velbrin::testing {

@@ -4,7 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/services/remote_config.hpp"
 #include "engine/ui/button.hpp"
-#include "game/progress/loading_controller.hpp"
+#include "game/progress/loading/loading_controller.hpp"
 #include "tests/game/front_door_fixture.hpp"
 
 namespace Velbrin::testing {

@@ -8,8 +8,8 @@
 #include "engine/services/build_settings.hpp"
 #include "engine/services/scripted_game_services.hpp"
 #include "engine/ui/register_types.hpp"
-#include "game/progress/gpg_cloud_save_data.hpp"
-#include "game/progress/network_manager.hpp"
+#include "game/progress/online/gpg_cloud_save_data.hpp"
+#include "game/progress/online/network_manager.hpp"
 #include "game/progress/score_manager.hpp"
 #include "tests/game/game_fixture.hpp"
 

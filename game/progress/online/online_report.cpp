@@ -1,11 +1,11 @@
-#include "game/progress/online_report.hpp"
+#include "game/progress/online/online_report.hpp"
 
 #include "engine/core/run_report.hpp"
 #include "engine/services/build_settings.hpp"
 #include "engine/services/local_game_services.hpp"
 #include "engine/store/settings_store.hpp"
-#include "game/progress/cloud_record.hpp"
-#include "game/progress/gpg_cloud_save_data.hpp"
+#include "game/progress/online/cloud_record.hpp"
+#include "game/progress/online/gpg_cloud_save_data.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
 

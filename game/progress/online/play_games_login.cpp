@@ -1,10 +1,10 @@
-#include "game/progress/play_games_login.hpp"
+#include "game/progress/online/play_games_login.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/services/game_services.hpp"
 #include "engine/ui/text_mesh.hpp"
-#include "game/progress/gpg_cloud_save_data.hpp"
+#include "game/progress/online/gpg_cloud_save_data.hpp"
 #include "game/ui/game_language_manager.hpp"
 
 namespace Velbrin {

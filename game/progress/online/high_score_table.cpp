@@ -1,4 +1,4 @@
-#include "game/progress/high_score_table.hpp"
+#include "game/progress/online/high_score_table.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/type_registry.hpp"
@@ -7,9 +7,9 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/progress/canvas_circle_loading.hpp"
-#include "game/progress/gpg_cloud_save_data.hpp"
-#include "game/progress/network_manager.hpp"
+#include "game/progress/loading/canvas_circle_loading.hpp"
+#include "game/progress/online/gpg_cloud_save_data.hpp"
+#include "game/progress/online/network_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 
 namespace Velbrin {

@@ -1,4 +1,4 @@
-#include "game/progress/canvas_circle_loading.hpp"
+#include "game/progress/loading/canvas_circle_loading.hpp"
 
 #include "engine/ui/canvas.hpp"
 

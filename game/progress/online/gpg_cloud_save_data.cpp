@@ -1,4 +1,4 @@
-#include "game/progress/gpg_cloud_save_data.hpp"
+#include "game/progress/online/gpg_cloud_save_data.hpp"
 
 #include <cstdio>
 #include <optional>
@@ -10,9 +10,9 @@
 #include "engine/services/game_services.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/audio/audio_manager.hpp"
-#include "game/progress/cloud_record.hpp"
 #include "game/progress/level_manager.hpp"
-#include "game/progress/network_manager.hpp"
+#include "game/progress/online/cloud_record.hpp"
+#include "game/progress/online/network_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/shop_manager.hpp"

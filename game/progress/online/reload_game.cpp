@@ -1,8 +1,8 @@
-#include "game/progress/reload_game.hpp"
+#include "game/progress/online/reload_game.hpp"
 
 #include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
-#include "game/progress/gpg_cloud_save_data.hpp"
+#include "game/progress/online/gpg_cloud_save_data.hpp"
 #include "game/state/player_prefs_tag.hpp"
 
 namespace Velbrin {

@@ -1,4 +1,4 @@
-#include "game/progress/network_manager.hpp"
+#include "game/progress/online/network_manager.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/type_registry.hpp"

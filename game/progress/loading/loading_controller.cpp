@@ -1,13 +1,13 @@
-#include "game/progress/loading_controller.hpp"
+#include "game/progress/loading/loading_controller.hpp"
 
 #include "engine/core/type_registry.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/sound_controls.hpp"
-#include "game/progress/gpg_cloud_save_data.hpp"
-#include "game/progress/network_manager.hpp"
-#include "game/progress/retry_panels.hpp"
+#include "game/progress/online/gpg_cloud_save_data.hpp"
+#include "game/progress/online/network_manager.hpp"
+#include "game/progress/online/retry_panels.hpp"
 #include "game/ui/game_language_manager.hpp"
 
 namespace Velbrin {

@@ -1,11 +1,11 @@
-#include "game/progress/retry_panels.hpp"
+#include "game/progress/online/retry_panels.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/ui/canvas.hpp"
-#include "game/progress/canvas_circle_loading.hpp"
-#include "game/progress/gpg_cloud_save_data.hpp"
-#include "game/progress/loading_controller.hpp"
+#include "game/progress/loading/canvas_circle_loading.hpp"
+#include "game/progress/loading/loading_controller.hpp"
+#include "game/progress/online/gpg_cloud_save_data.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/progress/leaderboard_buttons.hpp"
+#include "game/progress/online/leaderboard_buttons.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/services/game_services.hpp"
 #include "engine/ui/text.hpp"
-#include "game/progress/gpg_cloud_save_data.hpp"
+#include "game/progress/online/gpg_cloud_save_data.hpp"
 #include "game/ui/game_language_manager.hpp"
 
 namespace Velbrin {

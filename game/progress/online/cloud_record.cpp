@@ -1,4 +1,4 @@
-#include "game/progress/cloud_record.hpp"
+#include "game/progress/online/cloud_record.hpp"
 
 #include <cctype>
 #include <charconv>
