@@ -5,8 +5,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "game/level/finishline_controller.hpp"
-#include "game/shop/ads_reward_button.hpp"
-#include "game/shop/chest_reward.hpp"
+#include "game/shop/rewards/ads_reward_button.hpp"
+#include "game/shop/rewards/chest_reward.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "tests/game/online_fixture.hpp"
 

@@ -4,7 +4,7 @@
 #include "engine/device/device.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "game/shop/chest_reward.hpp"
+#include "game/shop/rewards/chest_reward.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "tests/game/game_fixture.hpp"
 

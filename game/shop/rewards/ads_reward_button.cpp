@@ -1,4 +1,4 @@
-#include "game/shop/ads_reward_button.hpp"
+#include "game/shop/rewards/ads_reward_button.hpp"
 
 #include <string>
 
@@ -15,8 +15,8 @@
 #include "game/progress/online/gpg_cloud_save_data.hpp"
 #include "game/progress/online/network_manager.hpp"
 #include "game/progress/score_manager.hpp"
-#include "game/shop/ads_manager.hpp"
-#include "game/shop/chest_reward.hpp"
+#include "game/shop/rewards/ads_manager.hpp"
+#include "game/shop/rewards/chest_reward.hpp"
 #include "game/state/player_prefs_tag.hpp"
 
 namespace Velbrin {

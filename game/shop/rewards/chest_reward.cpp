@@ -1,4 +1,4 @@
-#include "game/shop/chest_reward.hpp"
+#include "game/shop/rewards/chest_reward.hpp"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "game/shop/ads_manager.hpp"
+#include "game/shop/rewards/ads_manager.hpp"
 
 #include "engine/services/build_settings.hpp"
 #include "game/state/persistent_instance.hpp"
