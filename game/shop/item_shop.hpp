@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/ref.hpp"
+#include "game/shop/item_catalogue.hpp"
 
 namespace engine {
 class Button;
@@ -14,9 +15,6 @@ class Text;
 }  // namespace engine
 
 namespace Velbrin {
-
-// The three kinds of equipment the shop sells; swords have seven items, the others four.
-enum class ItemKind : int { sword = 0, shuriken = 1, skin = 2 };
 
 // The shop screen: buys and equips swords, shurikens and skins, buys stat upgrades for diamonds,
 // keeps the item labels, balances, upgrade rows and prices current every frame, and refreshes
