@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/physics/box2d_convert.hpp"
+
 namespace engine {
 namespace {
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
-
 float cross(b2Vec2 a, b2Vec2 b) { return a.x * b.y - a.y * b.x; }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/physics/physics_queries.hpp"
 
+#include <algorithm>
+
 #include "engine/core/layers.hpp"
 #include "engine/physics/collider.hpp"
 
@@ -51,6 +53,43 @@ RaycastHit castRay(const b2World& world, const QueryFilter& filter, Vec2 origin,
     if (callback.fraction == 0) hit.normal = -dir;
   }
   return hit;
+}
+
+RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float length, uint32_t layerMask) {
+  if (!fresh_.empty()) syncFresh();
+  return castRay(*world_, {layerMask, settings_.queriesHitTriggers, settings_.queriesStartInColliders}, origin,
+                 direction, length);
+}
+
+Collider* PhysicsWorld::overlapCircle(Vec2 centre, float radius, uint32_t layerMask) {
+  if (!fresh_.empty()) syncFresh();
+  Collider* found = nullptr;
+  overlapCircleFixtures(*world_, {layerMask, settings_.queriesHitTriggers, false}, centre, radius, [&](Collider* c) {
+    found = c;
+    return false;
+  });
+  return found;
+}
+
+size_t PhysicsWorld::overlapCircleAll(Vec2 centre, float radius, std::vector<Collider*>& out,
+                                      uint32_t layerMask) {
+  if (!fresh_.empty()) syncFresh();
+  out.clear();
+  overlapCircleFixtures(*world_, {layerMask, settings_.queriesHitTriggers, false}, centre, radius, [&](Collider* c) {
+    if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    return true;
+  });
+  return out.size();
+}
+
+RaycastHit raycast(Vec2 origin, Vec2 direction, float length, uint32_t layerMask) {
+  PhysicsWorld* world = PhysicsWorld::current();
+  return world ? world->raycast(origin, direction, length, layerMask) : RaycastHit{};
+}
+
+Collider* overlapCircle(Vec2 centre, float radius, uint32_t layerMask) {
+  PhysicsWorld* world = PhysicsWorld::current();
+  return world ? world->overlapCircle(centre, radius, layerMask) : nullptr;
 }
 
 }  // namespace engine

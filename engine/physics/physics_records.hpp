@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 
 class b2Body;
@@ -23,6 +24,8 @@ struct Pose {
   float degrees = 0;
   bool operator==(const Pose&) const = default;
 };
+
+inline Pose poseOf(const Object& o) { return {o.position(), o.rotation()}; }
 
 struct BodyRecord {
   PhysicsWorld* world = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/math.hpp"
 #include "engine/physics/layer_config.hpp"
+#include "engine/physics/record_pool.hpp"
 
 class b2World;
 class b2Body;
@@ -127,16 +128,11 @@ class PhysicsWorld : public Subsystem, public CurrentInstance<PhysicsWorld> {
   std::unique_ptr<Callbacks> callbacks_;
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactBook> contacts_;
-  std::vector<BodyRecord*> bodies_;
-  std::vector<ColliderRecord*> colliders_;
+  RecordPool<BodyRecord> bodies_;
+  RecordPool<ColliderRecord> colliders_;
   std::vector<ColliderRecord*> fresh_;
   std::vector<std::unique_ptr<JointRecord>> joints_;
   b2Body* worldAnchor_ = nullptr;
-  // Records are kept for reuse, so switching colliders on and off costs no allocation.
-  std::vector<std::unique_ptr<BodyRecord>> bodyRecords_;
-  std::vector<std::unique_ptr<ColliderRecord>> colliderRecords_;
-  std::vector<BodyRecord*> freeBodies_;
-  std::vector<ColliderRecord*> freeColliders_;
   std::vector<BodyShape> shapes_;  // scratch
   std::vector<float> fields_;      // scratch
   Vec2 appliedGravity_;
