@@ -177,6 +177,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(PanelBuyUpgradeController);
   ENGINE_REGISTER_TYPE(AdsManager);
   ENGINE_REGISTER_TYPE(ButtonRewardAds);
+  engine::registerEnum<ButtonRewardAds::rewardType>({{"REWARD_2X_GOLD", 0}, {"FREE_5_DIAMOND", 1}});
   engine::registerEnum<Sesion>({{"sesion_0", 0}, {"sesion_1", 1}, {"sesion_2", 2}, {"sesion_3", 3},
                                 {"sesion_4", 4}, {"sesion_5", 5}});
   engine::registerEnum<EnemyName>({{"monster_helmet", 0}, {"monster_hairy", 1}, {"monster_one_eye", 2},

@@ -6,7 +6,7 @@ namespace engine {
 
 enum class CanvasRenderMode {
   ScreenSpaceOverlay,  // on top of everything
-  ScreenSpaceCamera,   // over the world, under the overlay canvases
+  ScreenSpaceCamera,   // over the world; ordered with the overlays by sortOrder, first on a tie
   WorldSpace,          // a rect in the world (its RectTransform, world units), seen through the camera
 };
 

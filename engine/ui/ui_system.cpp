@@ -74,9 +74,13 @@ const std::vector<UiNode>& UiSystem::layout(int w, int h) {
   fogs_.clear();
   std::vector<Canvas*> canvases;
   for (Object* root : engine_.roots()) collect(*root, false, canvases, fogs_);
+  // World canvases first; the screen canvases of both kinds by their order, so a loading screen
+  // switched to the camera still covers the menu it was raised over.
   std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-    int ra = modeRank(a->renderMode), rb = modeRank(b->renderMode);
-    return ra != rb ? ra < rb : a->sortOrder < b->sortOrder;
+    const bool wa = a->renderMode == CanvasRenderMode::WorldSpace, wb = b->renderMode == CanvasRenderMode::WorldSpace;
+    if (wa != wb) return wa;
+    if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+    return modeRank(a->renderMode) < modeRank(b->renderMode);
   });
 
   for (Canvas* c : canvases) {

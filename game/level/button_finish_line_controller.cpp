@@ -1,6 +1,10 @@
 #include "game/level/button_finish_line_controller.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/level/game_manager.hpp"
+#include "game/progress/loading_controller.hpp"
 #include "game/state/persistent_instance.hpp"
 
 namespace Velbrin {
@@ -17,9 +21,23 @@ void ButtonFinishLineController::ShowAllButton() {
     if (b) b->setActive(true);
 }
 
+void ButtonFinishLineController::NextLevel() {
+  GameManager* level = GameManager::i.get();
+  LoadingController* loading =
+      level && level->CanvasLoading ? level->CanvasLoading->getComponent<LoadingController>() : nullptr;
+  if (!loading) {
+    engine::logError("ButtonFinishLineController: the level has no loading screen, so NEXT cannot leave it");
+    return;
+  }
+  const std::vector<std::string>& scenes = engine::scenes().buildList();
+  const size_t next = static_cast<size_t>(engine::scenes().activeScene().buildIndex + 1);
+  const bool gameDone = level->LastLevel && level->map == Map::Map4;
+  loading->PindahScene(!gameDone && next < scenes.size() ? scenes[next] : "Home");
+}
+
 void ButtonFinishLineController::describe(engine::TypeBuilder<ButtonFinishLineController>& type) {
   ENGINE_FIELDS(type, buttons);
-  ENGINE_OPS(type, ShowAllButton);
+  ENGINE_OPS(type, ShowAllButton, NextLevel);
 }
 
 }  // namespace Velbrin

@@ -15,6 +15,8 @@ class ButtonFinishLineController : public engine::Behaviour {
 
   void onCreate() override;
   static void ShowAllButton();
+  // The next level through the level's loading screen; Home after the last level of the game.
+  void NextLevel();
 };
 
 }  // namespace Velbrin

@@ -22,6 +22,14 @@ void Pause::update() {
   else PauseGame();
 }
 
+// A level left while paused (HOME, retry) must not carry its stopped clock and silenced sound
+// into the next scene.
+void Pause::onDestroy() {
+  if (!enabled() || GamePause) return;
+  AudioListener::setPaused(false);
+  gameTime().timeScale = 1;
+}
+
 void Pause::PauseGame() {
   for (auto& o : UI) setActive(o, false);
   setActive(btnEfek, false);

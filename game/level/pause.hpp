@@ -19,6 +19,7 @@ class Pause : public engine::Behaviour {
   engine::Ref<engine::Object> btnEfek;
 
   void update() override;
+  void onDestroy() override;
   void PauseGame();
   void Lanjut();
   void restart();

@@ -3,13 +3,18 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/device/device.hpp"
 #include "engine/input/input_recording.hpp"
+#include "engine/ui/ui_draw_list.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/session.hpp"
 
@@ -58,6 +63,39 @@ class AsPlayedTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) session->engine().runFrame(1.0f / 60);
   }
   void idle(int frames) { play("velbrin-input 1\nend " + std::to_string(frames) + "\n"); }
+  // Idles until `done` holds, at most `limit` frames; answers the frames it took.
+  int idleUntil(const std::function<bool()>& done, int limit) {
+    int n = 0;
+    while (!done() && n < limit) {
+      idle(1);
+      ++n;
+    }
+    return n;
+  }
+
+  // The shipped winning run of a level (content/proofs), played from the level's first frame.
+  static std::string proofRun(const std::string& scene, const std::string& difficulty = "easy") {
+    std::ifstream in(std::string(VELBRIN_CONTENT_DIR) + "/proofs/" + scene + "-" + difficulty + ".input");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_FALSE(text.str().empty()) << scene << " has no proof run";
+    return text.str();
+  }
+
+  // The texts on screen in drawing order: the last one is on top.
+  std::vector<std::string> textsOnScreen() {
+    engine::UiSystem* ui = engine::UiSystem::current();
+    engine::UiDrawList list;
+    if (ui) ui->buildDrawList(ui->outputWidth(), ui->outputHeight(), list);
+    std::vector<std::string> out;
+    for (const auto& c : list.commands)
+      if (c.kind == engine::UiDrawCommand::Kind::Text) out.push_back(c.text);
+    return out;
+  }
+  bool shown(const std::string& path) {
+    engine::Object* o = eng().findObject(path);
+    return o && o->activeInHierarchy();
+  }
 
   // Recording lines of a tap (press, release a frame later) on the middle of the shown UI object at
   // `path`, where the current layout puts it, in reference canvas coordinates.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -77,6 +78,32 @@ TEST_F(AsPlayedTest, PauseStopsTheBladesAndResumeLetsThemSpin) {
   play("velbrin-input 1\n" + tap("Level/CanvasPause/Panel/ButtonResume", 2) + "end 10\n");
   EXPECT_FALSE(eng().findObject("Level/CanvasPause/Panel"));
   EXPECT_NE(blades[0]->object().rotation(), paused);
+}
+
+TEST_F(AsPlayedTest, RetryFromThePausePanelRestartsTheLevelWithClockAndSoundRunning) {
+  start(9);
+  play(std::string(kToTheAmmunition) + "end 300\n");
+  ASSERT_EQ(GameManager::Peluru(), 10);
+  play("velbrin-input 1\n" + tap("Level/CanvasGame/ButtonPause", 2) + "end 10\n");
+  play("velbrin-input 1\n" + tap("Level/CanvasPause/Panel/ButtonRetry", 2) + "end 10\n");
+  EXPECT_EQ(sceneName(), "Map1_Level1");
+  EXPECT_EQ(GameManager::Peluru(), 0) << "a fresh level";
+  EXPECT_FALSE(shown("Level/CanvasPause/Panel"));
+  EXPECT_EQ(eng().time().timeScale, 1);
+  EXPECT_FALSE(engine::AudioListener::paused());
+}
+
+TEST_F(AsPlayedTest, HomeFromThePausePanelGoesThroughTheLoadingScreenAndLeavesThePauseBehind) {
+  start(9);
+  idle(300);  // the drop-in over, the play display shows
+  play("velbrin-input 1\n" + tap("Level/CanvasGame/ButtonPause", 2) + "end 10\n");
+  play("velbrin-input 1\n" + tap("Level/CanvasPause/Panel/ButtonHome", 2) + "end 4\n");
+  EXPECT_TRUE(shown("Level/CanvasLoading")) << "the loading screen shows";
+  idleUntil([&] { return sceneName() == "Home"; }, 240);
+  ASSERT_EQ(sceneName(), "Home");
+  idle(2);
+  EXPECT_EQ(eng().time().timeScale, 1) << "the game clock runs in Home";
+  EXPECT_FALSE(engine::AudioListener::paused()) << "and so does the sound";
 }
 
 // Map 1, level 4: running on and swinging at the first monster drives it back over the edge of

@@ -127,6 +127,23 @@ TEST_F(LayoutTest, DrawListSkipsHiddenCanvasesAndDisabledImagesInSortOrder) {
   EXPECT_EQ(drawn, (std::vector<std::string>{"back", "hidden"}));
 }
 
+TEST_F(LayoutTest, CameraCanvasesDrawWithTheOverlaysByTheirOrder) {
+  // A loading screen switched to the camera must still cover the menu under it.
+  Canvas* menu = canvas("Menu", 0);
+  Canvas* loading = canvas("Loading", 80);
+  Canvas* tied = canvas("Tied", 0);
+  loading->renderMode = CanvasRenderMode::ScreenSpaceCamera;
+  tied->renderMode = CanvasRenderMode::ScreenSpaceCamera;
+  for (Canvas* c : {menu, loading, tied})
+    box(&c->object(), c->object().name().c_str(), {960, 540}, {10, 10})->addComponent<Image>()->sprite = c->object().name();
+
+  UiDrawList list;
+  ui.buildDrawList(1920, 1080, list);
+  std::vector<std::string> drawn;
+  for (const auto& cmd : list.commands) drawn.push_back(cmd.sprite);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"Tied", "Menu", "Loading"}));
+}
+
 TEST_F(LayoutTest, FogLiesUnderTheCanvasesWhileEnabledAndRepeatsWithTheClock) {
   Canvas* c = canvas("Canvas");
   box(&c->object(), "Panel", {960, 540}, {10, 10})->addComponent<Image>()->sprite = "panel";
