@@ -4,7 +4,7 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/level/game_manager.hpp"
-#include "game/progress/loading_controller.hpp"
+#include "game/progress/loading/loading_controller.hpp"
 #include "game/state/persistent_instance.hpp"
 
 namespace Velbrin {

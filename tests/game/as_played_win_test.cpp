@@ -10,7 +10,6 @@
 #include "engine/ui/text.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/level/game_manager.hpp"
-#include "game/progress/gpg_cloud_save_data.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "tests/game/as_played_fixture.hpp"
