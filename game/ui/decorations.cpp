@@ -3,13 +3,10 @@
 #include <cmath>
 
 #include "engine/anim/particle_system.hpp"
-#include "engine/camera/camera.hpp"
 #include "engine/core/type_registry.hpp"
-#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/screen_fog.hpp"
 #include "engine/ui/text.hpp"
-#include "game/level/level_camera.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -42,29 +39,6 @@ void ChangeColorParticle::onCreate() { particle = getComponent<ParticleSystem>()
 // Kept for the scenes that call it; it changes nothing.
 void ChangeColorParticle::ChangeColor() {}
 
-void BirdOnBackground::onStart() {
-  sr = getComponent<SpriteRenderer>();
-  if (Camera* main = Camera::main()) levelCamera = main->getComponent<LevelCamera>();
-  const WorldRect bounds = levelCamera ? levelCamera->_levelBounds : WorldRect{};
-  const float start = object().position().x;
-  if (moveRight) {
-    batasKanan = bounds.width;
-    batasKiri = start;
-  } else {
-    batasKanan = start;
-    batasKiri = bounds.xMin() - 15;
-  }
-}
-
-void BirdOnBackground::update() {
-  const float x = object().localPosition().x;
-  if (x > batasKanan) moveRight = false;
-  else if (x < batasKiri) moveRight = true;
-  const float step = moveSpeed * gameTime().deltaTime;
-  if (sr) sr->flipX = moveRight;
-  object().setLocalPosition({x + (moveRight ? step : -step), object().localPosition().y});
-}
-
 void CircleLoading::describe(engine::TypeBuilder<CircleLoading>& type) {
   ENGINE_FIELDS(type, rotateSpeed);
 }
@@ -79,10 +53,6 @@ void FogController::describe(engine::TypeBuilder<FogController>& type) {
 
 void ChangeColorParticle::describe(engine::TypeBuilder<ChangeColorParticle>& type) {
   ENGINE_OPS(type, ChangeColor);
-}
-
-void BirdOnBackground::describe(engine::TypeBuilder<BirdOnBackground>& type) {
-  ENGINE_FIELDS(type, moveSpeed, moveRight);
 }
 
 }  // namespace Velbrin

@@ -6,13 +6,10 @@ namespace engine {
 class ParticleSystem;
 class RectTransform;
 class ScreenFog;
-class SpriteRenderer;
 class Text;
 }  // namespace engine
 
 namespace Velbrin {
-
-class LevelCamera;
 
 // A spinning loading circle.
 class CircleLoading : public engine::Behaviour {
@@ -51,19 +48,6 @@ class ChangeColorParticle : public engine::Behaviour {
   engine::Ref<engine::ParticleSystem> particle;
   void onCreate() override;
   void ChangeColor();
-};
-
-// A bird flying back and forth across the level's background.
-class BirdOnBackground : public engine::Behaviour {
- public:
-  static void describe(engine::TypeBuilder<BirdOnBackground>& type);
-  float moveSpeed = 2;
-  bool moveRight = true;
-  float batasKanan = 0, batasKiri = 0;
-  engine::Ref<engine::SpriteRenderer> sr;
-  engine::Ref<LevelCamera> levelCamera;
-  void onStart() override;
-  void update() override;
 };
 
 }  // namespace Velbrin

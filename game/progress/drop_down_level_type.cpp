@@ -1,4 +1,4 @@
-#include "game/ui/drop_down_level_type.hpp"
+#include "game/progress/drop_down_level_type.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/store/settings_store.hpp"
