@@ -13,8 +13,8 @@
 #include "game/bosses/boss_report.hpp"
 #include "game/bosses/canvas_health_boss_controller.hpp"
 #include "game/bosses/melee_boss.hpp"
-#include "game/enemies/unlock_locked_manager.hpp"
 #include "game/level/game_manager.hpp"
+#include "game/level/gates/unlock_locked_manager.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/level_manager.hpp"
 

@@ -7,7 +7,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/physics/layer_mask.hpp"
-#include "game/enemies/sesion.hpp"
+#include "game/level/gates/sesion.hpp"
 #include "game/progress/level_type.hpp"
 
 namespace engine {

@@ -8,8 +8,8 @@
 #include "engine/ui/slider.hpp"
 #include "game/audio/sfx_manager.hpp"
 #include "game/enemies/enemy_ai.hpp"
-#include "game/enemies/unlock_locked_manager.hpp"
 #include "game/level/game_manager.hpp"
+#include "game/level/gates/unlock_locked_manager.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/level_manager.hpp"
 

@@ -3,7 +3,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
-#include "game/enemies/sesion.hpp"
+#include "game/level/gates/sesion.hpp"
 #include "game/progress/level_type.hpp"
 
 namespace engine {

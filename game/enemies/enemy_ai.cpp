@@ -13,8 +13,8 @@
 #include "game/audio/sfx_manager.hpp"
 #include "game/enemies/head_enemy.hpp"
 #include "game/enemies/melee_enemy.hpp"
-#include "game/enemies/unlock_locked_manager.hpp"
 #include "game/level/game_manager.hpp"
+#include "game/level/gates/unlock_locked_manager.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/level_manager.hpp"
 

@@ -4,7 +4,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/physics/layer_mask.hpp"
-#include "game/enemies/sesion.hpp"
+#include "game/level/gates/sesion.hpp"
 #include "game/progress/level_type.hpp"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 #include "game/enemies/bird_ai.hpp"
-#include "game/enemies/unlock_locked_manager.hpp"
+#include "game/level/gates/unlock_locked_manager.hpp"
 #include "game/player/shuriken_controller.hpp"
 #include "game/progress/score_manager.hpp"
 #include "tests/game/combat_fixture.hpp"

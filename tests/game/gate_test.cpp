@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider_2d.hpp"
-#include "game/enemies/lock_batas.hpp"
-#include "game/enemies/unlock_locked_manager.hpp"
+#include "game/level/gates/lock_batas.hpp"
+#include "game/level/gates/unlock_locked_manager.hpp"
 #include "tests/game/combat_fixture.hpp"
 
 namespace Velbrin::testing {

@@ -7,9 +7,9 @@
 #include "engine/physics/register_types.hpp"
 #include "engine/ui/register_types.hpp"
 #include "game/enemies/enemy_ai.hpp"
-#include "game/enemies/lock_batas.hpp"
-#include "game/enemies/unlock_locked_manager.hpp"
 #include "game/hazards/platforms.hpp"
+#include "game/level/gates/lock_batas.hpp"
+#include "game/level/gates/unlock_locked_manager.hpp"
 #include "game/level/level_scene_builder.hpp"
 #include "tests/game/game_fixture.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/enemies/unlock_locked_manager.hpp"
+#include "game/level/gates/unlock_locked_manager.hpp"
 
 #include "engine/core/type_registry.hpp"
 #include "game/state/persistent_instance.hpp"

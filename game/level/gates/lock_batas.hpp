@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/engine.hpp"
-#include "game/enemies/sesion.hpp"
+#include "game/level/gates/sesion.hpp"
 
 namespace engine {
 class Collider;

@@ -1,8 +1,8 @@
-#include "game/enemies/lock_batas.hpp"
+#include "game/level/gates/lock_batas.hpp"
 
 #include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/enemies/unlock_locked_manager.hpp"
+#include "game/level/gates/unlock_locked_manager.hpp"
 
 namespace Velbrin {
 

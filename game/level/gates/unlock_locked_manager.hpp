@@ -5,7 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
-#include "game/enemies/sesion.hpp"
+#include "game/level/gates/sesion.hpp"
 
 namespace Velbrin {
 
