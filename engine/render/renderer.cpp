@@ -119,7 +119,10 @@ void Renderer::drawFrame(Engine& engine, const View& view, const UiDrawList* ui)
   batch_->resetStats();
   DrawContext ctx(*batch_, sprites_, pages_, *text_, width_, height_);
   world_.draw(ctx, engine, view, layers_);
-  if (ui) drawUi(ctx, *ui);
+  if (ui)
+    drawUi(ctx, *ui, [&](const UiDrawCommand& c) {
+      world_.drawObject(ctx, *c.subject, c.subjectCentre, c.subjectHeight, c.rect, layers_);
+    });
   batch_->flush();
   text_->endFrame();
   stats_ = {batch_->drawCalls(), ctx.spritesDrawn, world_.lastItemCount()};

@@ -94,7 +94,8 @@ void drawLabel(DrawContext& ctx, const UiDrawCommand& c) {
 
 float uiArtPixel(int outputHeight) { return std::max(1.0f, 4.0f * static_cast<float>(outputHeight) / 1080.0f); }
 
-void drawUi(DrawContext& ctx, const UiDrawList& list) {
+void drawUi(DrawContext& ctx, const UiDrawList& list,
+            const std::function<void(const UiDrawCommand&)>& drawObjectView) {
   UiClip clip;
   for (const UiDrawCommand& c : list.commands) {
     if (!(c.clip == clip)) {
@@ -105,7 +106,8 @@ void drawUi(DrawContext& ctx, const UiDrawList& list) {
     }
     if (clip.on && (clip.rect.w <= 0 || clip.rect.h <= 0)) continue;  // masked away entirely
     if (c.kind == UiDrawCommand::Kind::Image) drawImage(ctx, c);
-    else drawLabel(ctx, c);
+    else if (c.kind == UiDrawCommand::Kind::Text) drawLabel(ctx, c);
+    else if (drawObjectView && c.subject) drawObjectView(c);
   }
   if (clip.on) ctx.batch.setClip(nullptr);
 }

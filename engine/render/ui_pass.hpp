@@ -1,12 +1,16 @@
 #pragma once
+#include <functional>
+
 #include "engine/render/draw_context.hpp"
 #include "engine/ui/ui_draw_list.hpp"
 
 namespace engine {
 
 // Draws the UI's commands in order over the world. Images whose frame has borders are drawn as
-// nine slices with the borders at `artPixel` output pixels per art pixel.
-void drawUi(DrawContext& ctx, const UiDrawList& list);
+// nine slices with the borders at `artPixel` output pixels per art pixel; object views are handed
+// to `drawObjectView`, which draws the world object into the command's rect.
+void drawUi(DrawContext& ctx, const UiDrawList& list,
+            const std::function<void(const UiDrawCommand&)>& drawObjectView = {});
 
 // Output pixels per art pixel of UI frames: 4 at 1080 lines.
 float uiArtPixel(int outputHeight);

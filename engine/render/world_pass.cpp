@@ -26,27 +26,47 @@ Affine2 worldToScreen(const View& view, int width, int height) {
 
 void WorldPass::draw(DrawContext& ctx, Engine& engine, const View& view, const SortingLayers& layers) {
   items_.clear();
+  add(items_, engine.findObjectsOfType<SpriteRenderer>(), engine.findObjectsOfType<TextMesh>(),
+      engine.findObjectsOfType<ParticleSystem>(), layers);
+  drawItems(ctx, items_, worldToScreen(view, ctx.width, ctx.height), static_cast<float>(ctx.height) / (2 * view.halfHeight));
+}
+
+void WorldPass::drawObject(DrawContext& ctx, const Object& root, Vec2 centre, float unitsHigh, const UiRect& rect,
+                           const SortingLayers& layers) {
+  if (unitsHigh <= 0 || rect.h <= 0) return;
+  viewItems_.clear();
+  add(viewItems_, root.getComponentsInChildren<SpriteRenderer>(), root.getComponentsInChildren<TextMesh>(),
+      root.getComponentsInChildren<ParticleSystem>(), layers);
+  const float k = rect.h / unitsHigh;
+  const Affine2 toScreen{k, 0, 0, -k, rect.x + rect.w * 0.5f - centre.x * k, rect.y + rect.h * 0.5f + centre.y * k};
+  drawItems(ctx, viewItems_, toScreen, k);
+}
+
+void WorldPass::add(std::vector<Item>& items, const std::vector<SpriteRenderer*>& sprites,
+                    const std::vector<TextMesh*>& texts, const std::vector<ParticleSystem*>& particles,
+                    const SortingLayers& layers) {
   uint32_t seq = 0;
-  for (SpriteRenderer* s : engine.findObjectsOfType<SpriteRenderer>()) {
+  for (SpriteRenderer* s : sprites) {
     if (!s->isActiveAndEnabled() || s->sprite.empty() || s->color.a <= 0) continue;
-    items_.push_back({layers.index(s->sortingLayer), s->sortingOrder, seq++, Item::Kind::Sprite, s});
+    items.push_back({layers.index(s->sortingLayer), s->sortingOrder, seq++, Item::Kind::Sprite, s});
   }
-  for (TextMesh* t : engine.findObjectsOfType<TextMesh>()) {
+  for (TextMesh* t : texts) {
     if (!t->isActiveAndEnabled() || t->text.empty() || t->color.a <= 0 || t->isOnCanvas()) continue;
-    items_.push_back({layers.index(t->sortingLayer), t->sortingOrder, seq++, Item::Kind::Text, t});
+    items.push_back({layers.index(t->sortingLayer), t->sortingOrder, seq++, Item::Kind::Text, t});
   }
-  for (ParticleSystem* p : engine.findObjectsOfType<ParticleSystem>()) {
+  for (ParticleSystem* p : particles) {
     if (!p->isActiveAndEnabled() || p->particleCount() == 0) continue;
-    items_.push_back({layers.index(p->sortingLayer), p->sortingOrder, seq++, Item::Kind::Particles, p});
+    items.push_back({layers.index(p->sortingLayer), p->sortingOrder, seq++, Item::Kind::Particles, p});
   }
-  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+}
+
+void WorldPass::drawItems(DrawContext& ctx, std::vector<Item>& items, const Affine2& toScreen, float pixelsPerUnit) {
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     return a.seq < b.seq;
   });
-  const Affine2 toScreen = worldToScreen(view, ctx.width, ctx.height);
-  const float pixelsPerUnit = static_cast<float>(ctx.height) / (2 * view.halfHeight);
-  for (const Item& item : items_) {
+  for (const Item& item : items) {
     switch (item.kind) {
       case Item::Kind::Sprite: drawSprite(ctx, *static_cast<const SpriteRenderer*>(item.what), toScreen); break;
       case Item::Kind::Text: drawText(ctx, *static_cast<const TextMesh*>(item.what), toScreen, pixelsPerUnit); break;

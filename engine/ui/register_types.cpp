@@ -6,6 +6,7 @@
 #include "engine/ui/dialogue_box.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/object_view.hpp"
 #include "engine/ui/on_screen_control.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -26,6 +27,7 @@ void registerUiTypes() {
   ENGINE_REGISTER_TYPE(RectTransform);
   ENGINE_REGISTER_TYPE(RectMask);
   ENGINE_REGISTER_TYPE(Image);
+  ENGINE_REGISTER_TYPE(ObjectView);
   ENGINE_REGISTER_TYPE(Text);
   ENGINE_REGISTER_TYPE(TextMesh);
   ENGINE_REGISTER_TYPE(Button);

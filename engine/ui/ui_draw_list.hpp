@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Object;
+
 // The part of the output a command may touch; `on` false means the whole output.
 struct UiClip {
   bool on = false;
@@ -22,7 +24,7 @@ enum class TextVAlign { Top, Middle, Bottom };
 // What the UI asks the renderer to draw this frame, back to front. The UI module fills it from
 // the canvases; the renderer only draws it.
 struct UiDrawCommand {
-  enum class Kind { Image, Text };
+  enum class Kind { Image, Text, ObjectView };
   Kind kind = Kind::Image;
   UiRect rect;
   Color color = Color::white();
@@ -46,6 +48,11 @@ struct UiDrawCommand {
   // Text: shrink the size (down to minFontSize pixels) until the text, wrapped at spaces, fits rect.
   bool bestFit = false;
   float minFontSize = 10;
+  // ObjectView: the object whose subtree is drawn into rect (valid while this frame is drawn), and
+  // the world point at the rect's centre and the world height the rect shows.
+  const Object* subject = nullptr;
+  Vec2 subjectCentre;
+  float subjectHeight = 1;
   UiClip clip;                 // set by the layout from the RectMasks above the element
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/core/engine.hpp"
@@ -51,7 +52,7 @@ class PlayerController : public engine::Behaviour {
   float jumpCount = 0;
   float JumpValue = 1;
   engine::Ref<engine::Object> ShurikenApi;
-  engine::Ref<engine::Object> Shuriken_0, Shuriken_1, Shuriken_2, Shuriken_3;
+  std::array<engine::Ref<engine::Object>, 4> Shuriken;  // the ordinary kinds; scene keys Shuriken_0 .. Shuriken_3
   bool shurikenAttack = false, runShuriken = false, jumpShuriken = false;
   bool jumpsword = false;
   bool jump = false;

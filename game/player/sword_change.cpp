@@ -15,9 +15,8 @@ void SwordChange::fixedUpdate() {
 
 void SwordChange::showEquipped() {
   const int equipped = ShopManager::Instance() ? ShopManager::Instance()->equippedSword() : -1;
-  const std::string* pictures[] = {&Sword_0, &Sword_1, &Sword_2, &Sword_3, &Sword_4, &Sword_5, &Sword_6};
-  const int sword = equipped >= 0 && equipped <= 6 ? equipped : 0;
-  if (SwordPick) SwordPick->sprite = *pictures[sword];
+  const int sword = equipped >= 0 && equipped < static_cast<int>(Sword.size()) ? equipped : 0;
+  if (SwordPick) SwordPick->variant = Sword[sword];
   // Swords 0 to 2 share one glow.
   const Ref<Object>* glows[] = {&particleSword_012, &particleSword_3, &particleSword_4, &particleSword_5,
                                 &particleSword_6};
@@ -27,9 +26,8 @@ void SwordChange::showEquipped() {
 }
 
 void SwordChange::describe(engine::TypeBuilder<SwordChange>& type) {
-  ENGINE_FIELDS(type,
-      Sword_0, Sword_1, Sword_2, Sword_3, Sword_4, Sword_5, Sword_6, SwordPick, particleSword_012,
-      particleSword_3, particleSword_4, particleSword_5, particleSword_6);
+  type.fieldList("Sword_", 0, &SwordChange::Sword);
+  ENGINE_FIELDS(type, SwordPick, particleSword_012, particleSword_3, particleSword_4, particleSword_5, particleSword_6);
 }
 
 }  // namespace Velbrin

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/core/engine.hpp"
@@ -10,11 +11,13 @@ class SpriteRenderer;
 
 namespace Velbrin {
 
-// The hero's sword sprite: shows the equipped sword's picture and its glow.
+// The hero's sword: shows the equipped sword and its glow. The hero is drawn frame by frame with
+// the sword in hand, so a sword's picture is a look of those frames (the renderer's variant):
+// Sword_3 = "sword_3" draws "hero_idle_0@sword_3" where the hero's frame is "hero_idle_0".
 class SwordChange : public engine::Behaviour {
  public:
   static void describe(engine::TypeBuilder<SwordChange>& type);
-  std::string Sword_0, Sword_1, Sword_2, Sword_3, Sword_4, Sword_5, Sword_6;  // sprite frames
+  std::array<std::string, 7> Sword;  // scene keys Sword_0 .. Sword_6
   engine::Ref<engine::SpriteRenderer> SwordPick;
   engine::Ref<engine::Object> particleSword_012, particleSword_3, particleSword_4, particleSword_5,
       particleSword_6;

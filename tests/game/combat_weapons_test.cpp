@@ -205,9 +205,7 @@ TEST_F(CombatTest, SwordLookAndSlashTintFollowTheEquippedSword) {
     engine::Object* o = eng().createObject("SwordSprite", levelRoot);
     auto* look = o->addComponent<SwordChange>();
     look->SwordPick = o->addComponent<engine::SpriteRenderer>();
-    std::string* pictures[] = {&look->Sword_0, &look->Sword_1, &look->Sword_2, &look->Sword_3,
-                               &look->Sword_4, &look->Sword_5, &look->Sword_6};
-    for (int k = 0; k < 7; ++k) *pictures[k] = "s" + std::to_string(k);
+    for (int k = 0; k < 7; ++k) look->Sword[k] = "s" + std::to_string(k);
     engine::Ref<engine::Object>* glows[] = {&look->particleSword_012, &look->particleSword_3, &look->particleSword_4,
                                             &look->particleSword_5, &look->particleSword_6};
     for (auto* g : glows) *g = eng().createObject("Glow", o);
@@ -216,7 +214,7 @@ TEST_F(CombatTest, SwordLookAndSlashTintFollowTheEquippedSword) {
     slash->addComponent<ColorSlashController>();
     eng().endCreationBatch();
 
-    EXPECT_EQ(look->SwordPick->sprite, c.picture) << c.equipped;
+    EXPECT_EQ(look->SwordPick->variant, c.picture) << c.equipped;
     for (int k = 0; k < 5; ++k) EXPECT_EQ((*glows[k])->activeSelf(), k == c.glow) << c.equipped << " glow " << k;
     EXPECT_EQ(particles->startColor, c.tint) << c.equipped;
     engine::destroyNow(o);

@@ -4,7 +4,9 @@
 
 #include "engine/render/renderer.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/object_view.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -122,6 +124,32 @@ TEST_F(UiDrawingTest, AMaskClipsItsChildrenToItsRectAndNotItself) {
   panel->getComponent<RectMask>()->setEnabled(false);
   drawCanvases();
   EXPECT_GT(countWhere({0, 460, 1280, 260}, red), 300 * 100) << "without the mask the roll shows in full";
+}
+
+TEST_F(UiDrawingTest, AnObjectViewDrawsItsTargetIntoItsRectAtTheViewsScale) {
+  open(1280, 720);
+  // A figure far from the camera (which looks at the origin, 9 units high).
+  Object* figure = engine->createObject("Figure");
+  figure->setPosition({200, 50});
+  figure->addComponent<SpriteRenderer>()->sprite = "slab";  // 8 x 7 pixels, 16 a unit
+  Object* canvasObject = engine->createObject("Canvas");
+  canvasObject->addComponent<Canvas>()->scaleMode = CanvasScaleMode::ConstantPixelSize;
+  Object* frame = box(canvasObject, {-300, 100}, {200, 200});  // output box 240, 160 .. 440, 360
+  auto* view = frame->addComponent<ObjectView>();
+  view->target = figure;
+  view->viewHeight = 1.5625f;  // 200 pixels for 1.5625 units: 128 a unit, 8 an art pixel
+
+  drawCanvases();
+  EXPECT_EQ(countWhere({240, 160, 200, 200}, green), 64 * 56) << "the whole slab, 8 pixels an art pixel";
+  EXPECT_EQ(countWhere({308, 232, 64, 56}, green), 64 * 56) << "centred on the figure";
+  EXPECT_EQ(countWhere({0, 0, 1280, 720}, green), 64 * 56) << "nowhere else";
+
+  view->viewCentre = {0.25f, 0};  // the figure's right edge at the middle
+  drawCanvases();
+  EXPECT_EQ(countWhere({276, 232, 64, 56}, green), 64 * 56);
+  figure->setActive(false);
+  drawCanvases();
+  EXPECT_EQ(countWhere({0, 0, 1280, 720}, lit), 0) << "an inactive target shows nothing";
 }
 
 TEST_F(UiDrawingTest, BestFitTextShrinksAndWrapsIntoItsBox) {
