@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/particle_system.hpp"
+#include "engine/anim/sprite_renderer.hpp"
+#include "engine/ui/object_view.hpp"
+#include "game/player/color_slash_controller.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/player/skin_colours.hpp"
+#include "game/player/sword_change.hpp"
+#include "game/state/player_prefs_tag.hpp"
+#include "game/state/shop_manager.hpp"
+#include "tests/game/as_played_fixture.hpp"
+
+// What the player equips in the shop, seen on the hero: the shop's preview, Home's, and in a level.
+namespace Velbrin::testing {
+namespace {
+
+class EquipmentAsPlayed : public AsPlayedTest {
+ protected:
+  // Opens the shop with `gold` and `diamonds` in the purse, as after some levels.
+  void openShopWith(int gold, int diamonds) {
+    start(4);
+    idle(2);
+    store().setInt(PlayerPrefs_TAG::TAG_CURRENT_GOLD, gold);
+    store().setInt(PlayerPrefs_TAG::TAG_CURRENT_DIAMOND, diamonds);
+    start(4);
+    idle(5);
+    ASSERT_EQ(sceneName(), "Shop");
+  }
+  void tapAndWait(const std::string& path, int frames) {
+    play("velbrin-input 1\n" + tap(path, 2) + "end " + std::to_string(frames) + "\n");
+  }
+  // The hero of the menu scenes' preview, and the UI view that shows it.
+  engine::Object* preview() { return eng().findObject("HeroPreview"); }
+  engine::ObjectView* previewView(const std::string& path) {
+    engine::Object* o = eng().findObject(path);
+    return o ? o->getComponent<engine::ObjectView>() : nullptr;
+  }
+};
+
+TEST_F(EquipmentAsPlayed, ASwordBoughtInTheShopIsTheHerosSwordAndSlashColourInALevel) {
+  openShopWith(5000, 0);
+  tapAndWait("Shop/Canvas/Items/ListSword/Cell3/PadlockSword3/ButtonBuy", 10);
+  ASSERT_TRUE(engine::Log::contains("sword 3")) << "bought with the shop's own button";
+  ASSERT_EQ(ShopManager::Instance()->equippedSword(), 3);
+  tapAndWait("Shop/Canvas/CanvasDone/Panel/ButtonOk", 3);
+
+  // The shop's preview holds the new sword, with its glow.
+  ASSERT_TRUE(preview());
+  auto* look = preview()->getComponentInChildren<SwordChange>();
+  ASSERT_TRUE(look);
+  EXPECT_EQ(look->SwordPick.get(), preview()->getComponent<engine::SpriteRenderer>());
+  EXPECT_EQ(preview()->getComponent<engine::SpriteRenderer>()->variant, look->Sword[3]);
+  EXPECT_TRUE(look->particleSword_3->activeSelf());
+  EXPECT_FALSE(look->particleSword_012->activeSelf());
+  ASSERT_TRUE(previewView("Shop/Canvas/Items/Preview/Hero"));
+  EXPECT_EQ(previewView("Shop/Canvas/Items/Preview/Hero")->target.get(), preview());
+
+  // Through the menus into the first level.
+  tapAndWait("Shop/Canvas/ButtonBack", 30);
+  ASSERT_EQ(sceneName(), "Menu");
+  tapAndWait("Canvas/Map1", 120);
+  ASSERT_EQ(sceneName(), "Map1");
+  tapAndWait("Canvas/buttonlvl1", 120);
+  ASSERT_EQ(sceneName(), "Map1_Level1");
+
+  ASSERT_TRUE(PlayerController::i);
+  engine::Object& hero = PlayerController::i->object();
+  auto* heroLook = hero.getComponentInChildren<SwordChange>();
+  ASSERT_TRUE(heroLook);
+  EXPECT_EQ(heroLook->SwordPick.get(), hero.getComponent<engine::SpriteRenderer>());
+  EXPECT_EQ(hero.getComponent<engine::SpriteRenderer>()->variant, heroLook->Sword[3]);
+  EXPECT_EQ(heroLook->Sword[3], look->Sword[3]) << "one look for the preview and the level";
+  EXPECT_TRUE(heroLook->particleSword_3->activeInHierarchy());
+
+  // A strike: the slash bursts in the sword's colour, not the template's yellow.
+  engine::Object* slash = PlayerController::i->slash.get();
+  ASSERT_TRUE(slash);
+  auto* particles = slash->getComponent<engine::ParticleSystem>();
+  play("velbrin-input 1\n60 sword\n61\nend 66\n");
+  ASSERT_GT(particles->particleCount(), 0u) << "the slash was struck";
+  EXPECT_EQ(particles->particles()[0].startColor, ColorSlashController::slashColour(3));
+  EXPECT_NE(particles->particles()[0].startColor, ColorSlashController::slashColour(0));
+  EXPECT_EQ(engine::Log::errorCount(), 0);
+}
+
+TEST_F(EquipmentAsPlayed, ThePreviewTakesTheSkinBoughtOrAppliedOnTheNextFrame) {
+  openShopWith(3000, 0);
+  ASSERT_TRUE(preview());
+  auto* aura = eng().findObject("HeroPreview/Skin")->getComponent<engine::ParticleSystem>();
+  EXPECT_EQ(aura->startColor, skinColour(-1)) << "nothing equipped yet in a shop opened first";
+
+  tapAndWait("Shop/Canvas/Items/TabSkin", 5);
+  tapAndWait("Shop/Canvas/Items/ListSkin/Cell2/PadlockSkin2/ButtonBuy", 3);
+  ASSERT_EQ(ShopManager::Instance()->equippedSkin(), 2);
+  EXPECT_EQ(aura->startColor, skinColour(2));
+  EXPECT_NE(aura->startColor, skinColour(0));
+  tapAndWait("Shop/Canvas/CanvasDone/Panel/ButtonOk", 3);
+
+  tapAndWait("Shop/Canvas/Items/ListSkin/Cell0/skin_0", 3);
+  EXPECT_EQ(ShopManager::Instance()->equippedSkin(), 0);
+  EXPECT_EQ(aura->startColor, skinColour(0)) << "back to the first skin";
+  tapAndWait("Shop/Canvas/Items/ListSkin/Cell2/skin_2", 3);
+  EXPECT_EQ(aura->startColor, skinColour(2)) << "the bought skin applied again";
+
+  // Home shows the hero in it too.
+  tapAndWait("Shop/Canvas/ButtonBack", 30);
+  ASSERT_EQ(sceneName(), "Menu");
+  tapAndWait("Canvas/ButtonBack", 120);
+  ASSERT_EQ(sceneName(), "Home");
+  ASSERT_TRUE(preview());
+  ASSERT_TRUE(previewView("Canvas/Preview/Hero"));
+  EXPECT_EQ(previewView("Canvas/Preview/Hero")->target.get(), preview());
+  EXPECT_EQ(eng().findObject("HeroPreview/Skin")->getComponent<engine::ParticleSystem>()->startColor, skinColour(2));
+  EXPECT_EQ(engine::Log::errorCount(), 0);
+}
+
+}  // namespace
+}  // namespace Velbrin::testing
