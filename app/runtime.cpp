@@ -12,6 +12,7 @@
 #include "engine/core/run_report.hpp"
 #include "engine/device/device.hpp"
 #include "engine/platform/frame_loop.hpp"
+#include "game/bosses/boss_bot.hpp"
 #include "game/player/hero_bot.hpp"
 #include "game/progress/level_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
@@ -85,7 +86,7 @@ bool Runtime::setUpInput() {
     input.setRecorder(recorder_.get());
   }
   if (options_.bot) {
-    bot_ = std::make_unique<Velbrin::HeroBot>();
+    bot_ = std::make_unique<Velbrin::HeroBot>(std::make_unique<Velbrin::BossBot>());
     input.addSource(bot_.get());
   }
   return true;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "game/player/bot_skill.hpp"
+
 namespace engine {
 struct InputState;
 }
@@ -11,9 +13,9 @@ namespace Velbrin {
 // boss is fighting: it closes dialogue lines with "Submit", keeps within sword reach of the boss
 // and strikes, jumps over each strike just before it lands, and walks in on a boss that shoots.
 // Returns false when there is nothing boss-specific to do this frame.
-class BossBot {
+class BossBot : public BotSkill {
  public:
-  bool contribute(engine::InputState& frame, uint64_t frameNumber);
+  bool contribute(engine::InputState& frame, uint64_t frameNumber) override;
 
  private:
   uint64_t lastSubmit_ = 0, lastSword_ = 0, lastJump_ = 0;

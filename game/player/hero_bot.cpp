@@ -14,7 +14,7 @@ void HeroBot::contribute(InputState& frame) {
   PhysicsWorld* world = PhysicsWorld::current();
   if (!hero || hero->dead || !world) return;
   const uint64_t now = Engine::current().time().frameCount;
-  if (boss_.contribute(frame, now)) return;
+  if (boss_ && boss_->contribute(frame, now)) return;
   frame.combineAxis("Horizontal", 1);
 
   const Vec2 p = hero->object().position();  // at the hero's feet
