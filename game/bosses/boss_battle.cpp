@@ -13,8 +13,8 @@
 #include "game/bosses/boss_report.hpp"
 #include "game/bosses/canvas_health_boss_controller.hpp"
 #include "game/bosses/melee_boss.hpp"
+#include "game/enemies/combat_steps.hpp"
 #include "game/level/game_manager.hpp"
-#include "game/level/gates/unlock_locked_manager.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/level_manager.hpp"
 
@@ -148,21 +148,13 @@ void BossBattle::onTriggerStay(Collider& other) {
     GetReward = true;
     destroy(&removedByDeadZone());
   }
-  if (other.object().compareTag("GroundCheck") && now() > delay) {
-    PlayerController* hero = PlayerController::i.get();
-    GameManager::PlayerKnockUpAndGiveDamage(damageOnHead, hero ? hero->knockUpForce : 0,
-                                            hero ? hero->kena_rintangan : nullptr);
+  if (hurtHeroOnHead(other, damageOnHead, delay, 0.7))
     if (auto* melee = object().getComponentInChildren<meleeBoss>(true)) melee->ShowKnockUpDamage(damageOnHead, other);
-    delay = now() + 0.7;
-  }
 }
 
 void BossBattle::PlaydeadSound() {
   SfxManager::PlaySfx(dead_sound);
-  const Vec2 p = object().position();
-  const float r = Random::range(-1.0f, 1.0f);
-  if (GoldReward)
-    for (int k = 0; k < 10; ++k) instantiate(*GoldReward, Vec2{p.x + r, p.y + 1}, 0);
+  dropCoins(GoldReward, object().position(), 10);
   speed = 0;
   if (auto* body = getComponent<Rigidbody2D>()) body->bodyType = BodyType::Static;
   disableBodyColliders();
@@ -178,9 +170,7 @@ void BossBattle::Dead() {
 void BossBattle::onDestroy() {
   keepRecord();
   if (!GetReward) return;
-  UnlockLockedManager::min_unlock_count(sesion);
-  GameManager::setBonus(GameManager::Bonus() + bonusFor(LevelManager::levelType()));
-  GameManager::AddScore(Random::range(30, 50));
+  payForKill(sesion, bonusFor(LevelManager::levelType()), 30, 50);
 }
 
 void BossBattle::describe(TypeBuilder<BossBattle>& type) {

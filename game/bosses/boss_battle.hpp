@@ -8,6 +8,7 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/physics/layer_mask.hpp"
 #include "game/level/gates/sesion.hpp"
+#include "game/player/weapon_target.hpp"
 #include "game/progress/level_type.hpp"
 
 namespace engine {
@@ -23,7 +24,7 @@ namespace Velbrin {
 // platform towards the hero, two strikes drawn at random, the hero's weapons bringing the health
 // down, a death that drops coins and opens the defeat dialogue, and the pay-out on removal.
 // BossBattle1 and BossBattle2 add how they see the hero and what they do at death.
-class BossBattle : public engine::Behaviour, public SectionMember {
+class BossBattle : public engine::Behaviour, public SectionMember, public WeaponTarget {
  public:
   bool isReadyToBattle = false;
   engine::Ref<engine::Object> itemSpawner;
@@ -80,6 +81,12 @@ class BossBattle : public engine::Behaviour, public SectionMember {
   void ShowHurt();
   // Keeps what the run report says of this boss up to date.
   void keepRecord();
+
+  bool hitOnLayer(int layer) const override;
+  int takeWeaponDamage(Weapon weapon) override;
+  bool beatenByHit() override;
+  void reactToWeaponHit(engine::Object* damageNumber) override;
+  bool stopsShurikens() const override;
 
   struct Stats {
     int healthPoint, minDamage, maxDamage;

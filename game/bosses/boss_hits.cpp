@@ -1,44 +1,41 @@
-#include "game/bosses/boss_hits.hpp"
-
 #include "engine/anim/particle_system.hpp"
-#include "engine/physics/collider.hpp"
-#include "game/audio/sfx_manager.hpp"
-#include "game/bosses/boss_battle_1.hpp"
-#include "game/bosses/boss_battle_2.hpp"
+#include "engine/core/layers.hpp"
+#include "game/bosses/boss_battle.hpp"
 #include "game/bosses/canvas_health_boss_controller.hpp"
-#include "game/level/camera_shake.hpp"
+#include "game/enemies/combat_steps.hpp"
 #include "game/level/game_manager.hpp"
-#include "game/player/player_controller.hpp"
+
+// The hero's weapon hits on a boss.
 
 namespace Velbrin {
 using namespace engine;
 
-BossBattle* bossTouched(const Collider& collider) {
-  switch (GameManager::Map_()) {
-    case Map::Map1: return collider.object().getComponentInParent<BossBattle1>();
-    case Map::Map2: return collider.object().getComponentInParent<BossBattle2>();
-    default: return nullptr;
-  }
+// Only the boss of the level's map takes hits: boss 1 on map 1, boss 2 on map 2.
+bool BossBattle::hitOnLayer(int layer) const {
+  return layer == Layers::index("Boss Battle") && static_cast<int>(GameManager::Map_()) == bossNumber() - 1;
 }
 
-int damageBoss(BossBattle& boss, Weapon weapon) {
-  CameraShake::playShake();
-  SfxManager::PlaySfx(weapon == Weapon::Sword ? boss.kena_pedang : boss.kena_kunai);
-  GameManager::UpdateDamage();
-  PlayerController* hero = PlayerController::i.get();
-  const int damage = !hero ? 0 : weapon == Weapon::Sword ? hero->damageSword : hero->damageShuriken;
-  boss.HealthPoint -= damage;
-  CanvasHealthBossController::UpdateHealthValue(boss.HealthPoint);
-  if (boss.HealthPoint <= 0) boss.dead = true;
-  boss.keepRecord();
+// The health is passed to the boss bar; `dead` is set at 0 or below.
+int BossBattle::takeWeaponDamage(Weapon weapon) {
+  const int damage = landWeaponHit(weapon, kena_pedang, kena_kunai);
+  HealthPoint -= damage;
+  CanvasHealthBossController::UpdateHealthValue(HealthPoint);
+  if (HealthPoint <= 0) dead = true;
+  keepRecord();
   return damage;
 }
 
-void reactToBossHit(BossBattle& boss, Object* damageNumber) {
-  boss.ChangeFacingIfPlayerAttacking();
-  if (auto* burst = boss.object().getComponentInChildren<ParticleSystem>()) burst->play();
-  boss.ShowHurt();
-  if (damageNumber) instantiate(*damageNumber, boss.object().position() + Vec2{0, -3}, 0);
+// A beaten boss stays for its death routine.
+bool BossBattle::beatenByHit() { return dead; }
+
+// The boss turns to the hero, bursts and flashes; the damage number shows 3 units below it.
+void BossBattle::reactToWeaponHit(Object* damageNumber) {
+  ChangeFacingIfPlayerAttacking();
+  if (auto* burst = object().getComponentInChildren<ParticleSystem>()) burst->play();
+  ShowHurt();
+  if (damageNumber) instantiate(*damageNumber, object().position() + Vec2{0, -3}, 0);
 }
+
+bool BossBattle::stopsShurikens() const { return isReadyToBattle; }
 
 }  // namespace Velbrin

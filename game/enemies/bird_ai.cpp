@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/core/layers.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/ui/image.hpp"
@@ -9,7 +10,6 @@
 #include "game/audio/sfx_manager.hpp"
 #include "game/enemies/enemy_ai.hpp"
 #include "game/level/game_manager.hpp"
-#include "game/level/gates/unlock_locked_manager.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/level_manager.hpp"
 
@@ -34,10 +34,6 @@ int BirdAI::bonusFor(LevelType level) {
   return 0;
 }
 
-void BirdAI::setBool(const char* name, bool v) {
-  if (anim) anim->setBool(name, v);
-}
-
 void BirdAI::onCreate() {
   Stats s;
   if (!statsFor(AIName, LevelManager::levelType(), s)) return;
@@ -54,12 +50,7 @@ void BirdAI::onStart() {
   if (laser_eye2) laser_eye2->setActive(false);
   localScaleX = object().localScale().x;
   localScaleY = object().localScale().y;
-  if (darah) darah_localScaleX = darah->localScale().x;
-  if (slider) {
-    slider->maxValue = static_cast<float>(HealthPoint);
-    slider->setValue(slider->maxValue);
-  }
-  if (darah) darah->setActive(false);
+  setUpHealthBar();
   if (PlayerController::i) target = &PlayerController::i->object();
   targetAwal = object().position();
 }
@@ -87,13 +78,6 @@ void BirdAI::update() {
   object().setPosition(moveTowards(me, targetAwal, step));
 }
 
-void BirdAI::SetWarnaDarah() {
-  if (!slider || !Fill) return;
-  Color c;
-  if (!EnemyAI::barColour(slider->value(), slider->maxValue, c)) return;
-  if (auto* image = Fill->getComponent<Image>()) image->color = c;
-}
-
 void BirdAI::FaceHero() {
   moveRight = object().position().x < target->position().x;
   const float side = moveRight ? 1.0f : -1.0f;
@@ -113,31 +97,6 @@ void BirdAI::Shot_Laser() {
     if (eye) instantiate(*bullet, eye->position(), bullet->rotation());
 }
 
-void BirdAI::PlayHurtAnim() { startRoutine(setHurtAnim()); }
-
-void BirdAI::ShowHealthBar(float time) { startRoutine(OnOffHealthBar(time)); }
-
-void BirdAI::DisableHurt() {
-  Hurt = false;
-  setBool("Hurt", false);
-}
-
-Routine BirdAI::setHurtAnim() {
-  co_await nextFrame();
-  Hurt = true;
-  setBool("Hurt", true);
-  co_await seconds(0.3);
-  Hurt = false;
-  if (anim && anim->getBool("Hurt")) anim->setBool("Hurt", false);
-}
-
-Routine BirdAI::OnOffHealthBar(float time) {
-  co_await nextFrame();
-  if (darah) darah->setActive(true);
-  co_await seconds(time);
-  if (darah) darah->setActive(false);
-}
-
 Routine BirdAI::flashEyes(float time) {
   co_await nextFrame();
   if (laser_eye) laser_eye->setActive(true);
@@ -147,23 +106,16 @@ Routine BirdAI::flashEyes(float time) {
   if (laser_eye2) laser_eye2->setActive(false);
 }
 
-void BirdAI::onDestroy() {
-  if (!GetReward) return;
-  const Vec2 p = object().position();
-  const float r = Random::range(-1.0f, 1.0f);
-  if (GoldReward)
-    for (int k = 0; k < 5; ++k) instantiate(*GoldReward, Vec2{p.x + r, p.y + 1}, 0);
-  UnlockLockedManager::min_unlock_count(sesion);
-  GameManager::setBonus(GameManager::Bonus() + bonusFor(LevelManager::levelType()));
-  GameManager::AddScore(Random::range(10, 20));
-}
+void BirdAI::onDestroy() { payOut(5, bonusFor(LevelManager::levelType())); }
+
+bool BirdAI::hitOnLayer(int layer) const { return layer == Layers::index("Bird"); }
 
 void BirdAI::describe(engine::TypeBuilder<BirdAI>& type) {
   ENGINE_FIELDS(type,
       sesion, AIName, follow_range, attack_range, HealthPoint, speed, Fill, slider, darah, moveRight,
       DeadEffect, bullet, laser_eye, laser_eye2, bird_sound, laser_sound, kena_pedang, kena_kunai, dead,
       GoldReward);
-  ENGINE_OPS(type, DisableHurt);
+  type.op("DisableHurt", &BirdAI::endHurt);
 }
 
 }  // namespace Velbrin

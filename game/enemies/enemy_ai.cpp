@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/core/layers.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/physics/collider.hpp"
@@ -11,10 +12,10 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/audio/sfx_manager.hpp"
+#include "game/enemies/combat_steps.hpp"
 #include "game/enemies/head_enemy.hpp"
 #include "game/enemies/melee_enemy.hpp"
 #include "game/level/game_manager.hpp"
-#include "game/level/gates/unlock_locked_manager.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/level_manager.hpp"
 
@@ -50,23 +51,6 @@ int EnemyAI::bonusFor(LevelType level) {
   return 0;
 }
 
-bool EnemyAI::barColour(float v, float m, Color& out) {
-  if (v > 0.5f * m) {
-    out = {0, 1, 0, 1};
-  } else if (v > 0.25f * m && v < 0.5f * m) {
-    out = {1, 235 / 255.0f, 4 / 255.0f, 1};
-  } else if (v < 0.25f * m) {
-    out = {1, 0, 0, 1};
-  } else {
-    return false;
-  }
-  return true;
-}
-
-void EnemyAI::setBool(const char* name, bool v) {
-  if (anim) anim->setBool(name, v);
-}
-
 void EnemyAI::onCreate() {
   anim = getComponent<Animator>();
   rb = getComponent<Rigidbody2D>();
@@ -83,12 +67,7 @@ void EnemyAI::onStart() {
   if (rb) rb->mass = 5000;
   GetReward = false;
   localScaleX = object().localScale().x;
-  if (darah) darah_localScaleX = darah->localScale().x;
-  if (slider) {
-    slider->maxValue = static_cast<float>(HealthPoint);
-    slider->setValue(slider->maxValue);
-  }
-  if (darah) darah->setActive(false);
+  setUpHealthBar();
   speed_awal = speed;
   if (PlayerController::i) target = &PlayerController::i->object();
 }
@@ -139,13 +118,6 @@ void EnemyAI::Patrol() {
     Attack = true;
   }
   if (crowd && crowd.collider->object().compareTag("body")) moveRight = !moveRight;
-}
-
-void EnemyAI::SetWarnaDarah() {
-  if (!slider || !Fill) return;
-  Color c;
-  if (!barColour(slider->value(), slider->maxValue, c)) return;
-  if (auto* image = Fill->getComponent<Image>()) image->color = c;
 }
 
 void EnemyAI::HandleAnimasi() {
@@ -199,8 +171,6 @@ void EnemyAI::shoot_laser() {
 
 void EnemyAI::AcakDamage() { damage = Random::range(min_dmg, max_dmg); }
 
-void EnemyAI::PlayHurtAnim() { startRoutine(setHurtAnim()); }
-
 void EnemyAI::PlayStunnedAnim() {
   startRoutine(setStunnedAnim());
   startRoutine(EnemyKnockBack(0.1f, 10));
@@ -208,28 +178,12 @@ void EnemyAI::PlayStunnedAnim() {
 
 void EnemyAI::EnemyKnock() { startRoutine(EnemyKnockBack(0.02f, 8)); }
 
-void EnemyAI::ShowHealthBar(float time) { startRoutine(OnOffHealthBar(time)); }
-
 void EnemyAI::ChangeFacingIfPlayerAttacking() {
   if (stunned || !PlayerController::i) return;
   moveRight = !(object().position().x > PlayerController::i->object().position().x);
 }
 
 void EnemyAI::Melee() { startRoutine(strike()); }
-
-void EnemyAI::DisableHurtAnim() {
-  Hurt = false;
-  setBool("Hurt", false);
-}
-
-Routine EnemyAI::setHurtAnim() {
-  co_await nextFrame();
-  Hurt = true;
-  setBool("Hurt", true);
-  co_await seconds(0.3);
-  Hurt = false;
-  if (anim && anim->getBool("Hurt")) anim->setBool("Hurt", false);
-}
 
 Routine EnemyAI::setStunnedAnim() {
   co_await nextFrame();
@@ -244,13 +198,6 @@ Routine EnemyAI::EnemyKnockBack(float duration, float force) {
   co_await seconds(duration + 0.15);
   if (rb) rb->setVelocity({0, 0});
   co_await nextFrame();
-}
-
-Routine EnemyAI::OnOffHealthBar(float time) {
-  co_await nextFrame();
-  if (darah) darah->setActive(true);
-  co_await seconds(time);
-  if (darah) darah->setActive(false);
 }
 
 Routine EnemyAI::strike() {
@@ -272,24 +219,27 @@ void EnemyAI::onTriggerStay(Collider& other) {
     GetReward = true;
     destroy(&object());
   }
-  if (other.object().compareTag("GroundCheck") && now() > delay) {
-    PlayerController* hero = PlayerController::i.get();
-    GameManager::PlayerKnockUpAndGiveDamage(damageOnHead, hero ? hero->knockUpForce : 0,
-                                            hero ? hero->kena_rintangan : nullptr);
+  if (hurtHeroOnHead(other, damageOnHead, delay, 0.5))
     if (auto* melee = object().getComponentInChildren<MeleeEnemy>(true)) melee->ShowKnockUpDamage(damageOnHead, other);
-    delay = now() + 0.5;
-  }
 }
 
-void EnemyAI::onDestroy() {
-  if (!GetReward) return;
-  const Vec2 p = object().position();
-  const float r = Random::range(-1.0f, 1.0f);
-  if (GoldReward)
-    for (int k = 0; k < 3; ++k) instantiate(*GoldReward, Vec2{p.x + r, p.y + 1}, 0);
-  UnlockLockedManager::min_unlock_count(sesion);
-  GameManager::setBonus(GameManager::Bonus() + bonusFor(LevelManager::levelType()));
-  GameManager::AddScore(Random::range(10, 20));
+void EnemyAI::onDestroy() { payOut(3, bonusFor(LevelManager::levelType())); }
+
+bool EnemyAI::hitOnLayer(int layer) const { return layer == Layers::index("Enemy"); }
+
+void EnemyAI::takeSwordBlow(int& hitsToStun, double& nextKnock, bool combo) {
+  if (animasiType == Animasi::ada_stun) {
+    // Hits on a monster already stunned do not count towards the next stun.
+    if (!stunned) ++hitsToStun;
+    if (hitsToStun > 9) {
+      PlayStunnedAnim();
+      hitsToStun = 0;
+    }
+  }
+  if (combo && now() > nextKnock) {
+    EnemyKnock();
+    nextKnock = now() + 0.5;
+  }
 }
 
 void EnemyAI::describe(engine::TypeBuilder<EnemyAI>& type) {
@@ -298,7 +248,8 @@ void EnemyAI::describe(engine::TypeBuilder<EnemyAI>& type) {
       ground, player, enemy, speed, damageOnHead, HealthPoint, min_dmg, max_dmg, Fill, slider, darah,
       DeadEffect, moveRight, kena_pedang, kena_kunai, dead, GoldReward, laser_point, bullet, laser_eye,
       laser_sound, laser_range, attack_range);
-  ENGINE_OPS(type, Melee, DisableHurtAnim);
+  ENGINE_OPS(type, Melee);
+  type.op("DisableHurtAnim", &EnemyAI::endHurt);
 }
 
 }  // namespace Velbrin

@@ -4,15 +4,13 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/physics/layer_mask.hpp"
-#include "game/level/gates/sesion.hpp"
+#include "game/enemies/monster.hpp"
 #include "game/progress/level_type.hpp"
 
 namespace engine {
-class Animator;
 class Collider;
 class EdgeCollider2D;
 class Rigidbody2D;
-class Slider;
 struct AudioClip;
 }  // namespace engine
 
@@ -32,11 +30,10 @@ enum class AttackType : int { normal = 0, can_shoot = 1 };
 // A walking monster: patrols its platform, turns at walls, ledges and other monsters, strikes a
 // hero standing in front of it, turns to a hero close by on its level, reacts to the hero's
 // weapons and pays out gold, bonus and score when it is killed or falls into a dead zone.
-class EnemyAI : public engine::Behaviour, public SectionMember {
+class EnemyAI : public Monster {
  public:
   static void describe(engine::TypeBuilder<EnemyAI>& type);
-  Sesion sesion = Sesion::sesion_0;
-  Sesion section() const override { return sesion; }
+  EnemyAI() { HealthPoint = 300; }
   EnemyName AIName = EnemyName::monster_helmet;
   Animasi animasiType = Animasi::ada_stun;
   AttackType attackType = AttackType::normal;
@@ -58,24 +55,8 @@ class EnemyAI : public engine::Behaviour, public SectionMember {
   int damage = 0;
   int min_dmg = 3, max_dmg = 5;  // melee draw in [min_dmg, max_dmg)
   int damageOnHead = 5;
-  int HealthPoint = 300;
-  engine::Ref<engine::Object> Fill;
-  engine::Ref<engine::Slider> slider;
-  engine::Ref<engine::Object> darah;
-  engine::Ref<engine::Object> DeadEffect;
-  bool moveRight = true;
-  float localScaleX = 1;
-  float darah_localScaleX = 1;
   bool Attack = false;
-  bool Hurt = false;
   bool stunned = false;
-  const engine::AudioClip* kena_pedang = nullptr;
-  const engine::AudioClip* kena_kunai = nullptr;
-  const engine::AudioClip* dead = nullptr;
-  engine::Ref<engine::Object> GoldReward;
-  bool GetReward = false;
-  engine::Ref<engine::Object> target;
-  engine::Ref<engine::Animator> anim;
   engine::Ref<engine::EdgeCollider2D> MeleeCollider;
   engine::Ref<engine::Rigidbody2D> rb;
 
@@ -86,17 +67,17 @@ class EnemyAI : public engine::Behaviour, public SectionMember {
   void onDestroy() override;
 
   void AcakDamage();
-  void PlayHurtAnim();
   void PlayStunnedAnim();
   void EnemyKnock();
-  void ShowHealthBar(float time);
   void ChangeFacingIfPlayerAttacking();
+  bool hitOnLayer(int layer) const override;
+  // Every tenth sword hit on a monster that can be stunned and is not stunned stuns it; a combo
+  // strike knocks it back, at most once every half second.
+  void takeSwordBlow(int& hitsToStun, double& nextKnock, bool combo) override;
   void Melee();
-  void DisableHurtAnim();
 
   void MoveAndFacing();
   void Patrol();
-  void SetWarnaDarah();
   void HandleAnimasi();
   void FollowPlayer();
   void FlipToPlayer();
@@ -109,17 +90,15 @@ class EnemyAI : public engine::Behaviour, public SectionMember {
   static bool statsFor(EnemyName name, LevelType level, Stats& out);
   // Bonus a kill adds at a difficulty.
   static int bonusFor(LevelType level);
-  // The bar's fill colour for value v of maximum m; false where the colour is left as it was.
-  static bool barColour(float v, float m, engine::Color& out);
+
+ protected:
+  void turnOnHit() override { ChangeFacingIfPlayerAttacking(); }
 
  private:
-  engine::Routine setHurtAnim();
   engine::Routine setStunnedAnim();
   engine::Routine EnemyKnockBack(float duration, float force);
-  engine::Routine OnOffHealthBar(float time);
   engine::Routine strike();
   engine::Routine flashEye(float time);
-  void setBool(const char* name, bool v);
 };
 
 }  // namespace Velbrin

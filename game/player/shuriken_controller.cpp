@@ -8,15 +8,11 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "game/audio/sfx_manager.hpp"
-#include "game/bosses/boss_battle.hpp"
-#include "game/bosses/boss_hits.hpp"
-#include "game/enemies/bird_ai.hpp"
-#include "game/enemies/enemy_ai.hpp"
-#include "game/enemies/weapon_hits.hpp"
 #include "game/level/camera_shake.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/player/damage_number.hpp"
 #include "game/player/player_controller.hpp"
+#include "game/player/weapon_target.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -35,12 +31,9 @@ void ShurikenController::update() { object().rotate(15); }
 void ShurikenController::onTriggerEnter(Collider& other) {
   const Object& hit = other.object();
   const int layer = hit.layer();
-  if (layer == Layers::index("Enemy")) {
-    if (EnemyAI* monster = hit.getComponentInParent<EnemyAI>()) hitTarget(*monster);
-  }
-  if (layer == Layers::index("Bird")) {
-    if (BirdAI* bird = hit.getComponentInParent<BirdAI>()) hitTarget(*bird);
-  }
+  const bool bossLayer = layer == Layers::index("Boss Battle");
+  WeaponTarget* target = WeaponTarget::touched(hit);
+  if (target && !bossLayer) hitTarget(*target);
   const bool obstacle = layer == Layers::index("Ground") || layer == Layers::index("Pad") ||
                         layer == Layers::index("Axe") || hit.compareTag("gear") || hit.compareTag("laser");
   if (obstacle) {
@@ -48,35 +41,24 @@ void ShurikenController::onTriggerEnter(Collider& other) {
     CameraShake::playShake();
     breakHere();
   }
-  if (layer == Layers::index("Boss Battle")) {
+  if (bossLayer) {
     const Map map = GameManager::Map_();
     if (map != Map::Map1 && map != Map::Map2) {
       log("collision null, set dulu");
-    } else if (BossBattle* boss = bossTouched(other); boss && boss->isReadyToBattle) {
+    } else if (target && target->stopsShurikens()) {
       // A boss waiting for its dialogue lets shurikens fly through.
-      hitBoss(*boss);
+      hitTarget(*target);
     }
   }
 }
 
-template <class Target>
-void ShurikenController::hitTarget(Target& target) {
-  const int damage = damageEnemy(target, Weapon::Shuriken);
+void ShurikenController::hitTarget(WeaponTarget& target) {
+  const int damage = target.takeWeaponDamage(Weapon::Shuriken);
   Crit_count = Random::range(0, 6);
   Critical = Crit_count == 5;
   if (textDamage) writeWeaponDamage(*textDamage, damage, Critical);
-  if (killIfDead(target)) Crit_count = 0;
-  reactToHit(target, textDamage.get());
-  breakHere();
-}
-
-void ShurikenController::hitBoss(BossBattle& boss) {
-  const int damage = damageBoss(boss, Weapon::Shuriken);
-  Crit_count = Random::range(0, 6);
-  Critical = Crit_count == 5;
-  if (textDamage) writeWeaponDamage(*textDamage, damage, Critical);
-  if (boss.dead) Crit_count = 0;
-  reactToBossHit(boss, textDamage.get());
+  if (target.beatenByHit()) Crit_count = 0;
+  target.reactToWeaponHit(textDamage.get());
   breakHere();
 }
 

@@ -10,7 +10,7 @@ struct AudioClip;
 
 namespace Velbrin {
 
-class BossBattle;
+class WeaponTarget;
 
 // A thrown shuriken: flies straight the way the hero faced when it was made, spins, damages the
 // monsters and flyers it meets or breaks on obstacles, and is gone after a second in any case.
@@ -31,10 +31,8 @@ class ShurikenController : public engine::Behaviour {
   void onTriggerEnter(engine::Collider& other) override;
 
  private:
-  // Damage, number and reaction on a walking monster or a flyer; the projectile ends there.
-  template <class Target>
-  void hitTarget(Target& target);
-  void hitBoss(BossBattle& boss);
+  // Damage, number and reaction on a monster, flyer or boss; the projectile ends there.
+  void hitTarget(WeaponTarget& target);
   // The hit spark where the projectile ends, and its removal at the end of the frame.
   void breakHere();
 };

@@ -8,10 +8,7 @@ class Collider;
 
 namespace Velbrin {
 
-class BirdAI;
-class BossBattle;
-
-// The hero's sword hit area: damages the walking monsters and flyers it touches, stuns monsters
+// The hero's sword hit area: damages the monsters, flyers and bosses it touches, stuns monsters
 // on every tenth hit, knocks them back during a combo, and shows damage numbers with a critical every fifth hit.
 // The counters are shared by all monsters and reset by a kill.
 class swordController : public engine::Behaviour {
@@ -27,8 +24,6 @@ class swordController : public engine::Behaviour {
 
  private:
   bool nextIsCritical();
-  void hitBird(BirdAI& bird);
-  void hitBoss(BossBattle& boss);
 };
 
 }  // namespace Velbrin

@@ -1,0 +1,101 @@
+#include "game/enemies/monster.hpp"
+
+#include "engine/anim/animator.hpp"
+#include "engine/anim/particle_system.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "game/audio/sfx_manager.hpp"
+#include "game/enemies/combat_steps.hpp"
+
+namespace Velbrin {
+using namespace engine;
+
+bool Monster::barColour(float v, float m, Color& out) {
+  if (v > 0.5f * m) {
+    out = {0, 1, 0, 1};
+  } else if (v > 0.25f * m && v < 0.5f * m) {
+    out = {1, 235 / 255.0f, 4 / 255.0f, 1};
+  } else if (v < 0.25f * m) {
+    out = {1, 0, 0, 1};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Monster::setBool(const char* name, bool v) {
+  if (anim) anim->setBool(name, v);
+}
+
+void Monster::setUpHealthBar() {
+  if (darah) darah_localScaleX = darah->localScale().x;
+  if (slider) {
+    slider->maxValue = static_cast<float>(HealthPoint);
+    slider->setValue(slider->maxValue);
+  }
+  if (darah) darah->setActive(false);
+}
+
+void Monster::SetWarnaDarah() {
+  if (!slider || !Fill) return;
+  Color c;
+  if (!barColour(slider->value(), slider->maxValue, c)) return;
+  if (auto* image = Fill->getComponent<Image>()) image->color = c;
+}
+
+void Monster::PlayHurtAnim() { startRoutine(setHurtAnim()); }
+
+void Monster::ShowHealthBar(float time) { startRoutine(OnOffHealthBar(time)); }
+
+void Monster::endHurt() {
+  Hurt = false;
+  setBool("Hurt", false);
+}
+
+Routine Monster::setHurtAnim() {
+  co_await nextFrame();
+  Hurt = true;
+  setBool("Hurt", true);
+  co_await seconds(0.3);
+  Hurt = false;
+  if (anim && anim->getBool("Hurt")) anim->setBool("Hurt", false);
+}
+
+Routine Monster::OnOffHealthBar(float time) {
+  co_await nextFrame();
+  if (darah) darah->setActive(true);
+  co_await seconds(time);
+  if (darah) darah->setActive(false);
+}
+
+int Monster::takeWeaponDamage(Weapon weapon) {
+  const int damage = landWeaponHit(weapon, kena_pedang, kena_kunai);
+  HealthPoint -= damage;
+  return damage;
+}
+
+bool Monster::beatenByHit() {
+  if (HealthPoint > 0) return false;
+  GetReward = true;
+  SfxManager::PlaySfx(dead);
+  if (DeadEffect) instantiate(*DeadEffect, object().position(), 0);
+  destroy(&object());
+  return true;
+}
+
+void Monster::reactToWeaponHit(Object* damageNumber) {
+  PlayHurtAnim();
+  if (auto* burst = object().getComponentInChildren<ParticleSystem>()) burst->play();
+  turnOnHit();
+  if (slider) slider->setValue(static_cast<float>(HealthPoint));
+  ShowHealthBar(4);
+  if (damageNumber) instantiate(*damageNumber, object().position(), 0);
+}
+
+void Monster::payOut(int coins, int bonus) {
+  if (!GetReward) return;
+  dropCoins(GoldReward, object().position(), coins);
+  payForKill(sesion, bonus, 10, 20);
+}
+
+}  // namespace Velbrin
