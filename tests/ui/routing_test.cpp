@@ -122,6 +122,23 @@ TEST_F(RoutingTest, OnScreenControlsGetThePointersTheUiLeaves) {
   EXPECT_FALSE(input.touch().isHeld("Jump"));
 }
 
+// The input learns the output's size from the UI, so a pointer in reference coordinates lands on
+// what is drawn there, whatever the output.
+TEST_F(RoutingTest, LivePointersLandOnTheButtonDrawnUnderThemAtAnyOutputSize) {
+  Input input;
+  Canvas* c = canvas("Canvas");
+  button(c, "play", {960, 540});    // the middle of the screen
+  button(c, "corner", {200, 200});  // bottom left
+  for (Vec2 output : {Vec2{1920, 1080}, Vec2{960, 540}, Vec2{2560, 1440}}) {
+    ui.setOutputSize(static_cast<int>(output.x), static_cast<int>(output.y));
+    input.pointer({PointerEvent::Phase::Press, 0, {960, 540}});
+    input.pointer({PointerEvent::Phase::Release, 0, {960, 540}});
+    input.pointer({PointerEvent::Phase::Press, 0, {200, 880}});  // from the top left
+    input.pointer({PointerEvent::Phase::Release, 0, {200, 880}});
+  }
+  EXPECT_EQ(pressed, (std::vector<std::string>{"play", "corner", "play", "corner", "play", "corner"}));
+}
+
 TEST_F(RoutingTest, RecordedPointersReplayThroughTheSameRoutingAtAnyOutputSize) {
   Input input;
   Canvas* c = canvas("CanvasGame");
