@@ -1,9 +1,10 @@
 #include "engine/platform/window_placement.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/atomic_file.hpp"
+#include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -11,8 +12,7 @@ namespace engine {
 std::optional<WindowPlacement> WindowPlacement::load(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return std::nullopt;
-  std::ifstream in(path);
-  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  const nlohmann::json j = nlohmann::json::parse(readWholeFile(path).value_or(""), nullptr, false);
   auto side = [&](const char* key, int lo) -> std::optional<int> {
     if (!j.is_object() || !j.contains(key) || !j[key].is_number_integer()) return std::nullopt;
     const auto v = j[key].get<long long>();
@@ -28,20 +28,12 @@ std::optional<WindowPlacement> WindowPlacement::load(const std::string& path) {
 }
 
 bool WindowPlacement::save(const std::string& path) const {
-  // Written aside first, so a failed write never leaves half a file behind.
-  const std::string part = path + ".part";
-  {
-    std::ofstream out(part, std::ios::trunc);
-    out << nlohmann::json{{"width", width}, {"height", height}, {"fullscreen", fullscreen}}.dump() << "\n";
-    if (!out) {
-      logWarning("window settings " + path + " cannot be written");
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(part, path, ec);
-  if (ec) logWarning("window settings " + path + " cannot be written: " + ec.message());
-  return !ec;
+  const std::string text =
+      nlohmann::json{{"width", width}, {"height", height}, {"fullscreen", fullscreen}}.dump() + "\n";
+  std::string error;
+  if (writeFileAtomically(path, text, error)) return true;
+  logWarning("window settings " + path + " cannot be written: " + error);
+  return false;
 }
 
 }  // namespace engine

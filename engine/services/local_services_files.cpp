@@ -1,8 +1,7 @@
 #include "engine/services/local_services_files.hpp"
 
-#include <fstream>
-
 #include "engine/core/atomic_file.hpp"
+#include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine::local_services {
@@ -12,9 +11,9 @@ using nlohmann::json;
 FileRead readJson(const fs::path& path, json& out) {
   std::error_code ec;
   if (!fs::exists(path, ec)) return FileRead::Missing;
-  std::ifstream in(path, std::ios::binary);
-  out = json::parse(in, nullptr, false);
-  if (!in.good() && !in.eof()) return FileRead::Bad;
+  const std::optional<std::string> text = readWholeFile(path.string());
+  if (!text) return FileRead::Bad;
+  out = json::parse(*text, nullptr, false);
   if (!out.is_object()) {
     logError("game services: " + path.string() + " is not a JSON object; it is left as it is");
     return FileRead::Bad;

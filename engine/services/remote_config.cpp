@@ -1,10 +1,9 @@
 #include "engine/services/remote_config.hpp"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -48,12 +47,9 @@ void RemoteConfig::fetch(const RemoteConfigAttributes& user, const RemoteConfigA
   if (url_.rfind("http://", 0) != 0 && url_.rfind("https://", 0) != 0) {
     const std::string path = baseDirectory_.empty() || url_.front() == '/' ? url_ : baseDirectory_ + "/" + url_;
     WebResponse answer;
-    std::ifstream file(path, std::ios::binary);
-    if (file.is_open()) {
-      std::stringstream text;
-      text << file.rdbuf();
+    if (std::optional<std::string> text = readWholeFile(path)) {
       answer.status = 200;
-      answer.body = text.str();
+      answer.body = std::move(*text);
     } else {
       answer.error = "cannot read the file";
     }

@@ -47,6 +47,15 @@ TEST_F(WindowPlacementTest, AMalformedFileIsNamedAndTheDefaultWindowUsed) {
   }
 }
 
+TEST_F(WindowPlacementTest, AFailedSaveIsNamedAndLeavesNothingBehind) {
+  const std::string target = (dir / "window.json" / "window.json").string();  // below a file
+  write("{}");
+  EXPECT_FALSE((WindowPlacement{1500, 900, false}.save(target)));
+  ASSERT_EQ(Log::lines().size(), 1u);
+  EXPECT_NE(Log::lines()[0].text.find(target), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no half-written copy";
+}
+
 // SDL's dummy video driver gives a real window without a display.
 TEST_F(WindowPlacementTest, TheWindowReportsItsSizeAndFullScreenState) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
