@@ -14,6 +14,8 @@
 #include "engine/core/random.hpp"
 #include "engine/device/device.hpp"
 #include "engine/input/input_recording.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_draw_list.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/session.hpp"
@@ -63,6 +65,17 @@ class AsPlayedTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) session->engine().runFrame(1.0f / 60);
   }
   void idle(int frames) { play("velbrin-input 1\nend " + std::to_string(frames) + "\n"); }
+  // Taps the shown UI object at `path` now and plays `after` frames more.
+  void tapNow(const std::string& path, int after = 3) {
+    play("velbrin-input 1\n" + tap(path, 1) + "end " + std::to_string(after + 2) + "\n");
+  }
+  // Taps a button that leads to `scene` and waits for it (the loading screen takes about a second).
+  void tapInto(const std::string& path, const std::string& scene) {
+    tapNow(path);
+    idleUntil([&] { return sceneName() == scene; }, 600);
+    ASSERT_EQ(sceneName(), scene) << "after tapping " << path;
+    idle(2);
+  }
   // Idles until `done` holds, at most `limit` frames; answers the frames it took.
   int idleUntil(const std::function<bool()>& done, int limit) {
     int n = 0;
@@ -99,7 +112,9 @@ class AsPlayedTest : public ::testing::Test {
 
   // Recording lines of a tap (press, release a frame later) on the middle of the shown UI object at
   // `path`, where the current layout puts it, in reference canvas coordinates.
-  std::string tap(const std::string& path, int frame, int holdFrames = 1) {
+  std::string tap(const std::string& path, int frame, int holdFrames = 1) { return tapAt(path, frame, 0.5f, holdFrames); }
+  // The same at `across` (0 left edge, 1 right edge) of the object's width: a slider's far end.
+  std::string tapAt(const std::string& path, int frame, float across, int holdFrames = 1) {
     engine::Object* o = eng().findObject(path);
     engine::UiSystem* ui = engine::UiSystem::current();
     EXPECT_TRUE(o && ui) << path;
@@ -109,9 +124,19 @@ class AsPlayedTest : public ::testing::Test {
     EXPECT_TRUE(node) << path << " is not shown";
     if (!node) return "";
     const engine::UiRect r = node->placement.box();
-    const float x = (r.x + r.w / 2) * 1920 / ui->outputWidth(), y = (r.y + r.h / 2) * 1080 / ui->outputHeight();
+    const float x = (r.x + r.w * across) * 1920 / ui->outputWidth(), y = (r.y + r.h / 2) * 1080 / ui->outputHeight();
     const std::string at = "@" + std::to_string(int(x)) + "," + std::to_string(int(y));
     return std::to_string(frame) + " press" + at + "\n" + std::to_string(frame + holdFrames) + " release" + at + "\n";
+  }
+
+  // The level's jump, sword and shuriken buttons have this width and image alpha.
+  void expectLevelControls(float width, float alpha) {
+    for (const char* b : {"ButtonJump", "ButtonAttack", "ButtonAttack2"}) {
+      engine::Object* o = eng().findObject(std::string("Level/CanvasGame/Controls/") + b);
+      ASSERT_TRUE(o) << b;
+      EXPECT_FLOAT_EQ(o->getComponent<engine::RectTransform>()->sizeDelta.x, width) << b;
+      EXPECT_FLOAT_EQ(o->getComponent<engine::Image>()->color.a, alpha) << b;
+    }
   }
 
   engine::Engine& eng() { return session->engine(); }

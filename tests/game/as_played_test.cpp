@@ -178,12 +178,7 @@ TEST_F(AsPlayedTest, TheStoredButtonSizeAndTransparencyReachTheLevelsControls) {
   }
   start(9);
   idle(2);
-  for (const char* b : {"ButtonJump", "ButtonAttack", "ButtonAttack2"}) {
-    engine::Object* o = eng().findObject(std::string("Level/CanvasGame/Controls/") + b);
-    ASSERT_TRUE(o) << b;
-    EXPECT_FLOAT_EQ(o->getComponent<engine::RectTransform>()->sizeDelta.x, 230) << b;
-    EXPECT_FLOAT_EQ(o->getComponent<engine::Image>()->color.a, 235.0f / 255) << b;
-  }
+  expectLevelControls(230, 235.0f / 255);
 }
 
 TEST_F(AsPlayedTest, ALevelStartedDirectlyOnAFirstRunPlaysItsMusicAndEffects) {

@@ -33,7 +33,7 @@ class WinPanelTest : public AsPlayedTest {
     total = FinishlineController::i->newTotal;
     ASSERT_GT(total, 0);
   }
-  void tapOn(const std::string& button) { play("velbrin-input 1\n" + tap(kPanel + button, 1) + "end 3\n"); }
+  void tapOn(const std::string& button) { tapNow(kPanel + button); }
   std::string panelText(const char* name) {
     engine::Object* o = eng().findObject(std::string(kPanel) + name);
     auto* t = o ? o->getComponent<engine::Text>() : nullptr;

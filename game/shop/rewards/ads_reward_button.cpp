@@ -149,9 +149,15 @@ void ButtonRewardAds::onAdFinished(const std::string&, engine::ShowResult result
 
 void ButtonRewardAds::Claim2XREWARD() { FinishlineController::_2XReward(); }
 
+// The diamonds are stored at once: the cloud save builds its record from the store, and a player
+// who claims on Home and leaves would otherwise lose them.
 void ButtonRewardAds::ClaimFreeDiamond() {
-  if (ScoreManager* score = ScoreManager::instance()) score->CurrentDiamond += 5;
-  else engine::logError("ButtonRewardAds: no ScoreManager, so the diamonds cannot be added");
+  if (ScoreManager* score = ScoreManager::instance()) {
+    score->CurrentDiamond += 5;
+    score->Save();
+  } else {
+    engine::logError("ButtonRewardAds: no ScoreManager, so the diamonds cannot be added");
+  }
   if (GPG_CloudSaveData::instance) GPG_CloudSaveData::instance->SaveData();
 }
 
