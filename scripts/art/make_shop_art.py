@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
-"""Paints the shop's swords and skins and writes them as sprite text (content/sprites/swords.txt).
+"""Paints the shop's items and writes them as sprite text (content/sprites/shop_items.txt).
 
 For each sword of the shop it writes the shop picture `sword_<n>` (a blade held at 45 degrees) and,
 for swords 1 to 6, the hero's frames holding it: `<hero frame>@sword_<n>`, the frames of
 content/sprites/hero.txt with the blade and hilt repainted (the hero's sword changes with the
-equipped one). For each skin it writes `skin_<n>`: the standing hero wrapped in the skin's aura.
+equipped one). For each shuriken it writes `shuriken_star_<n>`, the thrown star and its shop
+picture; for each skin `skin_<n>`: the standing hero wrapped in the skin's aura.
 Running it again gives the same file; edit the tables here, not the generated text.
 
-    python3 scripts/art/make_sword_art.py          # writes content/sprites/swords.txt
+    python3 scripts/art/make_shop_art.py          # writes content/sprites/shop_items.txt
 """
+import math
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SPRITES = os.path.join(ROOT, "content", "sprites")
-OUT = os.path.join(SPRITES, "swords.txt")
+OUT = os.path.join(SPRITES, "shop_items.txt")
 
 # Blade (body, edge highlight, dark side), guard, grip and pommel colours; blade length and width
 # of the shop picture in pixels along and across the blade.
@@ -32,6 +34,15 @@ SWORDS = [
     dict(body="c02040", edge="ff8a9a", dark="6e1028", guard="f8d448", grip="1b1424", pommel="e04848", length=20, width=2.0, guard_half=4.5),
     # 6: ice
     dict(body="86c8f2", edge="e6f8ff", dark="3f7fd8", guard="c4ecff", grip="2a4f96", pommel="ffffff", length=20, width=2.0, guard_half=4.5),
+]
+
+# Shuriken stars: points, outer and inner radius in pixels, a twist of the points (pinwheel blades)
+# and the body, lit edge and shaded side colours.
+SHURIKENS = [
+    dict(points=4, outer=6.6, inner=1.6, twist=0.0, body="8d93a6", edge="c9c3b8", dark="5b6175"),
+    dict(points=4, outer=6.6, inner=1.8, twist=0.25, body="3f7fd8", edge="86c8f2", dark="2a4f96"),
+    dict(points=6, outer=6.6, inner=2.2, twist=0.0, body="c7901e", edge="f8d448", dark="5a3822"),
+    dict(points=8, outer=6.6, inner=2.6, twist=0.15, body="9c2a3a", edge="e04848", dark="4e2b20"),
 ]
 
 # The skins' aura colours (the skin effect's tint, white for skin 0).
@@ -132,6 +143,30 @@ def sword_picture(s):
     return p
 
 
+def shuriken_picture(s):
+    """A star of `points` pointed blades round a hole, 15 x 15; one side of each blade is lit."""
+    p = Picture(15, 15)
+    n = s["points"]
+    for y in range(15):
+        for x in range(15):
+            dx, dy = x - 7, y - 7
+            r = math.hypot(dx, dy)
+            if r < 1.0:
+                continue  # the hole in the middle
+            a = math.atan2(-dy, dx) + s["twist"] * r
+            f = (a * n / (2 * math.pi)) % 1.0
+            o = f if f < 0.5 else f - 1  # angle to the nearest blade's middle line, -0.5 .. 0.5
+            edge = s["inner"] + (s["outer"] - s["inner"]) * (1 - abs(o) * 2) ** 1.8
+            if r > edge:
+                continue
+            col = s["edge"] if o > 0 else s["body"]
+            if r < 2.0:
+                col = s["dark"]  # the rim of the hole
+            p.set(x, y, col)
+    p.outline()
+    return p
+
+
 def hero_sword_pixels(rows, palette):
     """The blade (white pixels) and the hilt (gold pixels joined to it) of one hero frame."""
     blade_chars = {c for c, col in palette.items() if col in ("f1ece0", "ffffff")}
@@ -213,6 +248,8 @@ def main():
             continue  # sword 0 is the hero's own frames
         for name, options in hero_order:
             pictures.append(("%s@sword_%d" % (name, n), options, hero_with_sword(hero_frames[name], shared_hero, s)))
+    for n, s in enumerate(SHURIKENS):
+        pictures.append(("shuriken_star_%d" % n, "", shuriken_picture(s)))
     for n, aura in enumerate(SKINS):
         pictures.append(("skin_%d" % n, "", skin_picture(hero_frames["hero_idle_0"], shared_hero, aura)))
 
@@ -230,8 +267,9 @@ def main():
     chars = dict(by_colour)
     chars.update(local)
 
-    out = ["# Written by scripts/art/make_sword_art.py: the shop's swords (shop pictures sword_0-6, the",
-           "# hero holding swords 1-6 as the frames' @sword_<n> looks) and the skins (skin_0-3).",
+    out = ["# Written by scripts/art/make_shop_art.py: the shop's swords (shop pictures sword_0-6, the",
+           "# hero holding swords 1-6 as the frames' @sword_<n> looks), shurikens (shuriken_star_0-3)",
+           "# and skins (skin_0-3).",
            "# Run the script again rather than editing this file.", ""]
     if local:
         out.append("palette")
