@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/anim/particle_system.hpp"
 #include "engine/anim/sprite_renderer.hpp"
+#include "engine/render/render_subsystem.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/object_view.hpp"
 #include "game/player/color_slash_controller.hpp"
 #include "game/player/player_controller.hpp"
@@ -39,6 +42,35 @@ class EquipmentAsPlayed : public AsPlayedTest {
     return o ? o->getComponent<engine::ObjectView>() : nullptr;
   }
 };
+
+TEST_F(EquipmentAsPlayed, EveryShopItemHasAPictureOfItsOwnAndEverySwordAHeroHoldingIt) {
+  start(4);
+  idle(2);
+  const engine::SpriteLibrary& art = session->render()->renderer().sprites();
+  engine::Object* items = eng().findObject("Shop/Canvas/Items");
+  ASSERT_TRUE(items);
+  std::set<std::string> pictures;
+  const struct {
+    const char* list;
+    int items;
+  } lists[] = {{"ListSword", 7}, {"ListShuriken", 4}, {"ListSkin", 4}};
+  for (const auto& l : lists)
+    for (int n = 0; n < l.items; ++n) {
+      const std::string path = std::string(l.list) + "/Cell" + std::to_string(n) + "/Picture";
+      engine::Object* o = items->find(path);  // the lists of the other tabs are hidden
+      ASSERT_TRUE(o) << path;
+      const std::string& frame = o->getComponent<engine::Image>()->sprite;
+      EXPECT_TRUE(art.find(frame)) << path << " shows a frame the art lacks: " << frame;
+      EXPECT_TRUE(pictures.insert(frame).second) << path << " shares its picture " << frame;
+    }
+
+  // Each sword's look is drawn for every frame the hero's animations show.
+  auto* look = eng().findObject("HeroPreview")->getComponentInChildren<SwordChange>();
+  ASSERT_TRUE(look);
+  for (int n = 1; n < 7; ++n)
+    for (const char* frame : {"hero_idle_0", "hero_run_3", "hero_jump_1", "hero_slash3_1", "hero_throw_2", "hero_hurt_1"})
+      EXPECT_TRUE(art.find(std::string(frame) + "@" + look->Sword[n])) << frame << " with sword " << n;
+}
 
 TEST_F(EquipmentAsPlayed, ASwordBoughtInTheShopIsTheHerosSwordAndSlashColourInALevel) {
   openShopWith(5000, 0);
