@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,22 +48,54 @@ std::set<std::string> declaredEngineDeps(const fs::path& cmakeFile) {
   return deps;
 }
 
+// Every engine module (a folder of engine/ with a CMakeLists.txt) and the modules it declares.
+std::map<std::string, std::set<std::string>> engineModules() {
+  std::map<std::string, std::set<std::string>> modules;
+  for (const auto& e : fs::directory_iterator(kRoot / "engine"))
+    if (e.is_directory() && fs::exists(e.path() / "CMakeLists.txt"))
+      modules[e.path().filename().string()] = declaredEngineDeps(e.path() / "CMakeLists.txt");
+  return modules;
+}
+
 TEST(IncludeRulesTest, EngineModulesIncludeOnlyWhatTheirBuildDeclaresAndNeverTheGame) {
-  int modules = 0;
-  for (const auto& e : fs::directory_iterator(kRoot / "engine")) {
-    if (!e.is_directory() || !fs::exists(e.path() / "CMakeLists.txt")) continue;
-    ++modules;
-    const std::string module = e.path().filename().string();
-    const std::set<std::string> deps = declaredEngineDeps(e.path() / "CMakeLists.txt");
-    for (const auto& [folder, file] : includedFolders(e.path(), "engine")) {
+  const auto modules = engineModules();
+  for (const auto& [module, deps] : modules) {
+    const fs::path dir = kRoot / "engine" / module;
+    for (const auto& [folder, file] : includedFolders(dir, "engine")) {
       if (folder == module) continue;
       EXPECT_TRUE(deps.count(folder)) << file << " includes engine/" << folder << "/, which engine_" << module
                                       << " does not list in its CMakeLists.txt";
     }
-    for (const auto& [folder, file] : includedFolders(e.path(), "game"))
+    for (const auto& [folder, file] : includedFolders(dir, "game"))
       ADD_FAILURE() << file << " includes game/" << folder << "/: the engine knows no game";
   }
-  EXPECT_GT(modules, 10) << "the engine's modules were not found under " << kRoot;
+  EXPECT_GT(modules.size(), 10u) << "the engine's modules were not found under " << kRoot;
+}
+
+// The declared dependencies point one way: no module reaches itself through others.
+TEST(IncludeRulesTest, EngineModulesDependOnEachOtherOneWayOnly) {
+  const auto modules = engineModules();
+  std::map<std::string, int> state;  // 1 while on the path being walked, 2 once done
+  std::vector<std::string> path;
+  std::function<void(const std::string&)> walk = [&](const std::string& module) {
+    state[module] = 1;
+    path.push_back(module);
+    for (const std::string& dep : modules.at(module)) {
+      if (!modules.count(dep)) continue;
+      if (state[dep] == 1) {
+        std::string cycle;
+        for (auto it = std::find(path.begin(), path.end(), dep); it != path.end(); ++it) cycle += *it + " -> ";
+        ADD_FAILURE() << "engine modules depend on each other in a circle: " << cycle << dep;
+      } else if (state[dep] == 0) {
+        walk(dep);
+      }
+    }
+    path.pop_back();
+    state[module] = 2;
+  };
+  for (const auto& [module, deps] : modules)
+    if (state[module] == 0) walk(module);
+  EXPECT_TRUE(modules.at("core").empty()) << "core depends on no other engine module";
 }
 
 // The table under "### Game folders" in docs/architecture.md: | `folder` | `a`, `b` |.
