@@ -48,6 +48,7 @@
 #include "game/player/color_slash_controller.hpp"
 #include "game/player/damage_number.hpp"
 #include "game/player/ground_check.hpp"
+#include "game/player/hero_preview.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/player/player_dead_controller.hpp"
 #include "game/player/shuriken_controller.hpp"
@@ -216,6 +217,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(SettingItemHp);
   ENGINE_REGISTER_TYPE(SettingItemShuriken);
   ENGINE_REGISTER_TYPE(SkinColorPlayer);
+  ENGINE_REGISTER_TYPE(HeroPreview);
 }
 
 void installGame(engine::Engine& engine) {

@@ -9,20 +9,23 @@
 namespace Velbrin {
 using namespace engine;
 
-void SkinColorPlayer::onStart() { tint(); }
+void SkinColorPlayer::onStart() { tintEquipped(); }
 
 void SkinColorPlayer::update() {
   if (scenes().isLoaded("shop") || scenes().isLoaded("home")) {
-    tint();
+    tintEquipped();
   } else if (FinishlineController::finished() && !removing_) {
     removing_ = true;
     startRoutine(removeAfterFinish());
   }
 }
 
-void SkinColorPlayer::tint() {
+void SkinColorPlayer::tintEquipped() {
   ShopManager* shop = ShopManager::Instance();
-  const Color colour = skinColour(shop ? shop->equippedSkin() : -1);
+  tint(skinColour(shop ? shop->equippedSkin() : -1));
+}
+
+void SkinColorPlayer::tint(const Color& colour) {
   for (auto& s : skins)
     if (s) s->startColor = colour;
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 
@@ -22,9 +23,10 @@ class SkinColorPlayer : public engine::Behaviour {
 
   void onStart() override;
   void update() override;
+  void tint(const engine::Color& colour);
 
  private:
-  void tint();
+  void tintEquipped();
   engine::Routine removeAfterFinish();
   bool removing_ = false;
 };

@@ -13,9 +13,10 @@ void SwordChange::fixedUpdate() {
   if (scenes().isLoaded("shop") || scenes().isLoaded("home")) showEquipped();
 }
 
-void SwordChange::showEquipped() {
-  const int equipped = ShopManager::Instance() ? ShopManager::Instance()->equippedSword() : -1;
-  const int sword = equipped >= 0 && equipped < static_cast<int>(Sword.size()) ? equipped : 0;
+void SwordChange::showEquipped() { show(ShopManager::Instance() ? ShopManager::Instance()->equippedSword() : -1); }
+
+void SwordChange::show(int shownSword) {
+  const int sword = shownSword >= 0 && shownSword < static_cast<int>(Sword.size()) ? shownSword : 0;
   if (SwordPick) SwordPick->variant = Sword[sword];
   // Swords 0 to 2 share one glow.
   const Ref<Object>* glows[] = {&particleSword_012, &particleSword_3, &particleSword_4, &particleSword_5,

@@ -27,6 +27,8 @@ class SwordChange : public engine::Behaviour {
   void fixedUpdate() override;
 
   void showEquipped();
+  // Sword 0 to 6 (others: sword 0) with its glow.
+  void show(int sword);
 };
 
 }  // namespace Velbrin

@@ -149,5 +149,29 @@ TEST_F(EquipmentAsPlayed, ThePreviewTakesTheSkinBoughtOrAppliedOnTheNextFrame) {
   EXPECT_EQ(engine::Log::errorCount(), 0);
 }
 
+TEST_F(EquipmentAsPlayed, TappingAnItemsPictureTriesItOnTheShopsPreviewUntilSomethingIsBought) {
+  openShopWith(3000, 0);
+  engine::SpriteRenderer* body = preview()->getComponent<engine::SpriteRenderer>();
+  auto* look = preview()->getComponentInChildren<SwordChange>();
+  auto* aura = eng().findObject("HeroPreview/Skin")->getComponent<engine::ParticleSystem>();
+
+  tapAndWait("Shop/Canvas/Items/ListSword/Cell5/Picture", 3);  // locked: under its padlock
+  EXPECT_EQ(body->variant, look->Sword[5]) << "tried on";
+  EXPECT_TRUE(look->particleSword_5->activeSelf());
+  EXPECT_NE(ShopManager::Instance()->equippedSword(), 5) << "only tried, not bought";
+  idle(30);
+  EXPECT_EQ(body->variant, look->Sword[5]) << "it stays on";
+
+  tapAndWait("Shop/Canvas/Items/TabSkin", 5);
+  tapAndWait("Shop/Canvas/Items/ListSkin/Cell3/Picture", 3);
+  EXPECT_EQ(aura->startColor, skinColour(3));
+  EXPECT_EQ(body->variant, look->Sword[5]) << "both tries at once";
+
+  tapAndWait("Shop/Canvas/Items/ListSkin/Cell1/PadlockSkin1/ButtonBuy", 3);
+  ASSERT_EQ(ShopManager::Instance()->equippedSkin(), 1);
+  EXPECT_EQ(aura->startColor, skinColour(1)) << "the bought skin, no longer the tried one";
+  EXPECT_EQ(body->variant, look->Sword[0]) << "the sword worn (none stored: the first) again";
+}
+
 }  // namespace
 }  // namespace Velbrin::testing
