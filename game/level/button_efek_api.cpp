@@ -10,11 +10,15 @@
 #include "game/level/finishline_controller.hpp"
 #include "game/level/labels.hpp"
 #include "game/player/player_controller.hpp"
+#include "game/level/level_for_hero.hpp"
 
 namespace Velbrin {
 using namespace engine;
 
-void ButtonEfekApi::onCreate() { instance = this; }
+void ButtonEfekApi::onCreate() {
+  instance = this;
+  provideLevelToHero();
+}
 
 void ButtonEfekApi::onStart() {
   timeLeft = 0;

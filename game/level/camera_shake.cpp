@@ -4,11 +4,15 @@
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/core/type_registry.hpp"
 #include "game/state/persistent_instance.hpp"
+#include "game/level/level_for_hero.hpp"
 
 namespace Velbrin {
 using namespace engine;
 
-void CameraShake::onCreate() { claimSceneInstance(this, i); }
+void CameraShake::onCreate() {
+  claimSceneInstance(this, i);
+  provideLevelToHero();
+}
 
 void CameraShake::onStart() { noise = object().getComponent<VirtualCamera>(); }
 

@@ -20,6 +20,7 @@
 #include "game/progress/score_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/level/level_for_hero.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -44,6 +45,7 @@ void FinishlineController::findPanelParts() {
 
 void FinishlineController::onCreate() {
   claimSceneInstance(this, i);
+  provideLevelToHero();
   findPanelParts();
   setActive(CanvasWin, false);
   nextSceneLoad = scenes().activeScene().buildIndex + 1;

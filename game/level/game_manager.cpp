@@ -24,6 +24,7 @@
 #include "game/progress/score_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/stats_manager.hpp"
+#include "game/level/level_for_hero.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -54,6 +55,7 @@ void GameManager::setPeluru(int v) {
 
 void GameManager::onCreate() {
   claimSceneInstance(this, i);
+  provideLevelToHero();
   if (panel_anim) panel_anim->setActive(true);
   TimeLimit = LastLevel ? 500.0f : 300.0f;
   peluru = 0;
@@ -218,16 +220,8 @@ void GameManager::HandlePlayerBlinkAnim() {
   if (i) i->stopAllRoutines();
 }
 
-Routine GameManager::AnimasiAwake(Ref<Rigidbody2D> rb) {
-  co_await engine::seconds(0);
-  if (i) setCanvasEnabled(i->CanvasGame, false);
-  if (rb) rb->gravityScale = 2;
-  co_await engine::seconds(2);
-  if (rb) rb->gravityScale = 5;
-  co_await engine::seconds(1.5);
-  if (i) setCanvasEnabled(i->CanvasGame, true);
-  co_await engine::seconds(3);
-  if (Object* title = findObject("Judul")) title->setActive(false);
+void GameManager::showPlayDisplay(bool shown) {
+  if (i) setCanvasEnabled(i->CanvasGame, shown);
 }
 
 void GameManager::set_Time_Scale(int value) { gameTime().timeScale = static_cast<float>(value); }

@@ -6,7 +6,6 @@
 namespace engine {
 class Button;
 class Canvas;
-class Rigidbody2D;
 class Slider;
 class Text;
 class TextMesh;
@@ -69,7 +68,8 @@ class GameManager : public engine::Behaviour {
   static void UpdateDamage();
   static void AddScore(int ScoreToAdd);
   static void HandlePlayerBlinkAnim();
-  static engine::Routine AnimasiAwake(engine::Ref<engine::Rigidbody2D> rb);
+  // The play display (buttons, counters, health bar) shown or hidden.
+  static void showPlayDisplay(bool shown);
   static void set_Time_Scale(int value);
   static void pause_audio_rintangan(bool value);
 

@@ -15,9 +15,7 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/audio/sfx_manager.hpp"
-#include "game/level/button_efek_api.hpp"
-#include "game/level/finishline_controller.hpp"
-#include "game/level/game_manager.hpp"
+#include "game/player/hero_level.hpp"
 #include "game/player/player_dead_controller.hpp"
 #include "game/player/skin_colours.hpp"
 #include "game/state/persistent_instance.hpp"
@@ -50,7 +48,7 @@ void PlayerController::onCreate() {
   SuaraRun = run;
   // The hero drops into the level from above its start.
   object().setLocalPosition({-10.204f, 20});
-  startRoutine(GameManager::AnimasiAwake(rb));
+  startRoutine(dropIn(rb));
 }
 
 void PlayerController::onStart() {
@@ -67,17 +65,15 @@ void PlayerController::Set_Attribute() {
     damageShuriken = stats->current_shurikenDamage;
     damageSword = stats->current_swordDamage;
   }
-  GameManager::SetDarahAtAwake(healthPoint);
+  HeroLevel::current().startHealthBar(healthPoint);
 }
 
 void PlayerController::update() {
   Input();
-  GameManager::gameOver();
-  GameManager::SetWarnaDarah();
-  GameManager::RefreshCurrentHealth(healthPoint);
+  HeroLevel::current().showHealth(healthPoint);
   if (grounded) jumpCount = JumpValue;
 
-  const bool finished = FinishlineController::finished();
+  const bool finished = HeroLevel::current().finished();
   if (horizontal == 0 || dead || gameTime().timeScale != 1 || knock || jump || finished) {
     isMove = false;
     if (SuaraRun && SuaraRun->isPlaying()) SuaraRun->stop();
@@ -93,7 +89,7 @@ void PlayerController::update() {
   if (now() - lastClickedTime > maxComboDelay) comboCount = 0;
   if (finished) return;
 
-  const bool fire = ButtonEfekApi::running();
+  const bool fire = HeroLevel::current().firePowerUp();
   if (skin) skin->setActive(!fire);
   if (mata_laser) mata_laser->setActive(fire);
   for (auto& p : particle_power_up)
@@ -215,13 +211,14 @@ PlayerController::ThrowChoice PlayerController::chooseThrow(int p, bool f, Vec2 
 
 void PlayerController::makeThrow() {
   const Vec2 v = rb ? rb->velocity() : Vec2{};
-  ThrowChoice c = chooseThrow(GameManager::Peluru(), ButtonEfekApi::running(), v, jump);
+  HeroLevel& level = HeroLevel::current();
+  ThrowChoice c = chooseThrow(level.ammunition(), level.firePowerUp(), v, jump);
   if (c.projectile == Throw::Unchanged) return;
   shurikenAttack = c.shurikenAttack;
   runShuriken = c.runShuriken;
   jumpShuriken = c.jumpShuriken;
   if (c.projectile == Throw::Ordinary) {
-    GameManager::setPeluru(GameManager::Peluru() - 1);
+    level.setAmmunition(level.ammunition() - 1);
     int equipped = ShopManager::Instance() ? ShopManager::Instance()->equippedShuriken() : -1;
     spawnProjectile(Shuriken[equipped >= 0 && equipped < static_cast<int>(Shuriken.size()) ? equipped : 0].get());
   } else if (c.projectile == Throw::Fire && ShurikenApi) {
@@ -243,6 +240,20 @@ void PlayerController::spawnProjectile(const Object* templ) {
 
 void PlayerController::PlayKnockedAnim() {
   if (i && i->object().activeInHierarchy()) i->startRoutine(i->knocked());
+}
+
+// The drop into the level: lighter gravity for two seconds, the play display hidden until the
+// hero has landed, and the level's title taken away a few seconds later.
+Routine PlayerController::dropIn(Ref<Rigidbody2D> body) {
+  co_await seconds(0);
+  HeroLevel::current().showPlayDisplay(false);
+  if (body) body->gravityScale = 2;
+  co_await seconds(2);
+  if (body) body->gravityScale = 5;
+  co_await seconds(1.5);
+  HeroLevel::current().showPlayDisplay(true);
+  co_await seconds(3);
+  if (Object* title = findObject("Judul")) title->setActive(false);
 }
 
 Routine PlayerController::knocked() {

@@ -103,6 +103,7 @@ class PlayerController : public engine::Behaviour {
   void AnimationFlags();
   void makeThrow();
   void spawnProjectile(const engine::Object* templ);
+  engine::Routine dropIn(engine::Ref<engine::Rigidbody2D> body);
   engine::Routine knocked();
   engine::Routine swordWindow();
   engine::Routine slashEffect(engine::Ref<engine::Object> effect);

@@ -3,7 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/type_registry.hpp"
-#include "game/level/game_manager.hpp"
+#include "game/player/hero_level.hpp"
 #include "game/player/player_controller.hpp"
 
 namespace Velbrin {
@@ -17,7 +17,7 @@ void PlayerDeadController::onCreate() {
 void PlayerDeadController::onEnable() {
   PlayerController* hero = PlayerController::i.get();
   if (!hero || !hero->dead) return;
-  GameManager::HandlePlayerBlinkAnim();
+  HeroLevel::current().heroRemoved();
   if (deadEffect) instantiate(*deadEffect, object().position(), 0);
   destroy(&hero->object());
 }

@@ -8,9 +8,8 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "game/audio/sfx_manager.hpp"
-#include "game/level/camera_shake.hpp"
-#include "game/level/game_manager.hpp"
 #include "game/player/damage_number.hpp"
+#include "game/player/hero_level.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/player/weapon_target.hpp"
 
@@ -38,14 +37,13 @@ void ShurikenController::onTriggerEnter(Collider& other) {
                         layer == Layers::index("Axe") || hit.compareTag("gear") || hit.compareTag("laser");
   if (obstacle) {
     SfxManager::PlaySfx(kena_objek);
-    CameraShake::playShake();
+    HeroLevel::current().shakeCamera();
     breakHere();
   }
   if (bossLayer) {
-    const Map map = GameManager::Map_();
-    if (map != Map::Map1 && map != Map::Map2) {
+    if (!target) {
       log("collision null, set dulu");
-    } else if (target && target->stopsShurikens()) {
+    } else if (target->stopsShurikens()) {
       // A boss waiting for its dialogue lets shurikens fly through.
       hitTarget(*target);
     }

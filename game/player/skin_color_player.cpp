@@ -2,7 +2,7 @@
 
 #include "engine/anim/particle_system.hpp"
 #include "engine/core/type_registry.hpp"
-#include "game/level/finishline_controller.hpp"
+#include "game/player/hero_level.hpp"
 #include "game/player/skin_colours.hpp"
 #include "game/state/shop_manager.hpp"
 
@@ -14,7 +14,7 @@ void SkinColorPlayer::onStart() { tintEquipped(); }
 void SkinColorPlayer::update() {
   if (scenes().isLoaded("shop") || scenes().isLoaded("home")) {
     tintEquipped();
-  } else if (FinishlineController::finished() && !removing_) {
+  } else if (HeroLevel::current().finished() && !removing_) {
     removing_ = true;
     startRoutine(removeAfterFinish());
   }

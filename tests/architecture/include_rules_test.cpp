@@ -137,4 +137,29 @@ TEST(IncludeRulesTest, GameFoldersIncludeOnlyTheFoldersTheArchitectureTableAllow
   }
 }
 
+// A cycle in the table would let two folders include each other without the check above failing.
+TEST(IncludeRulesTest, TheGameFolderTableRunsOneWay) {
+  const auto table = gameFolderTable();
+  ASSERT_FALSE(table.empty());
+  // Depth-first walk; `path` holds the folders being visited, so meeting one of them again is a cycle.
+  std::set<std::string> done;
+  std::vector<std::string> path;
+  std::function<void(const std::string&)> visit = [&](const std::string& folder) {
+    if (done.count(folder)) return;
+    auto open = std::find(path.begin(), path.end(), folder);
+    if (open != path.end()) {
+      std::string cycle;
+      for (auto it = open; it != path.end(); ++it) cycle += *it + "/ -> ";
+      ADD_FAILURE() << "the table in docs/architecture.md has a cycle: " << cycle << folder << "/";
+      return;
+    }
+    path.push_back(folder);
+    if (auto row = table.find(folder); row != table.end())
+      for (const std::string& used : row->second) visit(used);
+    path.pop_back();
+    done.insert(folder);
+  };
+  for (const auto& [folder, allowed] : table) visit(folder);
+}
+
 }  // namespace
