@@ -1,10 +1,10 @@
 #include "game/level/pickups/setting_coin.hpp"
 
-#include "engine/anim/sprite_renderer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/type_registry.hpp"
 #include "game/audio/sfx_manager.hpp"
 #include "game/level/game_manager.hpp"
+#include "game/level/pickups/fly_to_counter.hpp"
 #include "game/level/pickups/hero_touch.hpp"
 
 namespace Velbrin {
@@ -25,19 +25,8 @@ void SettingCoin::onTriggerEnter(Collider& other) {
 
 void SettingCoin::update() {
   if (!gotoTarget) return;
-  float distance = 0;
-  if (targetCoin) {
-    const Vec2 at = object().position();
-    const Vec2 target = targetCoin->position();
-    distance = Vec2::distance(at, target);
-    object().setPosition(moveTowards(at, target, kFlySpeed * gameTime().deltaTime));
-    object().setLocalScale(kFlyingScale);
-  }
   // Arrived (a long frame may carry it onto the marker, below the window's lower edge).
-  if (distance <= 0.5f) {
-    for (auto* sprite : object().getComponentsInChildren<SpriteRenderer>(true)) sprite->setEnabled(false);
-    destroy(&object());
-  }
+  if (flyToCounter(object(), targetCoin, kFlySpeed, kFlyingScale, 0.5f)) destroy(&object());
 }
 
 void SettingCoin::describe(engine::TypeBuilder<SettingCoin>& type) {

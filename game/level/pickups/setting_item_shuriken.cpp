@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/anim/particle_system.hpp"
-#include "engine/anim/sprite_renderer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/ui/text_mesh.hpp"
 #include "game/audio/sfx_manager.hpp"
 #include "game/level/game_manager.hpp"
+#include "game/level/pickups/fly_to_counter.hpp"
 #include "game/level/pickups/hero_touch.hpp"
 
 namespace Velbrin {
@@ -37,17 +37,8 @@ void SettingItemShuriken::onTriggerEnter(Collider& other) {
 
 void SettingItemShuriken::update() {
   if (!gotoTarget || arrived_) return;
-  float distance = 0;
-  if (targetPeluru) {
-    const Vec2 at = object().position();
-    const Vec2 target = targetPeluru->position();
-    distance = Vec2::distance(at, target);
-    object().setPosition(moveTowards(at, target, kFlySpeed * gameTime().deltaTime));
-    object().setLocalScale(kFlyingScale);
-  }
-  if (distance <= 0.7f) {
+  if (flyToCounter(object(), targetPeluru, kFlySpeed, kFlyingScale, 0.7f)) {
     arrived_ = true;
-    for (auto* sprite : object().getComponentsInChildren<SpriteRenderer>(true)) sprite->setEnabled(false);
     destroy(&object(), 0.1f);
   }
 }
