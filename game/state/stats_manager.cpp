@@ -46,17 +46,24 @@ void Stats_Manager::SetDefaultPlayerStats() {
   Default_speed = 7;
 }
 
+namespace {
+
+// Item k's bonus from a list that starts at item 1; item 0 and none equipped (-1) have none.
+template <size_t N>
+int itemBonus(const std::array<int, N>& bonus, int k) {
+  return k >= 1 && k <= static_cast<int>(N) ? bonus[k - 1] : 0;
+}
+
+}  // namespace
+
 int Stats_Manager::equippedSwordBonus() const {
-  const int bonus[] = {0, tambahan_dmg_pedang_1, tambahan_dmg_pedang_2, tambahan_dmg_pedang_3,
-                       tambahan_dmg_pedang_4, tambahan_dmg_pedang_5, tambahan_dmg_pedang_6};
-  int k = ShopManager::Instance() ? ShopManager::Instance()->equippedSword() : -1;
-  return k >= 0 ? bonus[k] : 0;
+  const int k = ShopManager::Instance() ? ShopManager::Instance()->equippedSword() : -1;
+  return itemBonus(tambahan_dmg_pedang, k);
 }
 
 int Stats_Manager::equippedShurikenBonus() const {
-  const int bonus[] = {0, tambahan_dmg_shuriken_1, tambahan_dmg_shuriken_2, tambahan_dmg_shuriken_3};
-  int k = ShopManager::Instance() ? ShopManager::Instance()->equippedShuriken() : -1;
-  return k >= 0 ? bonus[k] : 0;
+  const int k = ShopManager::Instance() ? ShopManager::Instance()->equippedShuriken() : -1;
+  return itemBonus(tambahan_dmg_shuriken, k);
 }
 
 void Stats_Manager::UpdateSwordDamage() {
@@ -91,10 +98,9 @@ void Stats_Manager::SaveStat() {
 }
 
 void Stats_Manager::describe(engine::TypeBuilder<Stats_Manager>& type) {
-  ENGINE_FIELDS(type,
-      Default_health, Default_speed, tambahan_dmg_pedang_1, tambahan_dmg_pedang_2, tambahan_dmg_pedang_3,
-      tambahan_dmg_pedang_4, tambahan_dmg_pedang_5, tambahan_dmg_pedang_6, tambahan_dmg_shuriken_1,
-      tambahan_dmg_shuriken_2, tambahan_dmg_shuriken_3);
+  ENGINE_FIELDS(type, Default_health, Default_speed);
+  type.fieldList("tambahan_dmg_pedang_", 1, &Stats_Manager::tambahan_dmg_pedang)
+      .fieldList("tambahan_dmg_shuriken_", 1, &Stats_Manager::tambahan_dmg_shuriken);
 }
 
 }  // namespace Velbrin

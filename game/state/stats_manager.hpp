@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/ref.hpp"
 
@@ -24,9 +26,9 @@ class Stats_Manager : public engine::Behaviour {
   int tambahan_swordDamage = 0;
   int tambahan_ShurikenDamage = 0;
   float tambahan_speed = 0;
-  int tambahan_dmg_pedang_1 = 10, tambahan_dmg_pedang_2 = 15, tambahan_dmg_pedang_3 = 20,
-      tambahan_dmg_pedang_4 = 30, tambahan_dmg_pedang_5 = 40, tambahan_dmg_pedang_6 = 50;
-  int tambahan_dmg_shuriken_1 = 10, tambahan_dmg_shuriken_2 = 20, tambahan_dmg_shuriken_3 = 30;
+  // The damage bonus of swords 1 to 6 and shurikens 1 to 3 ("tambahan_dmg_pedang_1" ..); item 0 has none.
+  std::array<int, 6> tambahan_dmg_pedang{10, 15, 20, 30, 40, 50};
+  std::array<int, 3> tambahan_dmg_shuriken{10, 20, 30};
 
   void onCreate() override;
   void onStart() override;
