@@ -33,28 +33,19 @@ void LevelUnlockMap::setButton(Object* btn_enable, Object* btn_disable) {
 void UnlockMapInMenu::onCreate() {
   gameTime().timeScale = 1;
   SoundBackgroundManager::UnpauseBGMenu();
-  if (textMap1) textMap1->text = map1_name;
+  if (textMap[0]) textMap[0]->text = mapName[0];
   CurrentLevelReached = settings().getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED);
 }
 
 void UnlockMapInMenu::onStart() { UpdateMenu(); }
 
 void UnlockMapInMenu::UpdateMenu() {
-  struct MapLock {
-    int threshold;
-    Ref<Object>& padlock;
-    Ref<Button>& button;
-    Ref<Text>& label;
-    const std::string& name;
-  };
-  MapLock maps[] = {{19, gembok2, map2, textMap2, map2_name},
-                    {29, gembok3, map3, textMap3, map3_name},
-                    {39, gembok4, map4, textMap4, map4_name}};
-  for (MapLock& m : maps) {
-    if (CurrentLevelReached < m.threshold) return;
-    if (m.padlock) m.padlock->setActive(false);
-    if (m.button) m.button->interactable = true;
-    if (m.label) m.label->text = m.name;
+  static constexpr int kOpensAt[] = {19, 29, 39};  // maps 2, 3, 4
+  for (int k = 0; k < 3; ++k) {
+    if (CurrentLevelReached < kOpensAt[k]) return;
+    if (gembok[k]) gembok[k]->setActive(false);
+    if (map[k]) map[k]->interactable = true;
+    if (textMap[k + 1]) textMap[k + 1]->text = mapName[k + 1];
   }
 }
 
@@ -65,9 +56,10 @@ void LevelUnlockMap::describe(engine::TypeBuilder<LevelUnlockMap>& type) {
 }
 
 void UnlockMapInMenu::describe(engine::TypeBuilder<UnlockMapInMenu>& type) {
-  ENGINE_FIELDS(type,
-      gembok2, gembok3, gembok4, map2, map3, map4, textMap1, textMap2, textMap3, textMap4, map1_name,
-      map2_name, map3_name, map4_name);
+  type.fieldList("gembok", 2, &UnlockMapInMenu::gembok)
+      .fieldList("map", 2, &UnlockMapInMenu::map)
+      .fieldList("textMap", 1, &UnlockMapInMenu::textMap)
+      .fieldList("map", 1, &UnlockMapInMenu::mapName, "_name");
   ENGINE_OPS(type, UpdateMenu);
 }
 

@@ -55,10 +55,12 @@ class levelUnlockMap4 : public LevelUnlockMap {
 class UnlockMapInMenu : public engine::Behaviour {
  public:
   static void describe(engine::TypeBuilder<UnlockMapInMenu>& type);
-  engine::Ref<engine::Object> gembok2, gembok3, gembok4;
-  engine::Ref<engine::Button> map2, map3, map4;
-  engine::Ref<engine::Text> textMap1, textMap2, textMap3, textMap4;
-  std::string map1_name, map2_name, map3_name, map4_name;
+  // Maps 2 to 4: padlock ("gembok2" ..) and button ("map2" ..); maps 1 to 4: label ("textMap1" ..)
+  // and the name it shows once open ("map1_name" ..).
+  std::array<engine::Ref<engine::Object>, 3> gembok;
+  std::array<engine::Ref<engine::Button>, 3> map;
+  std::array<engine::Ref<engine::Text>, 4> textMap;
+  std::array<std::string, 4> mapName;
   int CurrentLevelReached = 0;
 
   void onCreate() override;

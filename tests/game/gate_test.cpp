@@ -79,7 +79,7 @@ TEST_F(Gates, ASectionClosesAtItsLineAndOpensAfterItsKills) {
   frames(1);
   EXPECT_FALSE(barrier) << "removed in the frame after the third kill";
   EXPECT_EQ(hints(), 1);
-  EXPECT_TRUE(gates->ShowTextGoToNext1);
+  EXPECT_TRUE(gates->ShowTextGoToNext[1]);
 
   kill(Sesion::sesion_1);
   frames(2);
@@ -125,8 +125,8 @@ TEST_F(Gates, AMissingCanvasOrSectionIsSkipped) {
   kill(Sesion::sesion_1);
   frames(2);
   EXPECT_FALSE(barrier);
-  EXPECT_TRUE(gates->ShowTextGoToNext1);
-  EXPECT_TRUE(gates->ShowTextGoToNext3);
+  EXPECT_TRUE(gates->ShowTextGoToNext[1]);
+  EXPECT_TRUE(gates->ShowTextGoToNext[3]);
 }
 
 }  // namespace

@@ -186,8 +186,8 @@ TEST_F(LevelSelect, MapsOpenAtTheirFirstLevelsIndex) {
     eng().beginCreationBatch();
     engine::Object* o = eng().createObject("Menu");
     auto* menu = o->addComponent<UnlockMapInMenu>();
-    engine::Ref<engine::Button>* maps[3] = {&menu->map2, &menu->map3, &menu->map4};
-    engine::Ref<engine::Object>* locks[3] = {&menu->gembok2, &menu->gembok3, &menu->gembok4};
+    engine::Ref<engine::Button>* maps[3] = {&menu->map[0], &menu->map[1], &menu->map[2]};
+    engine::Ref<engine::Object>* locks[3] = {&menu->gembok[0], &menu->gembok[1], &menu->gembok[2]};
     for (int k = 0; k < 3; ++k) {
       auto* b = eng().createObject("map", o)->addComponent<engine::Button>();
       b->interactable = false;

@@ -7,16 +7,11 @@ namespace Velbrin {
 using namespace engine;
 
 namespace {
-constexpr bool UnlockLockedManager::* kShownFields[UnlockLockedManager::kSections] = {
-    &UnlockLockedManager::ShowTextGoToNext0, &UnlockLockedManager::ShowTextGoToNext1,
-    &UnlockLockedManager::ShowTextGoToNext2, &UnlockLockedManager::ShowTextGoToNext3,
-    &UnlockLockedManager::ShowTextGoToNext4, &UnlockLockedManager::ShowTextGoToNext5};
-
 bool validSection(Sesion s) { return static_cast<int>(s) >= 0 && static_cast<int>(s) < UnlockLockedManager::kSections; }
 }  // namespace
 
 LockedManager& UnlockLockedManager::section(int k) { return lockedManager[k]; }
-bool& UnlockLockedManager::shownFlag(int k) { return this->*kShownFields[k]; }
+bool& UnlockLockedManager::shownFlag(int k) { return ShowTextGoToNext[k]; }
 
 void UnlockLockedManager::onCreate() { claimSceneInstance(this, i); }
 

@@ -28,8 +28,7 @@ class UnlockLockedManager : public engine::Behaviour {
   static inline engine::Ref<UnlockLockedManager> i;
 
   std::array<LockedManager, kSections> lockedManager;  // "lockedManager0" .. "lockedManager5"
-  bool ShowTextGoToNext0 = false, ShowTextGoToNext1 = false, ShowTextGoToNext2 = false, ShowTextGoToNext3 = false,
-       ShowTextGoToNext4 = false, ShowTextGoToNext5 = false;
+  std::array<bool, kSections> ShowTextGoToNext{};  // the section's hint has been shown
   engine::Ref<engine::Object> TextGotoNext;  // resource "TextGoToNext", loaded at start
 
   void onCreate() override;
