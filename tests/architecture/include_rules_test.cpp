@@ -72,29 +72,37 @@ TEST(IncludeRulesTest, EngineModulesIncludeOnlyWhatTheirBuildDeclaresAndNeverThe
   EXPECT_GT(modules.size(), 10u) << "the engine's modules were not found under " << kRoot;
 }
 
-// The declared dependencies point one way: no module reaches itself through others.
-TEST(IncludeRulesTest, EngineModulesDependOnEachOtherOneWayOnly) {
-  const auto modules = engineModules();
+// A circle in a graph of name -> names it depends on, as "a -> b -> a"; empty when there is none.
+// Names the graph does not list are leaves.
+std::string circleIn(const std::map<std::string, std::set<std::string>>& graph) {
   std::map<std::string, int> state;  // 1 while on the path being walked, 2 once done
   std::vector<std::string> path;
-  std::function<void(const std::string&)> walk = [&](const std::string& module) {
-    state[module] = 1;
-    path.push_back(module);
-    for (const std::string& dep : modules.at(module)) {
-      if (!modules.count(dep)) continue;
+  std::string found;
+  std::function<void(const std::string&)> walk = [&](const std::string& node) {
+    state[node] = 1;
+    path.push_back(node);
+    for (const std::string& dep : graph.at(node)) {
+      if (!found.empty() || !graph.count(dep)) continue;
       if (state[dep] == 1) {
-        std::string cycle;
-        for (auto it = std::find(path.begin(), path.end(), dep); it != path.end(); ++it) cycle += *it + " -> ";
-        ADD_FAILURE() << "engine modules depend on each other in a circle: " << cycle << dep;
+        for (auto it = std::find(path.begin(), path.end(), dep); it != path.end(); ++it) found += *it + " -> ";
+        found += dep;
       } else if (state[dep] == 0) {
         walk(dep);
       }
     }
     path.pop_back();
-    state[module] = 2;
+    state[node] = 2;
   };
-  for (const auto& [module, deps] : modules)
-    if (state[module] == 0) walk(module);
+  for (const auto& [node, deps] : graph)
+    if (found.empty() && state[node] == 0) walk(node);
+  return found;
+}
+
+// The declared dependencies point one way: no module reaches itself through others.
+TEST(IncludeRulesTest, EngineModulesDependOnEachOtherOneWayOnly) {
+  const auto modules = engineModules();
+  const std::string circle = circleIn(modules);
+  EXPECT_TRUE(circle.empty()) << "engine modules depend on each other in a circle: " << circle;
   EXPECT_TRUE(modules.at("core").empty()) << "core depends on no other engine module";
 }
 
@@ -137,29 +145,12 @@ TEST(IncludeRulesTest, GameFoldersIncludeOnlyTheFoldersTheArchitectureTableAllow
   }
 }
 
-// A cycle in the table would let two folders include each other without the check above failing.
+// A circle in the table would let two folders include each other without the check above failing.
 TEST(IncludeRulesTest, TheGameFolderTableRunsOneWay) {
   const auto table = gameFolderTable();
   ASSERT_FALSE(table.empty());
-  // Depth-first walk; `path` holds the folders being visited, so meeting one of them again is a cycle.
-  std::set<std::string> done;
-  std::vector<std::string> path;
-  std::function<void(const std::string&)> visit = [&](const std::string& folder) {
-    if (done.count(folder)) return;
-    auto open = std::find(path.begin(), path.end(), folder);
-    if (open != path.end()) {
-      std::string cycle;
-      for (auto it = open; it != path.end(); ++it) cycle += *it + "/ -> ";
-      ADD_FAILURE() << "the table in docs/architecture.md has a cycle: " << cycle << folder << "/";
-      return;
-    }
-    path.push_back(folder);
-    if (auto row = table.find(folder); row != table.end())
-      for (const std::string& used : row->second) visit(used);
-    path.pop_back();
-    done.insert(folder);
-  };
-  for (const auto& [folder, allowed] : table) visit(folder);
+  const std::string circle = circleIn(table);
+  EXPECT_TRUE(circle.empty()) << "the game folders in docs/architecture.md include each other in a circle: " << circle;
 }
 
 }  // namespace
