@@ -23,8 +23,9 @@ class RenderSubsystem : public Subsystem, public CurrentInstance<RenderSubsystem
 
   static RenderSubsystem* current();
 
-  // Opens the output (the settings' window, or an offscreen surface) and reads <contentDir>/sprites and <contentDir>/config/sorting_layers.json.
-  // False when the output cannot be made; faulty art is logged and the rest drawn.
+  // Opens the output (the settings' window, or an offscreen surface) and reads
+  // <contentDir>/sprites and <contentDir>/config/sorting_layers.json. False when the output
+  // cannot be made; faulty art is logged and the rest drawn.
   bool open(const RendererSettings& settings, const std::string& contentDir);
   Renderer& renderer() { return renderer_; }
 

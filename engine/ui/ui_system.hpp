@@ -37,7 +37,8 @@ class UiSystem : public CurrentInstance<UiSystem> {
 
   static UiSystem* current();
 
-  // The output in pixels the pointer events lay out for (1920 × 1080 at first).
+  // The output in pixels the pointer events lay out for (1920 × 1080 at first); the current
+  // Input scales the pointers it routes here to it.
   void setOutputSize(int w, int h);
   int outputWidth() const { return outputW_; }
   int outputHeight() const { return outputH_; }
