@@ -87,6 +87,7 @@ TEST_F(EquipmentAsPlayed, ASwordBoughtInTheShopIsTheHerosSwordAndSlashColourInAL
   EXPECT_EQ(preview()->getComponent<engine::SpriteRenderer>()->variant, look->Sword[3]);
   EXPECT_TRUE(look->particleSword_3->activeSelf());
   EXPECT_FALSE(look->particleSword_012->activeSelf());
+  const std::string shopLook = look->Sword[3];  // the shop's objects go with its scene
   ASSERT_TRUE(previewView("Shop/Canvas/Items/Preview/Hero"));
   EXPECT_EQ(previewView("Shop/Canvas/Items/Preview/Hero")->target.get(), preview());
 
@@ -104,7 +105,7 @@ TEST_F(EquipmentAsPlayed, ASwordBoughtInTheShopIsTheHerosSwordAndSlashColourInAL
   ASSERT_TRUE(heroLook);
   EXPECT_EQ(heroLook->SwordPick.get(), hero.getComponent<engine::SpriteRenderer>());
   EXPECT_EQ(hero.getComponent<engine::SpriteRenderer>()->variant, heroLook->Sword[3]);
-  EXPECT_EQ(heroLook->Sword[3], look->Sword[3]) << "one look for the preview and the level";
+  EXPECT_EQ(heroLook->Sword[3], shopLook) << "one look for the preview and the level";
   EXPECT_TRUE(heroLook->particleSword_3->activeInHierarchy());
 
   // A strike: the slash bursts in the sword's colour, not the template's yellow.
