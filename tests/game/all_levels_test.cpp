@@ -8,12 +8,12 @@
 // built-in player, until their redesign brings proof runs (tests/proofs) in their place.
 namespace {
 
-// Since monsters that fall into a pit are removed, the bot meets the saw of Map2_Level5 and the
-// last gap of Map3_Level9 at other moments and loses; their proof runs still win both levels.
-const std::set<int> kLostByTheBot{23, 37};
+// Since monsters that fall into a pit are removed, the bot meets the saw of Map2_Level5 at
+// another moment and loses; its proof runs still win the level.
+const std::set<int> kLostByTheBot{23};
 
 // Levels redesigned since: their proof runs (tests/proofs) show they can be won.
-const std::set<int> kRedesigned{29, 30, 31, 33, 39, 40, 41, 42, 43, 44, 45, 46, 47};
+const std::set<int> kRedesigned{29, 30, 31, 33, 35, 36, 37, 39, 40, 41, 42, 43, 44, 45, 46, 47};
 
 nlohmann::json run(int buildIndex) {
   return Velbrin::testing::runVelbrin("--bot --seconds 150 --level " + std::to_string(buildIndex), "levels");
