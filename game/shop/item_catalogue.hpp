@@ -5,18 +5,11 @@
 
 namespace Velbrin {
 
-// The three kinds of equipment the shop sells; swords have seven items, the others four.
-enum class ItemKind : int { sword = 0, shuriken = 1, skin = 2 };
-
 enum class Currency { none, gold, diamond };
 
-// One item for sale: where its owned and equipped flags live and are stored, and its price.
+// One item for sale (its owned and equipped flags are the ShopManager's): its price.
 struct CatalogueItem {
   const char* name;  // the log line's kind word
-  bool ShopManager::*owned;
-  bool ShopManager::*picked;
-  const char* ownedKey;
-  const char* pickedKey;
   int price;
   Currency currency;
 };

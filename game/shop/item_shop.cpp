@@ -57,7 +57,7 @@ void ItemShop::changeFuntionifBuyDone() {
   for (ItemKind kind : {ItemKind::skin, ItemKind::shuriken, ItemKind::sword}) {
     const std::vector<CatalogueItem>& list = catalogue(kind);
     for (int k = 1; k < static_cast<int>(list.size()); ++k)
-      if (shop->*list[k].owned) unlock(kind, k);
+      if (shop->owned(kind)[k]) unlock(kind, k);
   }
 }
 
@@ -76,8 +76,8 @@ void ItemShop::equipOnly(ItemKind kind, int index) {
   ShopManager* shop = ShopManager::Instance();
   const std::vector<CatalogueItem>& list = catalogue(kind);
   for (int k = 0; k < static_cast<int>(list.size()); ++k) {
-    shop->*list[k].picked = k == index;
-    settings().setInt(list[k].pickedKey, k == index ? 1 : 0);
+    shop->picked(kind)[k] = k == index;
+    settings().setInt(ShopManager::pickedKey(kind, k), k == index ? 1 : 0);
   }
 }
 
@@ -96,8 +96,8 @@ void ItemShop::buy(ItemKind kind, int index) {
   } else {
     equipOnly(kind, index);
     unlock(kind, index);
-    shop->*item.owned = true;
-    settings().setInt(item.ownedKey, 1);
+    shop->owned(kind)[index] = true;
+    settings().setInt(ShopManager::ownedKey(kind, index), 1);
     show(CanvasDone);
     playAudio(0);
     balance -= item.price;
@@ -115,8 +115,8 @@ void ItemShop::use(ItemKind kind, int index) {
   const CatalogueItem& item = catalogue(kind)[index];
   equipOnly(kind, index);
   if (index == 0) {
-    shop->*item.owned = true;
-    settings().setInt(item.ownedKey, 1);
+    shop->owned(kind)[index] = true;
+    settings().setInt(ShopManager::ownedKey(kind, index), 1);
   }
   engine::log(std::string(item.name) + " " + std::to_string(index));
   // The third sword has never asked for a save of its own; the next save carries it.

@@ -26,7 +26,7 @@ void ItemShop::labelKind(ItemKind kind, bool indonesian) {
   for (int k = 0; k < static_cast<int>(list.size()); ++k) {
     engine::Button* b = itemButton(kind, k);
     labels.push_back(b ? b->object().getComponentInChildren<engine::Text>(true) : nullptr);
-    if (equipped < 0 && shop->*list[k].picked) equipped = k;
+    if (equipped < 0 && shop->picked(kind)[k]) equipped = k;
   }
   if (equipped < 0) return;
   if (labels[equipped]) labels[equipped]->text = indonesian ? "DIPAKAI" : "IN USE";

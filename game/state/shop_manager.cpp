@@ -17,37 +17,13 @@ void ShopManager::update() {
 }
 
 void ShopManager::LoadDataItem() {
-  auto flag = [](const char* key) { return settings().getInt(key) != 0; };
-  sword_0 = flag(P::TAG_SWORD_0);
-  sword_1 = flag(P::TAG_SWORD_1);
-  sword_2 = flag(P::TAG_SWORD_2);
-  sword_3 = flag(P::TAG_SWORD_3);
-  sword_4 = flag(P::TAG_SWORD_4);
-  sword_5 = flag(P::TAG_SWORD_5);
-  sword_6 = flag(P::TAG_SWORD_6);
-  pick_sword_0 = flag(P::TAG_PICK_SWORD_0);
-  pick_sword_1 = flag(P::TAG_PICK_SWORD_1);
-  pick_sword_2 = flag(P::TAG_PICK_SWORD_2);
-  pick_sword_3 = flag(P::TAG_PICK_SWORD_3);
-  pick_sword_4 = flag(P::TAG_PICK_SWORD_4);
-  pick_sword_5 = flag(P::TAG_PICK_SWORD_5);
-  pick_sword_6 = flag(P::TAG_PICK_SWORD_6);
-  shuriken_0 = flag(P::TAG_SHURIKEN_0);
-  shuriken_1 = flag(P::TAG_SHURIKEN_1);
-  shuriken_2 = flag(P::TAG_SHURIKEN_2);
-  shuriken_3 = flag(P::TAG_SHURIKEN_3);
-  pick_shuriken_0 = flag(P::TAG_PICK_SHURIKEN_0);
-  pick_shuriken_1 = flag(P::TAG_PICK_SHURIKEN_1);
-  pick_shuriken_2 = flag(P::TAG_PICK_SHURIKEN_2);
-  pick_shuriken_3 = flag(P::TAG_PICK_SHURIKEN_3);
-  skin_0 = flag(P::TAG_SKIN_0);
-  skin_1 = flag(P::TAG_SKIN_1);
-  skin_2 = flag(P::TAG_SKIN_2);
-  skin_3 = flag(P::TAG_SKIN_3);
-  pick_skin_0 = flag(P::TAG_PICK_SKIN_0);
-  pick_skin_1 = flag(P::TAG_PICK_SKIN_1);
-  pick_skin_2 = flag(P::TAG_PICK_SKIN_2);
-  pick_skin_3 = flag(P::TAG_PICK_SKIN_3);
+  for (ItemKind kind : {ItemKind::sword, ItemKind::shuriken, ItemKind::skin}) {
+    std::span<bool> own = owned(kind), pick = picked(kind);
+    for (size_t k = 0; k < own.size(); ++k) {
+      own[k] = settings().getInt(ownedKey(kind, static_cast<int>(k))) != 0;
+      pick[k] = settings().getInt(pickedKey(kind, static_cast<int>(k))) != 0;
+    }
+  }
 }
 
 void ShopManager::SetDefaultValueInShop() {
@@ -71,18 +47,16 @@ engine::Object* findDescendant(engine::Object& root, const std::string& name) {
 
 void ShopManager::labelOwned(engine::Object* skins, engine::Object* shurikens, engine::Object* swords,
                              const char* word) {
-  auto label = [word](engine::Object* list, const char* kind, std::initializer_list<bool> owned) {
+  auto label = [word](engine::Object* list, const char* kind, std::span<const bool> owned) {
     if (!list || !list->activeInHierarchy()) return;
-    int k = 0;
-    for (bool own : owned) {
-      engine::Object* item = own ? findDescendant(*list, kind + std::to_string(k)) : nullptr;
+    for (size_t k = 0; k < owned.size(); ++k) {
+      engine::Object* item = owned[k] ? findDescendant(*list, kind + std::to_string(k)) : nullptr;
       if (auto* text = item ? item->getComponentInChildren<engine::Text>(true) : nullptr) text->text = word;
-      ++k;
     }
   };
-  label(skins, "skin_", {skin_0, skin_1, skin_2, skin_3});
-  label(shurikens, "shuriken_", {shuriken_0, shuriken_1, shuriken_2, shuriken_3});
-  label(swords, "sword_", {sword_0, sword_1, sword_2, sword_3, sword_4, sword_5, sword_6});
+  label(skins, "skin_", skin);
+  label(shurikens, "shuriken_", shuriken);
+  label(swords, "sword_", sword);
 }
 
 void ShopManager::UpdateTextUI_ENGLISH(engine::Object* skins, engine::Object* shurikens, engine::Object* swords) {
@@ -94,25 +68,48 @@ void ShopManager::UpdateTextUI_INDONESIA(engine::Object* skins, engine::Object* 
 }
 
 namespace {
-template <size_t N>
-int firstSet(const bool (&flags)[N]) {
-  for (size_t k = 0; k < N; ++k)
+
+int firstSet(std::span<const bool> flags) {
+  for (size_t k = 0; k < flags.size(); ++k)
     if (flags[k]) return static_cast<int>(k);
   return -1;
 }
+
+const char* const kOwnedKeys[][7] = {
+    {P::TAG_SWORD_0, P::TAG_SWORD_1, P::TAG_SWORD_2, P::TAG_SWORD_3, P::TAG_SWORD_4, P::TAG_SWORD_5, P::TAG_SWORD_6},
+    {P::TAG_SHURIKEN_0, P::TAG_SHURIKEN_1, P::TAG_SHURIKEN_2, P::TAG_SHURIKEN_3},
+    {P::TAG_SKIN_0, P::TAG_SKIN_1, P::TAG_SKIN_2, P::TAG_SKIN_3}};
+const char* const kPickedKeys[][7] = {
+    {P::TAG_PICK_SWORD_0, P::TAG_PICK_SWORD_1, P::TAG_PICK_SWORD_2, P::TAG_PICK_SWORD_3, P::TAG_PICK_SWORD_4,
+     P::TAG_PICK_SWORD_5, P::TAG_PICK_SWORD_6},
+    {P::TAG_PICK_SHURIKEN_0, P::TAG_PICK_SHURIKEN_1, P::TAG_PICK_SHURIKEN_2, P::TAG_PICK_SHURIKEN_3},
+    {P::TAG_PICK_SKIN_0, P::TAG_PICK_SKIN_1, P::TAG_PICK_SKIN_2, P::TAG_PICK_SKIN_3}};
+
 }  // namespace
 
-int ShopManager::equippedSword() const {
-  const bool f[] = {pick_sword_0, pick_sword_1, pick_sword_2, pick_sword_3, pick_sword_4, pick_sword_5, pick_sword_6};
-  return firstSet(f);
+int ShopManager::equippedSword() const { return firstSet(pick_sword); }
+int ShopManager::equippedShuriken() const { return firstSet(pick_shuriken); }
+int ShopManager::equippedSkin() const { return firstSet(pick_skin); }
+
+std::span<bool> ShopManager::owned(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::sword: return sword;
+    case ItemKind::shuriken: return shuriken;
+    case ItemKind::skin: return skin;
+  }
+  return {};
 }
-int ShopManager::equippedShuriken() const {
-  const bool f[] = {pick_shuriken_0, pick_shuriken_1, pick_shuriken_2, pick_shuriken_3};
-  return firstSet(f);
+
+std::span<bool> ShopManager::picked(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::sword: return pick_sword;
+    case ItemKind::shuriken: return pick_shuriken;
+    case ItemKind::skin: return pick_skin;
+  }
+  return {};
 }
-int ShopManager::equippedSkin() const {
-  const bool f[] = {pick_skin_0, pick_skin_1, pick_skin_2, pick_skin_3};
-  return firstSet(f);
-}
+
+const char* ShopManager::ownedKey(ItemKind kind, int k) { return kOwnedKeys[static_cast<int>(kind)][k]; }
+const char* ShopManager::pickedKey(ItemKind kind, int k) { return kPickedKeys[static_cast<int>(kind)][k]; }
 
 }  // namespace Velbrin

@@ -1,8 +1,14 @@
 #pragma once
+#include <array>
+#include <span>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/ref.hpp"
 
 namespace Velbrin {
+
+// The three kinds of equipment the shop sells; swords have seven items, the others four.
+enum class ItemKind : int { sword = 0, shuriken = 1, skin = 2 };
 
 // Which swords, shurikens and skins the player owns and which one of each is equipped; mirrors
 // the store while the home screen is loaded. Persistent.
@@ -11,14 +17,11 @@ class ShopManager : public engine::Behaviour {
   static inline engine::Ref<ShopManager> instance;
   static ShopManager* Instance() { return instance.get(); }
 
-  bool sword_0 = false, sword_1 = false, sword_2 = false, sword_3 = false, sword_4 = false, sword_5 = false,
-       sword_6 = false;
-  bool pick_sword_0 = false, pick_sword_1 = false, pick_sword_2 = false, pick_sword_3 = false, pick_sword_4 = false,
-       pick_sword_5 = false, pick_sword_6 = false;
-  bool shuriken_0 = false, shuriken_1 = false, shuriken_2 = false, shuriken_3 = false;
-  bool pick_shuriken_0 = false, pick_shuriken_1 = false, pick_shuriken_2 = false, pick_shuriken_3 = false;
-  bool skin_0 = false, skin_1 = false, skin_2 = false, skin_3 = false;
-  bool pick_skin_0 = false, pick_skin_1 = false, pick_skin_2 = false, pick_skin_3 = false;
+  // Owned and equipped flags of each item, item 0 first, mirrored from the store keys ownedKey()
+  // and pickedKey().
+  std::array<bool, 7> sword{}, pick_sword{};
+  std::array<bool, 4> shuriken{}, pick_shuriken{};
+  std::array<bool, 4> skin{}, pick_skin{};
 
   void onCreate() override;
   void update() override;
@@ -36,6 +39,12 @@ class ShopManager : public engine::Behaviour {
   int equippedSword() const;
   int equippedShuriken() const;
   int equippedSkin() const;
+
+  std::span<bool> owned(ItemKind kind);
+  std::span<bool> picked(ItemKind kind);
+  // The store keys of item k's owned and equipped flags ("SWORD_2", "PICK_SWORD_2").
+  static const char* ownedKey(ItemKind kind, int k);
+  static const char* pickedKey(ItemKind kind, int k);
 
  private:
   void labelOwned(engine::Object* skins, engine::Object* shurikens, engine::Object* swords, const char* word);

@@ -183,8 +183,8 @@ TEST_F(Shuriken, BreaksOnObstaclesByLayerOrTagAndPassesOtherThings) {
 TEST_F(CombatTest, SwordLookAndSlashTintFollowTheEquippedSword) {
   ShopManager* shop = ShopManager::Instance();
   ASSERT_NE(shop, nullptr);
-  bool* picks[] = {&shop->pick_sword_0, &shop->pick_sword_1, &shop->pick_sword_2, &shop->pick_sword_3,
-                   &shop->pick_sword_4, &shop->pick_sword_5, &shop->pick_sword_6};
+  bool* picks[] = {&shop->pick_sword[0], &shop->pick_sword[1], &shop->pick_sword[2], &shop->pick_sword[3],
+                   &shop->pick_sword[4], &shop->pick_sword[5], &shop->pick_sword[6]};
   const engine::Color yellow{1, 235 / 255.0f, 4 / 255.0f, 1}, red{1, 0, 0, 1};
   struct Case {
     int equipped;

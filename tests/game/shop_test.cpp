@@ -61,14 +61,14 @@ TEST_F(Shop, BuyingWithExactlyEnoughGoldEquipsAndWithTooLittleFails) {
   ASSERT_TRUE(engine::invokeOperation(shop(), "buy_sword_1"));
   EXPECT_TRUE(shown("CanvasFaiLGold"));
   EXPECT_FALSE(shown("CanvasDone"));
-  EXPECT_FALSE(flags().sword_1);
+  EXPECT_FALSE(flags().sword[1]);
   EXPECT_EQ(ScoreManager::instance()->CurrentGold, 2999);
 
   ScoreManager::instance()->CurrentGold = 3000;
   ASSERT_TRUE(engine::invokeOperation(shop(), "buy_sword_1"));
   EXPECT_TRUE(shown("CanvasDone"));
   EXPECT_EQ(ScoreManager::instance()->CurrentGold, 0);
-  EXPECT_TRUE(flags().sword_1 && flags().pick_sword_1 && !flags().pick_sword_0);
+  EXPECT_TRUE(flags().sword[1] && flags().pick_sword[1] && !flags().pick_sword[0]);
   EXPECT_EQ(store->getInt(P::TAG_SWORD_1), 1);
   EXPECT_EQ(store->getInt(P::TAG_PICK_SWORD_1), 1);
   EXPECT_EQ(store->getInt(P::TAG_PICK_SWORD_0), 0);
@@ -85,26 +85,26 @@ TEST_F(Shop, DiamondItemsFailWithTheDiamondMessage) {
   EXPECT_TRUE(shown("CanvasFailDM"));
   EXPECT_FALSE(shown("CanvasFaiLGold"));
   EXPECT_EQ(ScoreManager::instance()->CurrentDiamond, 499);
-  EXPECT_FALSE(flags().sword_4);
+  EXPECT_FALSE(flags().sword[4]);
 }
 
 TEST_F(Shop, EquippingKeepsOneItemPerKindAndSkinsUseTheTagKeys) {
   open(10000);
   ASSERT_TRUE(engine::invokeOperation(shop(), "buy_skin_2"));
   ASSERT_TRUE(engine::invokeOperation(shop(), "buy_skin_1"));
-  EXPECT_TRUE(flags().pick_skin_1);
-  EXPECT_FALSE(flags().pick_skin_0 || flags().pick_skin_2 || flags().pick_skin_3);
+  EXPECT_TRUE(flags().pick_skin[1]);
+  EXPECT_FALSE(flags().pick_skin[0] || flags().pick_skin[2] || flags().pick_skin[3]);
   // Once owned, the item's own button equips it (on the shown list).
   shop().scrollItemSkin->setActive(true);
   shop().itemButton(ItemKind::skin, 2)->press();
-  EXPECT_TRUE(flags().pick_skin_2 && !flags().pick_skin_1);
+  EXPECT_TRUE(flags().pick_skin[2] && !flags().pick_skin[1]);
   EXPECT_EQ(store->getInt("TAG_PICK_SKIN_2"), 1);
   EXPECT_EQ(store->getInt("TAG_PICK_SKIN_1"), 0);
   EXPECT_FALSE(store->hasKey("PICK_SKIN_2"));
   ASSERT_TRUE(engine::invokeOperation(shop(), "use_skin_0"));
-  EXPECT_TRUE(flags().pick_skin_0 && !flags().pick_skin_2);
+  EXPECT_TRUE(flags().pick_skin[0] && !flags().pick_skin[2]);
   EXPECT_EQ(engine::Log::count("skin 0"), 1);
-  EXPECT_TRUE(flags().pick_sword_0) << "other kinds are untouched";
+  EXPECT_TRUE(flags().pick_sword[0]) << "other kinds are untouched";
 }
 
 TEST_F(Shop, ReopeningKeepsOwnedItemsUnlockedAndEquipped) {
@@ -113,10 +113,10 @@ TEST_F(Shop, ReopeningKeepsOwnedItemsUnlockedAndEquipped) {
   open(0, 0);
   EXPECT_EQ(shop().padlock(ItemKind::shuriken, 2), nullptr);
   EXPECT_NE(shop().padlock(ItemKind::shuriken, 1), nullptr);
-  EXPECT_TRUE(flags().pick_shuriken_2);
+  EXPECT_TRUE(flags().pick_shuriken[2]);
   shop().itemButton(ItemKind::shuriken, 0)->press();
   shop().itemButton(ItemKind::shuriken, 2)->press();
-  EXPECT_TRUE(flags().pick_shuriken_2 && !flags().pick_shuriken_0);
+  EXPECT_TRUE(flags().pick_shuriken[2] && !flags().pick_shuriken[0]);
 }
 
 TEST_F(Shop, FiveSpeedUpgradesReachExactlyTwoAndThenStop) {

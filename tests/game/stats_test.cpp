@@ -46,10 +46,10 @@ TEST_F(Stats, EveryUpgradeAndTheStrongestItems) {
     stats->tambahan_swordDamage = c.swordDmg;
     stats->tambahan_ShurikenDamage = c.shurikenDmg;
     stats->tambahan_speed = c.speed;
-    bool* swords[] = {&shop->pick_sword_0, &shop->pick_sword_1, &shop->pick_sword_2, &shop->pick_sword_3,
-                      &shop->pick_sword_4, &shop->pick_sword_5, &shop->pick_sword_6};
-    bool* shurikens[] = {&shop->pick_shuriken_0, &shop->pick_shuriken_1, &shop->pick_shuriken_2,
-                         &shop->pick_shuriken_3};
+    bool* swords[] = {&shop->pick_sword[0], &shop->pick_sword[1], &shop->pick_sword[2], &shop->pick_sword[3],
+                      &shop->pick_sword[4], &shop->pick_sword[5], &shop->pick_sword[6]};
+    bool* shurikens[] = {&shop->pick_shuriken[0], &shop->pick_shuriken[1], &shop->pick_shuriken[2],
+                         &shop->pick_shuriken[3]};
     for (int k = 0; k < 7; ++k) *swords[k] = k == c.sword;
     for (int k = 0; k < 4; ++k) *shurikens[k] = k == c.shuriken;
     stats->GetCurrentStat();
