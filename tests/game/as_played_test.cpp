@@ -205,6 +205,17 @@ TEST_F(AsPlayedTest, TrapHumsArePausedUnderTheResultPanel) {
   }
 }
 
+TEST_F(AsPlayedTest, TheFailedPanelsHomeGoesThroughTheLoadingScreen) {
+  start(14);  // map 1, level 6: running right without jumping ends in the first pit
+  play("velbrin-input 1\n1 Horizontal=1\nend 600\n");
+  ASSERT_TRUE(shown("Level/CanvasFailed/Panel/ButtonHome"));
+  tapNow("Level/CanvasFailed/Panel/ButtonHome");
+  EXPECT_TRUE(shown("Level/CanvasLoading"));
+  idleUntil([&] { return sceneName() == "Home"; }, 240);
+  EXPECT_EQ(sceneName(), "Home");
+  EXPECT_EQ(eng().time().timeScale, 1);
+}
+
 TEST_F(AsPlayedTest, TheStartUpScreenReachesHomeInSecondsOnceOnlineDataIsIn) {
   start(1, true);  // loadData, signed in and online
   int frames = 0;
