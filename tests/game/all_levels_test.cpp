@@ -13,7 +13,7 @@ namespace {
 const std::set<int> kLostByTheBot{23};
 
 // Levels redesigned since: their proof runs (tests/proofs) show they can be won.
-const std::set<int> kRedesigned{29, 30, 31, 33, 35, 36, 37, 39, 40, 41, 42, 43, 44, 45, 46, 47};
+const std::set<int> kRedesigned{29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47};
 
 nlohmann::json run(int buildIndex) {
   return Velbrin::testing::runVelbrin("--bot --seconds 150 --level " + std::to_string(buildIndex), "levels");
