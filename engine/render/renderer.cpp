@@ -19,7 +19,6 @@ Renderer::~Renderer() {
   text_.reset();
   batch_.reset();
   releasePages();
-  if (frame_) SDL_DestroyTexture(frame_);
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (surface_) SDL_FreeSurface(surface_);
   resignCurrent();
@@ -36,7 +35,7 @@ bool Renderer::open(const RendererSettings& settings) {
   } else {
     window_ = settings.window;
     sdl_ = SDL_CreateRenderer(window_, -1,
-                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                              SDL_RENDERER_ACCELERATED |
                                   (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) {
@@ -53,27 +52,11 @@ bool Renderer::open(const RendererSettings& settings) {
   fonts_.open();
   text_ = std::make_unique<TextCache>(sdl_, fonts_);
   batch_ = std::make_unique<QuadBatch>(sdl_);
-  return headless() || makeFrameTarget();
-}
-
-bool Renderer::refreshOutputSize() {
-  if (!window_ || !sdl_) return true;
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(sdl_, &w, &h);
-  if (w == width_ && h == height_ && frame_) return true;
-  width_ = w;
-  height_ = h;
-  return makeFrameTarget();
-}
-
-bool Renderer::makeFrameTarget() {
-  if (frame_) SDL_DestroyTexture(frame_);
-  frame_ = SDL_CreateTexture(sdl_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width_, height_);
-  if (!frame_) {
-    logError(std::string("frame texture cannot be made: ") + SDL_GetError());
-    return false;
-  }
   return true;
+}
+
+void Renderer::refreshOutputSize() {
+  if (window_ && sdl_) SDL_GetRendererOutputSize(sdl_, &width_, &height_);
 }
 
 void Renderer::releasePages() {
@@ -110,10 +93,9 @@ void Renderer::uploadSprites() {
 
 void Renderer::drawFrame(Engine& engine, const View& view, const UiDrawList* ui) {
   if (!sdl_) return;
-  if (window_) {
-    if (!refreshOutputSize()) return;
-    SDL_SetRenderTarget(sdl_, frame_);
-  }
+  // Straight into the window's back buffer: a frame texture copied over it would cost a whole
+  // screen of extra fill on a software GL.
+  refreshOutputSize();
   clearBackground(view);
 
   batch_->resetStats();
@@ -126,7 +108,6 @@ void Renderer::drawFrame(Engine& engine, const View& view, const UiDrawList* ui)
   batch_->flush();
   text_->endFrame();
   stats_ = {batch_->drawCalls(), ctx.spritesDrawn, world_.lastItemCount()};
-  if (window_) SDL_SetRenderTarget(sdl_, nullptr);
 }
 
 void Renderer::clearBackground(const View& view) {
@@ -149,8 +130,7 @@ void Renderer::clearBackground(const View& view) {
 }
 
 void Renderer::present() {
-  if (!window_ || !frame_) return;
-  SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+  if (!window_) return;
   SDL_RenderPresent(sdl_);
 }
 
@@ -158,9 +138,7 @@ std::vector<Rgba> Renderer::capture() {
   std::vector<Rgba> pixels;
   if (!sdl_ || width_ <= 0 || height_ <= 0) return pixels;
   pixels.resize(size_t(width_) * height_);
-  if (window_) SDL_SetRenderTarget(sdl_, frame_);
   const int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4);
-  if (window_) SDL_SetRenderTarget(sdl_, nullptr);
   if (rc != 0) {
     logError(std::string("the frame cannot be read back: ") + SDL_GetError());
     pixels.clear();

@@ -59,15 +59,16 @@ class Renderer : public CurrentInstance<Renderer> {
 
   void drawFrame(Engine& engine, const View& view, const UiDrawList* ui);
   void present();  // shows the last frame in the window; nothing offscreen
-  // The last drawn frame as PNG; false (logged) when it cannot be written.
+  // The last drawn frame as PNG; false (logged) when it cannot be written. In a window, call it
+  // before present(): the shown buffer is not kept.
   bool screenshot(const std::string& path);
-  // The last drawn frame, row-major from the top-left.
+  // The last drawn frame, row-major from the top-left (in a window, before present()).
   std::vector<Rgba> capture();
 
   int width() const { return width_; }
   int height() const { return height_; }
-  // Follows the window's size; false (logged) when the frame cannot be made at the new size.
-  bool refreshOutputSize();
+  // Follows the window's size.
+  void refreshOutputSize();
 
   SpriteLibrary& sprites() { return sprites_; }
   SortingLayers& sortingLayers() { return layers_; }
@@ -76,12 +77,10 @@ class Renderer : public CurrentInstance<Renderer> {
  private:
   void clearBackground(const View& view);
   void releasePages();
-  bool makeFrameTarget();
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
-  SDL_Texture* frame_ = nullptr;  // window output: the frame is drawn here, then shown
   int width_ = 0, height_ = 0;
 
   SpriteLibrary sprites_;
