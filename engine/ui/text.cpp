@@ -10,11 +10,13 @@ void Text::draw(const UiPlacement& at, UiDrawList& out) {
   c.bold = bold;
   c.bestFit = bestFit;
   c.minFontSize = minFontSize * at.pixelsPerUnit();
+  c.outlineWidth = outlineWidth;
+  c.outlineColor = outlineColor;
   out.commands.push_back(std::move(c));
 }
 
 void Text::describe(TypeBuilder<Text>& type) {
-  ENGINE_FIELDS(type, text, fontSize, color, align, valign, bold, bestFit, minFontSize);
+  ENGINE_FIELDS(type, text, fontSize, color, align, valign, bold, bestFit, minFontSize, outlineWidth, outlineColor);
 }
 
 }  // namespace engine

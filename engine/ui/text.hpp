@@ -18,6 +18,9 @@ class Text : public UiElement {
   // Too long for its rect: wrap at spaces and shrink (not below minFontSize) until it fits.
   bool bestFit = false;
   float minFontSize = 12;  // canvas units
+  // A ring round the glyphs (0..1 of the glyph size), so a label reads over any backdrop.
+  float outlineWidth = 0;
+  Color outlineColor = Color::black();
 
   void draw(const UiPlacement& at, UiDrawList& out) override;
 };
