@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "engine/input/input.hpp"
+#include "engine/ui/dropdown.hpp"
 #include "engine/ui/on_screen_control.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace engine {
@@ -34,22 +36,22 @@ bool anyButtonWentDown(const Input& in) {
 
 }  // namespace
 
-bool UiNavigation::canReach(const Button& b, const UiRect& box) const {
+bool UiNavigation::canReach(const UiSelectable& control, const UiRect& box) const {
   const Vec2 c = centreOf(box);
   if (c.x < 0 || c.y < 0 || c.x >= ui_.outputWidth() || c.y >= ui_.outputHeight()) return false;
   // The pointer's route: the topmost thing under the centre, then up to the nearest handler.
   for (const Object* o = ui_.events().targetAt(c); o; o = o->parent())
-    if (handlesPointer(*o)) return o == &b.object();
+    if (handlesPointer(*o)) return o == &control.object();
   return false;
 }
 
 std::vector<UiNavigation::Candidate> UiNavigation::reachable() const {
   std::vector<Candidate> out;
   for (const UiNode& n : ui_.nodes()) {
-    Button* b = n.object->getComponent<Button>();
-    if (!b || !b->isInteractable() || isGameControl(*n.object)) continue;
+    UiSelectable* control = n.object->getComponent<UiSelectable>();
+    if (!control || !control->isInteractable() || isGameControl(*n.object)) continue;
     const UiRect box = n.placement.box();
-    if (canReach(*b, box)) out.push_back({b, box});
+    if (canReach(*control, box)) out.push_back({control, box});
   }
   return out;
 }
@@ -58,6 +60,7 @@ const UiNavigation::Candidate* UiNavigation::pickDefault(const std::vector<Candi
   const Candidate* best = nullptr;
   float bestArea = -1, bestDistance = 0;
   for (const Candidate& c : all) {
+    if (!dynamic_cast<Button*>(c.control)) continue;
     const float area = std::round(c.box.w * c.box.h);
     const float distance = (centreOf(c.box) - screenCentre).length();
     if (area > bestArea || (area == bestArea && distance < bestDistance)) {
@@ -89,6 +92,31 @@ const UiNavigation::Candidate* UiNavigation::pickToward(const std::vector<Candid
   return best;
 }
 
+bool UiNavigation::adjust(UiSelectable& control, const Input& in, bool submit) {
+  const int step = in.buttonDown("NavRight") ? 1 : in.buttonDown("NavLeft") ? -1 : 0;
+  if (auto* slider = dynamic_cast<Slider*>(&control)) {
+    if (step == 0) return false;
+    const float range = slider->maxValue - slider->minValue;
+    slider->setValue(slider->value() + step * (slider->wholeNumbers ? 1.0f : range / 10));
+    return true;
+  }
+  auto* dropdown = dynamic_cast<Dropdown*>(&control);
+  if (!dropdown) return false;
+  if (dropdown->isExpanded()) {
+    const int pick = in.buttonDown("NavDown") ? 1 : in.buttonDown("NavUp") ? -1 : 0;
+    if (pick != 0) dropdown->setValue(dropdown->value() + pick);
+    if (submit) dropdown->hide();
+    return true;  // an open list keeps the focus
+  }
+  if (submit) {
+    dropdown->show();
+    return true;
+  }
+  if (step == 0) return false;
+  dropdown->setValue(dropdown->value() + step);
+  return true;
+}
+
 void UiNavigation::beginFrame() {
   Input* in = Input::currentOrNull();
   if (!in || !anyButtonWentDown(*in)) return;
@@ -99,19 +127,28 @@ void UiNavigation::beginFrame() {
   std::vector<Button*> toPress;
   std::vector<std::string> used;
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
-    const std::string& key = it->button->shortcut;
+    auto* button = dynamic_cast<Button*>(it->control);
+    if (!button) continue;
+    const std::string& key = button->shortcut;
     if (key.empty() || !in->buttonDown(key) || std::find(used.begin(), used.end(), key) != used.end()) continue;
     used.push_back(key);
-    toPress.push_back(it->button);
+    toPress.push_back(button);
   }
 
-  // The walk itself only visits navigable buttons.
+  // The walk itself only visits navigable controls.
   std::vector<Candidate> walk;
-  for (const Candidate& c : all)
-    if (c.button->navigable) walk.push_back(c);
+  for (const Candidate& c : all) {
+    auto* button = dynamic_cast<Button*>(c.control);
+    if (!button || button->navigable) walk.push_back(c);
+  }
   const Candidate* current = nullptr;
   for (const Candidate& c : walk)
-    if (c.button == focused_.get()) current = &c;
+    if (c.control == focused_.get()) current = &c;
+  const bool submit = in->buttonDown("Submit");
+  if (current && adjust(*current->control, *in, submit)) {
+    for (Button* b : toPress) b->press();
+    return;
+  }
   const struct {
     const char* name;
     Vec2 dir;
@@ -123,25 +160,25 @@ void UiNavigation::beginFrame() {
     if (!current) continue;
     if (const Candidate* next = pickToward(walk, current->box, m.dir)) current = next;
   }
-  const bool submit = in->buttonDown("Submit");
   if (!current && (moved || submit)) {
     // The first key only shows where the focus is; the next one acts.
     current = pickDefault(walk, {ui_.outputWidth() * 0.5f, ui_.outputHeight() * 0.5f});
   } else if (submit && current) {
-    toPress.push_back(current->button);
+    if (auto* button = dynamic_cast<Button*>(current->control)) toPress.push_back(button);
   }
-  focused_ = Ref<Button>(current ? current->button : nullptr);
+  focused_ = Ref<UiSelectable>(current ? current->control : nullptr);
   for (Button* b : toPress) b->press();
 }
 
 void UiNavigation::drawMark(int outputHeight, UiDrawList& out) const {
-  Button* b = focused_.get();
+  UiSelectable* control = focused_.get();
   const Input* in = Input::currentOrNull();
-  if (!b || !in || in->lastDevice() != InputDevice::Keys || !b->isInteractable() || !b->navigable) return;
-  const UiNode* n = ui_.nodeOf(&b->object());
+  if (!control || !in || in->lastDevice() != InputDevice::Keys || !control->isInteractable()) return;
+  if (auto* button = dynamic_cast<Button*>(control); button && !button->navigable) return;
+  const UiNode* n = ui_.nodeOf(&control->object());
   if (!n) return;
   const UiRect box = n->placement.box();
-  if (!canReach(*b, box)) return;
+  if (!canReach(*control, box)) return;
   const float t = std::max(2.0f, std::round(4.0f * outputHeight / 1080.0f));
   const UiRect sides[4] = {{box.x - 2 * t, box.y - 2 * t, box.w + 4 * t, t},
                            {box.x - 2 * t, box.y + box.h + t, box.w + 4 * t, t},

@@ -8,37 +8,44 @@
 
 namespace engine {
 
+class Input;
 class UiSystem;
 
 // The keyboard and gamepad in menus and panels. "NavUp" / "NavDown" / "NavLeft" / "NavRight"
-// move the focus to the nearest button that way, "Submit" presses the focused button, and a
-// button whose `shortcut` names an input button is pressed when that one goes down. Only buttons
-// the player can reach take part: shown, interactable, not an on-screen game control, and the
-// pointer at their centre would land on them (no panel drawn over them); the walk also skips
-// buttons that are not navigable (shortcuts still press those). With nothing
-// focused, the first key focuses the largest button (the main action), nearest the centre on a tie.
-// Add it after the Input, so it reads the frame's keys.
+// move the focus to the nearest control that way (button, slider, drop-down), "Submit" presses
+// the focused button, and a button whose `shortcut` names an input button is pressed when that
+// one goes down. On a focused slider left / right move the value a tenth of its range (one for
+// whole numbers); on a drop-down they pick the option before / after, and "Submit" opens its list,
+// where up / down pick and "Submit" closes it. Only controls the player can reach take part:
+// shown, interactable, not an on-screen game control, and the pointer at their centre would land
+// on them (no panel drawn over them); the walk also skips buttons that are not navigable
+// (shortcuts still press those). With nothing focused, the first key focuses the largest button
+// (the main action), nearest the centre on a tie. Add it after the Input, so it reads the
+// frame's keys.
 class UiNavigation : public Subsystem {
  public:
   explicit UiNavigation(UiSystem& ui) : ui_(ui) {}
 
   void beginFrame() override;
-  Button* focused() const { return focused_.get(); }
-  // The frame around the focused button, while the keys drive (Input::lastDevice).
+  UiSelectable* focused() const { return focused_.get(); }
+  // The frame around the focused control, while the keys drive (Input::lastDevice).
   void drawMark(int outputHeight, UiDrawList& out) const;
 
  private:
   struct Candidate {
-    Button* button;
+    UiSelectable* control;
     UiRect box;
   };
   std::vector<Candidate> reachable() const;
-  bool canReach(const Button& b, const UiRect& box) const;
+  bool canReach(const UiSelectable& c, const UiRect& box) const;
+  // Left / right (and up / down in an open list) that change the focused control's value
+  // instead of moving the focus; true when the control took them.
+  static bool adjust(UiSelectable& control, const Input& in, bool submit);
   static const Candidate* pickDefault(const std::vector<Candidate>& all, Vec2 screenCentre);
   static const Candidate* pickToward(const std::vector<Candidate>& all, const UiRect& from, Vec2 dir);
 
   UiSystem& ui_;
-  Ref<Button> focused_;
+  Ref<UiSelectable> focused_;
 };
 
 }  // namespace engine

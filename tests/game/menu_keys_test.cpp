@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "engine/store/settings_store.hpp"
+#include "engine/ui/dropdown.hpp"
+#include "tests/game/as_played_fixture.hpp"
 #include "tests/game/run_report.hpp"
 
 // The menus walked as played, from recorded keyboard / gamepad input (tests/game/inputs): the
@@ -9,6 +14,12 @@
 namespace {
 
 std::string recording(const char* name) { return std::string(VELBRIN_CONTENT_DIR) + "/../tests/game/inputs/" + name; }
+std::string recordingText(const char* name) {
+  std::ifstream in(recording(name));
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 TEST(MenuKeys, HomeIsWalkedDownToTheShopAndEnterOpensIt) {
   auto r = Velbrin::testing::runVelbrin("--scene Home --frames 600 --input " + recording("home_walk_to_shop.input"),
@@ -35,6 +46,19 @@ TEST(MenuKeys, EscapeAgainResumesTheLevel) {
   EXPECT_EQ(paused["scene"], "Map1_Level1");
   // Paused from frame 250 to 320 of 400: 70 frames of game time are missing.
   EXPECT_NEAR(paused["game_time"].get<double>(), (400 - 70) / 60.0, 0.05);
+}
+
+using MenuKeysPlayed = Velbrin::testing::AsPlayedTest;
+
+TEST_F(MenuKeysPlayed, TheOptionsSlidersAndDropDownsAreWalkedAndSetByKeys) {
+  start(2);
+  play(recordingText("options_walk.input"));
+  EXPECT_TRUE(shown("Canvas/OptionsPanel"));
+  EXPECT_NEAR(store().getFloat("VOLUME"), 0.7f, 0.01f) << "three steps left from full volume";
+  EXPECT_EQ(store().getInt("LEVEL_TYPE"), 2) << "right picked NORMAL, the open list's down HARD";
+  engine::Object* difficulty = eng().findObject("Canvas/OptionsPanel/DropdownDifficulty");
+  ASSERT_NE(difficulty, nullptr);
+  EXPECT_FALSE(difficulty->getComponent<engine::Dropdown>()->isExpanded()) << "Enter closed the list";
 }
 
 }  // namespace
