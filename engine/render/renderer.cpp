@@ -96,11 +96,11 @@ void Renderer::drawFrame(Engine& engine, const View& view, const UiDrawList* ui)
   // Straight into the window's back buffer: a frame texture copied over it would cost a whole
   // screen of extra fill on a software GL.
   refreshOutputSize();
-  clearBackground(view);
-
   batch_->resetStats();
   DrawContext ctx(*batch_, sprites_, pages_, *text_, width_, height_);
-  world_.draw(ctx, engine, view, layers_);
+  world_.prepare(ctx, engine, view, layers_);
+  clearBackground(view);
+  world_.draw(ctx);
   if (ui)
     drawUi(ctx, *ui, [&](const UiDrawCommand& c) {
       world_.drawObject(ctx, *c.subject, c.subjectCentre, c.subjectHeight, c.rect, layers_);
@@ -123,8 +123,15 @@ void Renderer::clearBackground(const View& view) {
     const Color& b = view.backgroundBottom;
     const SDL_Color c = toSdlColor({a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1});
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-    const SDL_Rect band{0, height_ * i / kBands, width_, height_ * (i + 1) / kBands - height_ * i / kBands};
-    SDL_RenderFillRect(sdl_, &band);
+    // Only where the world's opaque sprites leave the band showing.
+    const int top = height_ * i / kBands, bottom = height_ * (i + 1) / kBands;
+    bandRows_.clear();
+    world_.cover().visibleRows({0, static_cast<float>(top), static_cast<float>(width_), static_cast<float>(bottom - top)},
+                               bandRows_);
+    for (const RowSpan& rows : bandRows_) {
+      const SDL_Rect band{0, static_cast<int>(rows.top), width_, static_cast<int>(rows.bottom - rows.top)};
+      SDL_RenderFillRect(sdl_, &band);
+    }
   }
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }

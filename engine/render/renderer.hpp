@@ -90,6 +90,7 @@ class Renderer : public CurrentInstance<Renderer> {
   std::unique_ptr<TextCache> text_;
   std::unique_ptr<QuadBatch> batch_;
   WorldPass world_;
+  std::vector<RowSpan> bandRows_;
   RenderStats stats_;
 };
 

@@ -1,9 +1,29 @@
 #include "engine/render/sprite_atlas.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
+#include <tuple>
+#include <utility>
 
 namespace engine {
+namespace {
+// The longest run of rows whose every pixel is fully opaque.
+std::pair<int, int> solidRows(const PixelFrame& f) {
+  std::pair<int, int> best{0, 0};
+  int start = -1;
+  for (int y = 0; y <= f.height; ++y) {
+    const auto row = f.pixels.begin() + std::ptrdiff_t(y) * f.width;
+    const bool solid = y < f.height && std::all_of(row, row + f.width, [](const Rgba& p) { return p.a == 255; });
+    if (solid && start < 0) start = y;
+    if (!solid && start >= 0) {
+      if (y - start > best.second - best.first) best = {start, y};
+      start = -1;
+    }
+  }
+  return best;
+}
+}  // namespace
 
 void SpriteAtlas::build(const std::vector<PixelFrame>& frames) {
   pages_.clear();
@@ -48,6 +68,7 @@ void SpriteAtlas::build(const std::vector<PixelFrame>& frames) {
     r.pivotX = f.pivotX;
     r.pivotY = f.pivotY;
     std::copy(std::begin(f.border), std::end(f.border), r.border);
+    std::tie(r.solidTop, r.solidBottom) = solidRows(f);
     r.pixelsPerUnit = f.pixelsPerUnit;
     regions_.emplace(f.name, r);
     shelfX += w;

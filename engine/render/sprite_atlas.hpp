@@ -14,6 +14,8 @@ struct SpriteRegion {
   int x = 0, y = 0, width = 0, height = 0;  // pixels in the page
   float pivotX = 0, pivotY = 0;              // pixels from the frame's top-left
   int border[4] = {0, 0, 0, 0};              // left, top, right, bottom
+  // The longest run of rows [solidTop, solidBottom) opaque all across: what it hides behind it.
+  int solidTop = 0, solidBottom = 0;
   float pixelsPerUnit = 16;
 };
 

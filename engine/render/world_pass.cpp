@@ -17,6 +17,23 @@ float textRasterSize(float pixels) {
     if (s >= pixels) return s;
   return kSizes[std::size(kSizes) - 1];
 }
+
+// Frame pixels (y down from the top-left) → output pixels: the object's local units around the
+// pivot, mirrored about the pivot by the flips.
+Affine2 frameToScreen(const SpriteRenderer& s, const SpriteRegion& r, const Affine2& toScreen) {
+  const float unit = 1.0f / r.pixelsPerUnit;
+  const float fx = s.flipX ? -1.0f : 1.0f, fy = s.flipY ? -1.0f : 1.0f;
+  const Affine2 pixelToLocal{unit * fx, 0, 0, -unit * fy, -r.pivotX * unit * fx, r.pivotY * unit * fy};
+  return toScreen * s.object().localToWorld() * pixelToLocal;
+}
+
+bool upright(const Affine2& m) { return std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f; }
+
+// Output pixels of the frame's rows [top, bottom), for an upright mapping.
+UiRect rowsOnScreen(const Affine2& m, float width, float top, float bottom) {
+  const Vec2 p = m.apply({0, top}), q = m.apply({width, bottom});
+  return {std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x), std::fabs(q.y - p.y)};
+}
 }  // namespace
 
 Affine2 worldToScreen(const View& view, int width, int height) {
@@ -24,11 +41,37 @@ Affine2 worldToScreen(const View& view, int width, int height) {
   return {k, 0, 0, -k, width * 0.5f - view.center.x * k, height * 0.5f + view.center.y * k};
 }
 
-void WorldPass::draw(DrawContext& ctx, Engine& engine, const View& view, const SortingLayers& layers) {
+void WorldPass::prepare(DrawContext& ctx, Engine& engine, const View& view, const SortingLayers& layers) {
   items_.clear();
   add(items_, engine.findObjectsOfType<SpriteRenderer>(), engine.findObjectsOfType<TextMesh>(),
       engine.findObjectsOfType<ParticleSystem>(), layers);
-  drawItems(ctx, items_, worldToScreen(view, ctx.width, ctx.height), static_cast<float>(ctx.height) / (2 * view.halfHeight));
+  sort(items_);
+  toScreen_ = worldToScreen(view, ctx.width, ctx.height);
+  pixelsPerUnit_ = static_cast<float>(ctx.height) / (2 * view.halfHeight);
+  findHidden(ctx);
+}
+
+void WorldPass::draw(DrawContext& ctx) { drawItems(ctx, items_, toScreen_, pixelsPerUnit_); }
+
+void WorldPass::findHidden(DrawContext& ctx) {
+  cover_.reset(ctx.width, ctx.height);
+  spans_.clear();
+  // Front to back, so the grid holds only what lies in front of the sprite at hand.
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    if (it->kind != Item::Kind::Sprite) continue;
+    const auto& s = *static_cast<const SpriteRenderer*>(it->what);
+    const SpriteRegion* r = ctx.region(s.sprite, s.variant);
+    // A picture scrolled up or down moves its rows; one scrolled sideways keeps them.
+    if (!r || s.textureOffset.y != 0) continue;
+    const Affine2 m = frameToScreen(s, *r, toScreen_);
+    if (!upright(m)) continue;  // turned: drawn whole, hides nothing
+    const auto w = static_cast<float>(r->width);
+    it->spanFirst = static_cast<uint32_t>(spans_.size());
+    cover_.visibleRows(rowsOnScreen(m, w, 0, static_cast<float>(r->height)), spans_);
+    it->spanCount = static_cast<uint32_t>(spans_.size()) - it->spanFirst;
+    if (s.color.a >= 1 && r->solidBottom > r->solidTop)
+      cover_.cover(rowsOnScreen(m, w, static_cast<float>(r->solidTop), static_cast<float>(r->solidBottom)));
+  }
 }
 
 void WorldPass::drawObject(DrawContext& ctx, const Object& root, Vec2 centre, float unitsHigh, const UiRect& rect,
@@ -39,6 +82,7 @@ void WorldPass::drawObject(DrawContext& ctx, const Object& root, Vec2 centre, fl
       root.getComponentsInChildren<ParticleSystem>(), layers);
   const float k = rect.h / unitsHigh;
   const Affine2 toScreen{k, 0, 0, -k, rect.x + rect.w * 0.5f - centre.x * k, rect.y + rect.h * 0.5f + centre.y * k};
+  sort(viewItems_);
   drawItems(ctx, viewItems_, toScreen, k);
 }
 
@@ -60,48 +104,75 @@ void WorldPass::add(std::vector<Item>& items, const std::vector<SpriteRenderer*>
   }
 }
 
-void WorldPass::drawItems(DrawContext& ctx, std::vector<Item>& items, const Affine2& toScreen, float pixelsPerUnit) {
+void WorldPass::sort(std::vector<Item>& items) {
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     return a.seq < b.seq;
   });
+}
+
+void WorldPass::drawItems(DrawContext& ctx, const std::vector<Item>& items, const Affine2& toScreen,
+                          float pixelsPerUnit) {
   for (const Item& item : items) {
     switch (item.kind) {
-      case Item::Kind::Sprite: drawSprite(ctx, *static_cast<const SpriteRenderer*>(item.what), toScreen); break;
+      case Item::Kind::Sprite: drawSprite(ctx, item, toScreen); break;
       case Item::Kind::Text: drawText(ctx, *static_cast<const TextMesh*>(item.what), toScreen, pixelsPerUnit); break;
       case Item::Kind::Particles: drawParticles(ctx, *static_cast<const ParticleSystem*>(item.what), toScreen); break;
     }
   }
 }
 
-void WorldPass::drawSprite(DrawContext& ctx, const SpriteRenderer& s, const Affine2& toScreen) {
+void WorldPass::drawSprite(DrawContext& ctx, const Item& item, const Affine2& toScreen) {
+  const auto& s = *static_cast<const SpriteRenderer*>(item.what);
   const SpriteRegion* r = ctx.region(s.sprite, s.variant);
   if (!r) return;
-  // Frame pixels (y down from the top-left) → the object's local units around the pivot,
-  // mirrored about the pivot by the flips.
-  const float unit = 1.0f / r->pixelsPerUnit;
-  const float fx = s.flipX ? -1.0f : 1.0f, fy = s.flipY ? -1.0f : 1.0f;
-  const Affine2 pixelToLocal{unit * fx, 0, 0, -unit * fy, -r->pivotX * unit * fx, r->pivotY * unit * fy};
-  const Affine2 frameToScreen = toScreen * s.object().localToWorld() * pixelToLocal;
-  const Vec2 offset = s.textureOffset;
-  if (offset.x == 0 && offset.y == 0) {
-    ctx.drawRegion(*r, frameToScreen, s.color);
+  const Affine2 m = frameToScreen(s, *r, toScreen);
+  const auto height = static_cast<float>(r->height);
+  if (item.spanCount == kWhole) {
+    drawRows(ctx, s, *r, m, 0, height);
     return;
   }
+  // Only the rows left visible: output rows back to frame rows (y' = d * y + ty when upright),
+  // widened to whole frame rows so every piece samples its texels as the whole sprite would, and
+  // merged where the widening made them meet (a row drawn twice would blend twice).
+  frameRows_.clear();
+  for (uint32_t i = item.spanFirst; i < item.spanFirst + item.spanCount; ++i) {
+    float top = (spans_[i].top - m.ty) / m.d, bottom = (spans_[i].bottom - m.ty) / m.d;
+    if (top > bottom) std::swap(top, bottom);
+    frameRows_.push_back({std::max(std::floor(top), 0.0f), std::min(std::ceil(bottom), height)});
+  }
+  std::sort(frameRows_.begin(), frameRows_.end(), [](const RowSpan& a, const RowSpan& b) { return a.top < b.top; });
+  for (size_t i = 0; i < frameRows_.size(); ++i) {
+    RowSpan rows = frameRows_[i];
+    while (i + 1 < frameRows_.size() && frameRows_[i + 1].top <= rows.bottom)
+      rows.bottom = std::max(rows.bottom, frameRows_[++i].bottom);
+    drawRows(ctx, s, *r, m, rows.top, rows.bottom);
+  }
+}
+
+void WorldPass::drawRows(DrawContext& ctx, const SpriteRenderer& s, const SpriteRegion& r, const Affine2& m, float top,
+                         float bottom) {
+  if (bottom <= top) return;
   // A scrolled picture wraps around inside its rectangle: the point at u shows the frame at
   // u + offset (x right; y up as the offset is given), drawn as up to four pieces.
+  const Vec2 offset = s.textureOffset;
   const float ox = offset.x - std::floor(offset.x);
   const float oy = -offset.y - std::floor(-offset.y);
   const float cutX[3] = {0, 1 - ox, 1}, cutY[3] = {0, 1 - oy, 1};
-  for (int j = 0; j < 2; ++j)
+  const auto w = static_cast<float>(r.width), h = static_cast<float>(r.height);
+  for (int j = 0; j < 2; ++j) {
+    // This piece's rows of the rectangle, cut to [top, bottom).
+    const float y0 = std::max(cutY[j] * h, top), y1 = std::min(cutY[j + 1] * h, bottom);
+    if (y1 <= y0) continue;
     for (int i = 0; i < 2; ++i) {
-      const float w = cutX[i + 1] - cutX[i], h = cutY[j + 1] - cutY[j];
-      if (w <= 0 || h <= 0) continue;
-      const UiRect uv{i == 0 ? ox : 0, j == 0 ? oy : 0, w, h};
-      const Affine2 place{1, 0, 0, 1, cutX[i] * r->width, cutY[j] * r->height};
-      ctx.drawRegion(*r, frameToScreen * place, s.color, uv);
+      const float pieceW = cutX[i + 1] - cutX[i];
+      if (pieceW <= 0) continue;
+      const float v = (j == 0 ? oy : 0) + (y0 - cutY[j] * h) / h;
+      const UiRect uv{i == 0 ? ox : 0, v, pieceW, (y1 - y0) / h};
+      ctx.drawRegion(r, m * Affine2{1, 0, 0, 1, cutX[i] * w, y0}, s.color, uv);
     }
+  }
 }
 
 void WorldPass::drawText(DrawContext& ctx, const TextMesh& t, const Affine2& toScreen, float pixelsPerUnit) {

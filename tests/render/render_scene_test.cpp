@@ -41,6 +41,12 @@ bbbb
 bbbb
 bbbb
 
+frame holed
+bbbb
+b..b
+bbbb
+bbbb
+
 recolor painted red
 r b
 
@@ -169,6 +175,39 @@ TEST_F(RenderSceneTest, ScrolledSpriteWrapsInsideItsRectangle) {
   EXPECT_EQ(at({-0.75f, 0.1f}), kRed);
   EXPECT_EQ(at({-0.25f, 0.1f}), kBlue);
   EXPECT_EQ(at({0.75f, 0.1f}), kRed);
+}
+
+// What opaque sprites in front hide is left out, and only that: the picture is as if drawn whole.
+TEST_F(RenderSceneTest, RowsHiddenByOpaqueSpritesInFrontAreLeftOut) {
+  SpriteRenderer* back = sprite("red", {0, 0});
+  SpriteRenderer* front = sprite("blue", {0, 0});
+  for (SpriteRenderer* s : {back, front}) s->object().setLocalScale({16, 16});  // 4 units, 80 pixels
+  front->sortingOrder = 1;
+  draw();
+  EXPECT_EQ(at({0, 0}), kBlue);
+  EXPECT_EQ(rs.renderer().stats().quadsDrawn, 1) << "the red square behind is wholly hidden";
+
+  front->color = {1, 1, 1, 0.5f};
+  draw();
+  EXPECT_EQ(rs.renderer().stats().quadsDrawn, 2) << "a see-through sprite hides nothing";
+  EXPECT_NEAR(at({0, 0}).r, 128, 3);
+
+  // Half way down: the red shows above the blue's top edge, up to the last pixel row.
+  front->color = Color::white();
+  front->object().setPosition({0, -2});
+  draw();
+  EXPECT_EQ(rs.renderer().stats().quadsDrawn, 2);
+  EXPECT_EQ(at({0, 1.5f}), kRed);
+  const Vec2 edge = camera->worldToScreen({0, 0});
+  EXPECT_EQ(atPixel(int(edge.x), int(edge.y) - 1), kRed) << "no rows lost above the edge";
+  EXPECT_EQ(atPixel(int(edge.x), int(edge.y) + 1), kBlue);
+
+  // Rows with see-through pixels hide nothing: the red shows through the hole.
+  front->sprite = "holed";
+  front->object().setPosition({0, 0});
+  draw();
+  EXPECT_EQ(at({0, 0.75f}), kRed) << "through the hole";
+  EXPECT_EQ(at({0, -1}), kBlue);
 }
 
 // A renderer's variant picks "<frame>@<variant>": painted by a recolor rule, or drawn (which wins);
