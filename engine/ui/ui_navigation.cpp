@@ -27,6 +27,16 @@ bool isGameControl(const Object& o) {
   return found;
 }
 
+// The nearest object above `o` whose elements stop the pointer (a panel's backing), or null.
+const Object* panelOf(const Object& o) {
+  for (const Object* p = o.parent(); p; p = p->parent()) {
+    bool blocks = false;
+    forEachUiElement(*p, [&](UiElement& e) { blocks = blocks || (e.blocksPointer() && !dynamic_cast<UiSelectable*>(&e)); });
+    if (blocks) return p;
+  }
+  return nullptr;
+}
+
 // Whether any button of the frame went down in it.
 bool anyButtonWentDown(const Input& in) {
   for (const std::string& name : in.frame().held)
@@ -51,16 +61,22 @@ std::vector<UiNavigation::Candidate> UiNavigation::reachable() const {
     UiSelectable* control = n.object->getComponent<UiSelectable>();
     if (!control || !control->isInteractable() || isGameControl(*n.object)) continue;
     const UiRect box = n.placement.box();
-    if (canReach(*control, box)) out.push_back({control, box});
+    if (!canReach(*control, box)) continue;
+    const Object* panel = panelOf(*n.object);
+    const UiNode* panelNode = panel ? ui_.nodeOf(panel) : nullptr;
+    out.push_back({control, box, panel, panelNode ? static_cast<int>(panelNode - ui_.nodes().data()) : -1});
   }
   return out;
 }
 
 const UiNavigation::Candidate* UiNavigation::pickDefault(const std::vector<Candidate>& all, Vec2 screenCentre) {
+  int top = -1;
+  for (const Candidate& c : all)
+    if (dynamic_cast<Button*>(c.control)) top = std::max(top, c.panelOrder);
   const Candidate* best = nullptr;
   float bestArea = -1, bestDistance = 0;
   for (const Candidate& c : all) {
-    if (!dynamic_cast<Button*>(c.control)) continue;
+    if (!dynamic_cast<Button*>(c.control) || c.panelOrder != top) continue;
     const float area = std::round(c.box.w * c.box.h);
     const float distance = (centreOf(c.box) - screenCentre).length();
     if (area > bestArea || (area == bestArea && distance < bestDistance)) {
@@ -144,6 +160,10 @@ void UiNavigation::beginFrame() {
   const Candidate* current = nullptr;
   for (const Candidate& c : walk)
     if (c.control == focused_.get()) current = &c;
+  // Keys move only among the controls of the focused one's panel.
+  std::vector<Candidate> panel;
+  for (const Candidate& c : walk)
+    if (current && c.panel == current->panel) panel.push_back(c);
   const bool submit = in->buttonDown("Submit");
   if (current && adjust(*current->control, *in, submit)) {
     for (Button* b : toPress) b->press();
@@ -158,7 +178,7 @@ void UiNavigation::beginFrame() {
     if (!in->buttonDown(m.name)) continue;
     moved = true;
     if (!current) continue;
-    if (const Candidate* next = pickToward(walk, current->box, m.dir)) current = next;
+    if (const Candidate* next = pickToward(panel, current->box, m.dir)) current = next;
   }
   if (!current && (moved || submit)) {
     // The first key only shows where the focus is; the next one acts.

@@ -19,9 +19,10 @@ class UiSystem;
 // where up / down pick and "Submit" closes it. Only controls the player can reach take part:
 // shown, interactable, not an on-screen game control, and the pointer at their centre would land
 // on them (no panel drawn over them); the walk also skips buttons that are not navigable
-// (shortcuts still press those). With nothing focused, the first key focuses the largest button
-// (the main action), nearest the centre on a tie. Add it after the Input, so it reads the
-// frame's keys.
+// (shortcuts still press those). The walk stays on the focused control's panel (the nearest
+// backing above it that stops the pointer). With nothing focused, the first key focuses the
+// largest button (the main action) of the panel drawn last, nearest the centre on a tie. Add it
+// after the Input, so it reads the frame's keys.
 class UiNavigation : public Subsystem {
  public:
   explicit UiNavigation(UiSystem& ui) : ui_(ui) {}
@@ -35,6 +36,8 @@ class UiNavigation : public Subsystem {
   struct Candidate {
     UiSelectable* control;
     UiRect box;
+    const Object* panel;  // the nearest backing above it that stops the pointer, or null
+    int panelOrder;       // that backing's place in the drawing order (-1: none)
   };
   std::vector<Candidate> reachable() const;
   bool canReach(const UiSelectable& c, const UiRect& box) const;
