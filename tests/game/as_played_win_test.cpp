@@ -68,6 +68,13 @@ TEST_F(WinPanelTest, NextGoesThroughTheLoadingScreenToTheSecondLevel) {
   EXPECT_EQ(eng().time().timeScale, 1);
 }
 
+TEST_F(WinPanelTest, WithKeysTheFocusStartsOnNext) {
+  winTheFirstLevel();
+  play("velbrin-input 1\n1 Submit\n2\n3 Submit\n4\nend 6\n");  // shows the focus, then presses
+  idleUntil([&] { return sceneName() == "Map1_Level2"; }, 240);
+  EXPECT_EQ(sceneName(), "Map1_Level2");
+}
+
 TEST_F(WinPanelTest, RetryPlaysTheSameLevelAgainFromItsStart) {
   winTheFirstLevel();
   tapOn("ButtonRetry");
