@@ -14,8 +14,7 @@
 #include "engine/core/run_report.hpp"
 #include "engine/input/input_recording.hpp"
 #include "engine/input/input_source.hpp"
-#include "game/enemies/bird_ai.hpp"
-#include "game/enemies/enemy_ai.hpp"
+#include "app/proof_target.hpp"
 #include "game/player/player_controller.hpp"
 
 namespace velbrin_app {
@@ -26,6 +25,7 @@ constexpr int kMoveFrames = 40;
 constexpr int kBranches = 5;           // moves tried per step, best look-ahead first
 constexpr double kPatience = 14;       // seconds of game time without progress before a branch gives up
 constexpr double kTimeLimit = 290;     // the level's clock runs out at 300
+constexpr int kStretchBudget = 150;    // steps tried after the last progress before giving it up
 constexpr int kWon = 0, kGaveUp = 1;
 
 // One move: the horizontal axis for its frames, and the frames (from its start) at which each
@@ -35,6 +35,8 @@ struct Move {
   std::vector<int> jump, sword, submit;  // "Submit" closes a boss's dialogue lines
   bool hunt = false;  // the axis points at the nearest monster or flyer instead
 };
+
+constexpr size_t kHuntMove = 14;
 
 const std::vector<Move>& moves() {
   static const std::vector<Move> m = {
@@ -52,26 +54,19 @@ const std::vector<Move>& moves() {
       {-1, {}, {0, 10, 20, 30}, {}},      // turn and strike behind
       {0, {0}, {6, 16, 26}, {}},          // jump in place striking
       {0.4f, {0}, {}, {}},                // a short hop forward
-      {1, {}, {0, 10, 20, 30}, {}, true},  // hunt the nearest foe, striking
+      {1, {}, {0, 10, 20, 30}, {}, true},  // hunt the nearest foe, striking (kHuntMove)
       {1, {0}, {4, 14, 24, 34}, {}, true}, // hunt it with a jump
   };
   return m;
 }
 
-// Where the nearest living monster or flyer stands, as seen from the hero's x.
+// Which way the nearest foe that counts stands, as seen from the hero (0 when none or under it).
 float towardsNearestFoe(Engine& e) {
   auto* hero = Velbrin::PlayerController::i.get();
   if (!hero) return 0;
-  const float x = hero->object().position().x;
-  float best = 1e9f;
-  auto consider = [&](engine::Object& o) {
-    const float dx = o.position().x - x;
-    if (std::fabs(dx) < std::fabs(best)) best = dx;
-  };
-  for (auto* m : e.findObjectsOfType<Velbrin::EnemyAI>()) consider(m->object());
-  for (auto* b : e.findObjectsOfType<Velbrin::BirdAI>()) consider(b->object());
-  if (best > 1e8f || std::fabs(best) < 0.8f) return 0;
-  return best > 0 ? 1.0f : -1.0f;
+  const ProofTarget t = proofTarget(e, hero->object().position().x);
+  if (!t.hasFoe || std::fabs(t.nearestDx) < 0.8) return 0;
+  return t.nearestDx > 0 ? 1.0f : -1.0f;
 }
 
 class MoveSource : public InputSource {
@@ -101,12 +96,17 @@ class MoveSource : public InputSource {
 struct Status {
   bool won = false, lost = false;
   double x = 0, y = 0, health = 0, bonus = 0, time = 0;
-  double foes = 0;  // health left to every monster and flyer of the level
+  ProofTarget target;
 };
 
-// Shared by every forked copy: how many steps the whole search has taken.
+constexpr int kMaxDepth = static_cast<int>(kTimeLimit * 60 / kMoveFrames) + 2;
+
+// Shared by every forked copy (the copies run one at a time, each waiting for its child).
 struct Shared {
-  int nodes;
+  int nodes;                  // steps the whole search has taken
+  double stuckX;               // how far the furthest branch that gave up got
+  int unwindTo;               // a branch that gave up asks its ancestors down to this depth to stop
+  int stretchNodes[kMaxDepth + 1];  // [d + 1]: steps since the move at depth d made progress ([0]: the start)
 };
 
 class Search {
@@ -118,6 +118,9 @@ class Search {
     shared_ = static_cast<Shared*>(
         mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     shared_->nodes = 0;
+    shared_->stuckX = -std::numeric_limits<double>::infinity();
+    shared_->unwindTo = kMaxDepth;
+    shared_->stretchNodes[0] = 0;
   }
 
   // In the first process: true when some copy won and wrote the file.
@@ -130,7 +133,7 @@ class Search {
 
  private:
   Status status() const {
-    auto j = RunReport::build({"outcome", "hero_alive", "hero_x", "hero_y", "health", "bonus", "boss_health"});
+    auto j = RunReport::build({"outcome", "hero_alive", "hero_x", "hero_y", "health", "bonus"});
     Status s;
     s.won = j["outcome"] == "won";
     s.lost = j["outcome"] == "failed" || j["hero_alive"] == false;
@@ -142,9 +145,7 @@ class Search {
     s.health = num(j["health"]);
     s.bonus = num(j["bonus"]);
     s.time = engine_.time().time;
-    s.foes = num(j["boss_health"]);
-    for (auto* m : engine_.findObjectsOfType<Velbrin::EnemyAI>()) s.foes += std::max(0, m->HealthPoint);
-    for (auto* b : engine_.findObjectsOfType<Velbrin::BirdAI>()) s.foes += std::max(0, b->HealthPoint);
+    s.target = proofTarget(engine_, s.x);
     return s;
   }
 
@@ -157,33 +158,47 @@ class Search {
     source_.start(nullptr);
   }
 
-  double score(const Status& s) const { return s.x + 0.3 * s.y + 6 * s.bonus - 0.05 * s.foes + 0.3 * s.health + (s.won ? 1e6 : 0);
+  // Out in the open: further right, coins and bonus, foes hurt. Shut in by a gate the barrier
+  // caps the way on, so nearness to the section's nearest foe and its health left take over.
+  static double score(const Status& s) {
+    const ProofTarget& t = s.target;
+    double v = 0.3 * s.y + 6 * s.bonus + 0.3 * s.health + (s.won ? 1e6 : 0);
+    if (t.section < 0) return v + s.x - 0.05 * t.foes;
+    return v + std::max(s.x, t.barrierX) - std::fabs(t.nearestDx) - 0.1 * t.foes;
   }
 
+  // Where the look-ahead of a move ends, and how good that is.
+  struct Outcome {
+    double value = -std::numeric_limits<double>::infinity();
+    double x = 0, y = 0;
+  };
+
   // The look-ahead of one move in a throw-away copy: the move, then a plain run.
-  double probe(const Move& m) {
+  Outcome probe(const Move& m) {
+    Outcome o;
     int fds[2];
-    if (pipe(fds) != 0) return -1;
+    if (pipe(fds) != 0) return o;
     pid_t pid = fork();
     if (pid == 0) {
       close(fds[0]);
       play(m);
       Status s = status();
-      double v = -std::numeric_limits<double>::infinity();
       if (!s.lost) {
-        if (!s.won) play(moves()[0]);
+        // Then run on, or, shut in, go at the section's nearest foe.
+        if (!s.won) play(moves()[s.target.section < 0 ? 0 : kHuntMove]);
         Status after = status();
-        v = after.lost ? score(s) - 500 : score(after);
+        o.value = after.lost ? score(s) - 500 : score(after);
+        o.x = after.x;
+        o.y = after.y;
       }
-      if (write(fds[1], &v, sizeof v) != sizeof v) _exit(2);
+      if (write(fds[1], &o, sizeof o) != sizeof o) _exit(2);
       _exit(0);
     }
     close(fds[1]);
-    double v = -std::numeric_limits<double>::infinity();
-    if (pid < 0 || read(fds[0], &v, sizeof v) != sizeof v) v = -std::numeric_limits<double>::infinity();
+    if (pid < 0 || read(fds[0], &o, sizeof o) != sizeof o) o = Outcome{};
     close(fds[0]);
     if (pid > 0) waitpid(pid, nullptr, 0);
-    return v;
+    return o;
   }
 
   // Runs in the copy that has just played a move: won, gave up, or search on.
@@ -194,32 +209,70 @@ class Search {
       for (int f = 0; f < 10; ++f) engine_.runFrame(1.0f / 60);
       _exit(recorder_.save(file_) ? kWon : kGaveUp);
     }
-    if (s.lost || s.time > kTimeLimit) _exit(kGaveUp);
-    if (s.x > best_.x + 0.5 || s.bonus > best_.bonus || s.foes < best_.foes) {
-      best_.x = std::max(best_.x, s.x);
-      best_.bonus = std::max(best_.bonus, s.bonus);
-      best_.foes = std::min(best_.foes, s.foes);
+    if (s.lost || s.time > kTimeLimit || depth + 1 >= kMaxDepth) _exit(kGaveUp);
+    if (madeProgress(s)) {
       lastProgress_ = s.time;
+      stretchStart_ = depth;
+      shared_->stretchNodes[depth + 1] = 0;
     }
     if (s.time - lastProgress_ > kPatience) {
       // Where a branch gives up tells the level's designer which passage is too hard.
       std::fprintf(stderr, "proof search: gave up at x %.1f, y %.1f, %.0f s (health %.0f, bonus %.0f)\n", s.x, s.y,
                    s.time, s.health, s.bonus);
-      if (access((file_ + ".stuck").c_str(), F_OK) != 0) recorder_.save(file_ + ".stuck");
+      // The run that got furthest is kept for the designer to watch.
+      if (s.x > shared_->stuckX) {
+        shared_->stuckX = s.x;
+        recorder_.save(file_ + ".stuck");
+      }
+      // The last few moves are seldom what went wrong: try again from halfway back to the last
+      // progress rather than every variation of the tail.
+      shared_->unwindTo = stretchStart_ + (depth - stretchStart_) / 2;
       _exit(kGaveUp);
     }
     _exit(step(depth + 1) ? kWon : kGaveUp);
   }
 
-  bool step(int depth) {
-    std::vector<std::pair<double, size_t>> ranked;
-    for (size_t k = 0; k < moves().size(); ++k) {
-      double v = probe(moves()[k]);
-      if (v > -std::numeric_limits<double>::infinity()) ranked.emplace_back(v, k);
+  // Further right, a coin or bonus, a foe that counts hurt, or a gate closed or opened.
+  bool madeProgress(const Status& s) {
+    bool progress = false;
+    if (s.target.section != best_.target.section) {
+      best_.target = s.target;
+      progress = true;
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    if (ranked.size() > kBranches) ranked.resize(kBranches);
-    for (const auto& [v, k] : ranked) {
+    if (s.x > best_.x + 0.5 || s.bonus > best_.bonus || s.target.foes < best_.target.foes)
+      progress = true;
+    best_.x = std::max(best_.x, s.x);
+    best_.bonus = std::max(best_.bonus, s.bonus);
+    best_.target.foes = std::min(best_.target.foes, s.target.foes);
+    return progress;
+  }
+
+  bool step(int depth) {
+    std::vector<std::pair<Outcome, size_t>> ranked;
+    for (size_t k = 0; k < moves().size(); ++k) {
+      Outcome o = probe(moves()[k]);
+      if (o.value > -std::numeric_limits<double>::infinity()) ranked.emplace_back(o, k);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first.value > b.first.value; });
+    // Moves that end in the same place go last: in front of a wall every way of running into it
+    // ties, and the step back that leads up the ledges must still get its turn. (While a dialogue
+    // holds the hero every move ties, and closing its lines is among the first few.)
+    std::vector<std::pair<Outcome, size_t>> distinct, repeats;
+    for (const auto& r : ranked) {
+      auto same = [&](const auto& d) {
+        return std::fabs(d.first.x - r.first.x) < 0.3 && std::fabs(d.first.y - r.first.y) < 0.3 &&
+               std::fabs(d.first.value - r.first.value) < 0.5;
+      };
+      (std::none_of(distinct.begin(), distinct.end(), same) ? distinct : repeats).push_back(r);
+    }
+    distinct.insert(distinct.end(), repeats.begin(), repeats.end());
+    if (distinct.size() > kBranches) distinct.resize(kBranches);
+    for (const auto& [outcome, k] : distinct) {
+      if (shared_->unwindTo < depth) return false;
+      shared_->unwindTo = kMaxDepth;
+      // A stretch without progress gets a budget of steps, so one bad passage cannot use up the
+      // whole search; then the move that began the stretch is given up.
+      if (++shared_->stretchNodes[stretchStart_ + 1] > kStretchBudget) return false;
       if (__atomic_add_fetch(&shared_->nodes, 1, __ATOMIC_SEQ_CST) > maxNodes_) return false;
       pid_t pid = fork();
       if (pid == 0) {
@@ -242,6 +295,7 @@ class Search {
   Shared* shared_ = nullptr;
   Status best_;
   double lastProgress_ = 0;
+  int stretchStart_ = -1;  // depth of the move that last made progress on this branch (-1: none yet)
 };
 }  // namespace
 
