@@ -8,12 +8,9 @@
 // built-in player, until their redesign brings proof runs (tests/proofs) in their place.
 namespace {
 
-// Since monsters that fall into a pit are removed, the bot meets the saw of Map2_Level5 at
-// another moment and loses; its proof runs still win the level.
-const std::set<int> kLostByTheBot{23};
-
 // Levels redesigned since: their proof runs (tests/proofs) show they can be won.
-const std::set<int> kRedesigned{29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47};
+const std::set<int> kRedesigned{19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 33, 34,
+                                35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47};
 
 nlohmann::json run(int buildIndex) {
   return Velbrin::testing::runVelbrin("--bot --seconds 150 --level " + std::to_string(buildIndex), "levels");
@@ -25,7 +22,6 @@ TEST(AllLevels, EarlierLayoutsLoadWithoutErrorsAndCanBeFinished) {
     auto r = run(index);
     ASSERT_TRUE(r.is_object()) << "level " << index;
     EXPECT_EQ(r["errors"], 0) << r["scene"];
-    if (kLostByTheBot.count(index)) continue;
     EXPECT_EQ(r["outcome"], "won") << r["scene"];
     EXPECT_EQ(r["level_reached"], index + 1) << r["scene"];
   }
