@@ -7,32 +7,16 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
-#include "game/state/player_prefs_tag.hpp"
 #include "game/ui/option_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;
-using P = PlayerPrefs_TAG;
 
 namespace {
-const char* const kSizeKeys[6] = {P::TAG_BUTTON_SIZE_0, P::TAG_BUTTON_SIZE_1, P::TAG_BUTTON_SIZE_2,
-                                  P::TAG_BUTTON_SIZE_3, P::TAG_BUTTON_SIZE_4, P::TAG_BUTTON_SIZE_5};
-const char* const kAlphaKeys[6] = {P::TAG_TRANSPARENT_0, P::TAG_TRANSPARENT_1, P::TAG_TRANSPARENT_2,
-                                   P::TAG_TRANSPARENT_3, P::TAG_TRANSPARENT_4, P::TAG_TRANSPARENT_5};
-
-struct Flags {
-  bool f[6];
-};
-Flags sizeFlags(const OptionManager& m) {
-  return {{m.BtnSize0, m.BtnSize1, m.BtnSize2, m.BtnSize3, m.BtnSize4, m.BtnSize5}};
-}
-Flags alphaFlags(const OptionManager& m) {
-  return {{m.Transparent0, m.Transparent1, m.Transparent2, m.Transparent3, m.Transparent4, m.Transparent5}};
-}
 // The first set flag from `from`, or -1.
-int firstSet(const Flags& flags, int from) {
+int firstSet(const std::array<bool, 6>& flags, int from) {
   for (int n = from; n < 6; ++n)
-    if (flags.f[n]) return n;
+    if (flags[n]) return n;
   return -1;
 }
 // A slider value of exactly 1 to 5 is that step; anything else is step 0 (and the slider goes to 0).
@@ -43,7 +27,7 @@ int stepOf(Slider& s) {
   s.setValue(0);
   return 0;
 }
-void storeStep(const char* const (&keys)[6], int step) {
+void storeStep(const std::array<const char*, 6>& keys, int step) {
   for (int n = 0; n < 6; ++n) settings().setInt(keys[n], n == step ? 1 : 0);
 }
 }  // namespace
@@ -68,25 +52,25 @@ void Option::loadSizeAndTransparent() {
 void Option::LoadSliderTransparent() {
   OptionManager* m = OptionManager::Instance();
   if (!m || !BtnTransparen) return;
-  int n = firstSet(alphaFlags(*m), 1);
+  int n = firstSet(m->Transparent, 1);
   BtnTransparen->setValue(static_cast<float>(n < 0 ? 0 : n));
 }
 
 void Option::loadSliderBtnSize() {
   OptionManager* m = OptionManager::Instance();
   if (!m || !BtnSize) return;
-  int n = firstSet(sizeFlags(*m), 1);
+  int n = firstSet(m->BtnSize, 1);
   BtnSize->setValue(static_cast<float>(n < 0 ? 0 : n));
 }
 
 void Option::loadTransparent() {
   if (OptionManager* m = OptionManager::Instance())
-    if (int n = firstSet(alphaFlags(*m), 0); n >= 0) applyAlpha(n);
+    if (int n = firstSet(m->Transparent, 0); n >= 0) applyAlpha(n);
 }
 
 void Option::loadSize() {
   if (OptionManager* m = OptionManager::Instance())
-    if (int n = firstSet(sizeFlags(*m), 0); n >= 0) applySize(n);
+    if (int n = firstSet(m->BtnSize, 0); n >= 0) applySize(n);
 }
 
 void Option::applySize(int step) {
@@ -106,14 +90,14 @@ void Option::SAVEBtnSize() {
   if (!BtnSize) return;
   int step = stepOf(*BtnSize);
   applySize(step);
-  storeStep(kSizeKeys, step);
+  storeStep(OptionManager::kSizeKeys, step);
 }
 
 void Option::SaveTransparent() {
   if (!BtnTransparen) return;
   int step = stepOf(*BtnTransparen);
   applyAlpha(step);
-  storeStep(kAlphaKeys, step);
+  storeStep(OptionManager::kAlphaKeys, step);
 }
 
 void Option::SaveAndRefresh() {

@@ -8,6 +8,13 @@ namespace Velbrin {
 using engine::settings;
 using P = PlayerPrefs_TAG;
 
+const std::array<const char*, 6> OptionManager::kSizeKeys = {
+    P::TAG_BUTTON_SIZE_0, P::TAG_BUTTON_SIZE_1, P::TAG_BUTTON_SIZE_2,
+    P::TAG_BUTTON_SIZE_3, P::TAG_BUTTON_SIZE_4, P::TAG_BUTTON_SIZE_5};
+const std::array<const char*, 6> OptionManager::kAlphaKeys = {
+    P::TAG_TRANSPARENT_0, P::TAG_TRANSPARENT_1, P::TAG_TRANSPARENT_2,
+    P::TAG_TRANSPARENT_3, P::TAG_TRANSPARENT_4, P::TAG_TRANSPARENT_5};
+
 void OptionManager::onCreate() {
   claimPersistentInstance(this, instance);
   // The scene's option users apply the stored steps on their creation, before this one starts.
@@ -17,19 +24,10 @@ void OptionManager::onCreate() {
 void OptionManager::onStart() { UpdateValueSetting(); }
 
 void OptionManager::UpdateValueSetting() {
-  auto flag = [](const char* key) { return settings().getInt(key) != 0; };
-  BtnSize0 = flag(P::TAG_BUTTON_SIZE_0);
-  BtnSize1 = flag(P::TAG_BUTTON_SIZE_1);
-  BtnSize2 = flag(P::TAG_BUTTON_SIZE_2);
-  BtnSize3 = flag(P::TAG_BUTTON_SIZE_3);
-  BtnSize4 = flag(P::TAG_BUTTON_SIZE_4);
-  BtnSize5 = flag(P::TAG_BUTTON_SIZE_5);
-  Transparent0 = flag(P::TAG_TRANSPARENT_0);
-  Transparent1 = flag(P::TAG_TRANSPARENT_1);
-  Transparent2 = flag(P::TAG_TRANSPARENT_2);
-  Transparent3 = flag(P::TAG_TRANSPARENT_3);
-  Transparent4 = flag(P::TAG_TRANSPARENT_4);
-  Transparent5 = flag(P::TAG_TRANSPARENT_5);
+  for (size_t n = 0; n < kSizeKeys.size(); ++n) {
+    BtnSize[n] = settings().getInt(kSizeKeys[n]) != 0;
+    Transparent[n] = settings().getInt(kAlphaKeys[n]) != 0;
+  }
 }
 
 void OptionManager::SetDefaultOption() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/ref.hpp"
 
@@ -11,9 +13,10 @@ class OptionManager : public engine::Behaviour {
   static inline engine::Ref<OptionManager> instance;
   static OptionManager* Instance() { return instance.get(); }
 
-  bool BtnSize0 = false, BtnSize1 = false, BtnSize2 = false, BtnSize3 = false, BtnSize4 = false, BtnSize5 = false;
-  bool Transparent0 = false, Transparent1 = false, Transparent2 = false, Transparent3 = false, Transparent4 = false,
-       Transparent5 = false;
+  // Step n of the size and of the transparency is chosen; mirrored from kSizeKeys[n] and
+  // kAlphaKeys[n] of the store.
+  std::array<bool, 6> BtnSize{}, Transparent{};
+  static const std::array<const char*, 6> kSizeKeys, kAlphaKeys;
 
   void onCreate() override;
   void onStart() override;

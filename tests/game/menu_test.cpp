@@ -130,7 +130,7 @@ TEST_F(Menus, ControlButtonStepsApplyAndStoreExactlyOneKeyEach) {
   }
   EXPECT_EQ(button->getComponent<engine::RectTransform>()->size(), (engine::Vec2{230, 230}));
   EXPECT_NEAR(button->getComponent<engine::Image>()->color.a, 205 / 255.0f, 1e-6);
-  EXPECT_TRUE(OptionManager::Instance()->BtnSize3);
+  EXPECT_TRUE(OptionManager::Instance()->BtnSize[3]);
 }
 
 TEST_F(Menus, VolumeGoesToTheMixerInDecibelsAndToTheStore) {
