@@ -12,11 +12,13 @@ void Text::draw(const UiPlacement& at, UiDrawList& out) {
   c.minFontSize = minFontSize * at.pixelsPerUnit();
   c.outlineWidth = outlineWidth;
   c.outlineColor = outlineColor;
+  c.outlineSoftness = outlineSoftness;
   out.commands.push_back(std::move(c));
 }
 
 void Text::describe(TypeBuilder<Text>& type) {
-  ENGINE_FIELDS(type, text, fontSize, color, align, valign, bold, bestFit, minFontSize, outlineWidth, outlineColor);
+  ENGINE_FIELDS(type, text, fontSize, color, align, valign, bold, bestFit, minFontSize, outlineWidth, outlineColor,
+                outlineSoftness);
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ class Text : public UiElement {
   // A ring round the glyphs (0..1 of the glyph size), so a label reads over any backdrop.
   float outlineWidth = 0;
   Color outlineColor = Color::black();
+  float outlineSoftness = 0;  // 0..1: a faint wider ring outside the outline
 
   void draw(const UiPlacement& at, UiDrawList& out) override;
 };
