@@ -12,8 +12,8 @@ namespace engine {
 class SpriteRenderer : public Behaviour {
  public:
   std::string sprite;                  // frame name; empty draws nothing
-  // A look of the same frames (a world's colours, say): "<sprite>@<variant>" is drawn where the
-  // atlas holds it, the plain frame elsewhere.
+  // A look of the same frames (a monster kind, a world's colours): "<sprite>@<variant>" is drawn
+  // where the atlas holds it, the plain frame elsewhere; "a@b" is look b over look a.
   std::string variant;
   Color color = Color::white();        // multiplied with the pixels, alpha included
   bool flipX = false;

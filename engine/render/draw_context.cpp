@@ -17,12 +17,8 @@ const SpriteRegion* DrawContext::region(std::string_view name) {
 }
 
 const SpriteRegion* DrawContext::region(std::string_view name, std::string_view variant) {
-  if (!variant.empty()) {
-    variantKey_.assign(name);
-    variantKey_ += '@';
-    variantKey_ += variant;
-    if (const SpriteRegion* r = sprites.find(variantKey_)) return r;
-  }
+  if (variant.empty()) return region(name);
+  if (const SpriteRegion* r = sprites.findLook(name, variant, variantKey_)) return r;
   return region(name);
 }
 

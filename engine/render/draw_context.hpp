@@ -23,7 +23,7 @@ class DrawContext {
 
   // The frame by name; null (logged once per name) when the atlas has no such frame.
   const SpriteRegion* region(std::string_view name);
-  // "<name>@<variant>" when the atlas holds it, else `name`.
+  // The look `variant` of the frame (SpriteLibrary::findLook), else `name`.
   const SpriteRegion* region(std::string_view name, std::string_view variant);
   // The part `uv` (0..1 of the frame, y down) of a frame; `toScreen` maps the part's pixels
   // (from its top-left) to output pixels.

@@ -24,13 +24,24 @@ int SpriteLibrary::addFrames(PixelArt&& art, const std::string& source) {
   return errors;
 }
 
+const SpriteRegion* SpriteLibrary::findLook(std::string_view name, std::string_view variant, std::string& key) const {
+  while (!variant.empty()) {
+    key.assign(name);
+    key += '@';
+    key += variant;
+    if (const SpriteRegion* r = find(key)) return r;
+    const size_t at = variant.rfind('@');
+    variant = at == std::string_view::npos ? std::string_view{} : variant.substr(0, at);
+  }
+  return find(name);
+}
+
 void SpriteLibrary::build() {
   std::vector<PixelFrame> all = frames_;
   std::unordered_set<std::string> names;
   for (const PixelFrame& f : frames_) names.insert(f.name);
   for (const Recolor& rc : recolors_)
     for (const PixelFrame& f : frames_) {
-      if (f.name.find('@') != std::string::npos) continue;
       const bool matches = std::any_of(rc.prefixes.begin(), rc.prefixes.end(),
                                        [&](const std::string& p) { return f.name.starts_with(p); });
       if (matches && names.insert(f.name + "@" + rc.variant).second) all.push_back(recolored(f, rc));

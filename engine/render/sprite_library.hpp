@@ -21,6 +21,10 @@ class SpriteLibrary {
   void build();
 
   const SpriteRegion* find(std::string_view name) const { return atlas_.find(name); }
+  // The frame a renderer with `variant` draws for `name`: "<name>@<variant>"; for a variant
+  // "a@b" (look b painted over look a) without that frame, "<name>@a"; at last the plain frame.
+  // `key` is scratch space, so look-ups per sprite do not allocate.
+  const SpriteRegion* findLook(std::string_view name, std::string_view variant, std::string& key) const;
   // A white frame packed with the others, so plain rectangles batch with sprites.
   static constexpr const char* kSolidFrame = "__solid";
   const SpriteAtlas& atlas() const { return atlas_; }

@@ -1,6 +1,7 @@
 #include "game/enemies/enemy_ai.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/random.hpp"
@@ -51,7 +52,16 @@ int EnemyAI::bonusFor(LevelType level) {
   return 0;
 }
 
+std::string_view EnemyAI::lookOf(EnemyName name) {
+  static constexpr std::string_view looks[6] = {"helmet", "hairy", "one_eye", "spider", "turtle", "hedgehog"};
+  const int n = static_cast<int>(name);
+  return n >= 0 && n < 6 ? looks[n] : std::string_view{};
+}
+
 void EnemyAI::onCreate() {
+  // The kind's look goes under any look already given (a world's colours paint over it).
+  if (auto* sprite = getComponent<SpriteRenderer>(); sprite && !lookOf(AIName).empty())
+    sprite->variant = std::string(lookOf(AIName)) + (sprite->variant.empty() ? "" : "@" + sprite->variant);
   anim = getComponent<Animator>();
   rb = getComponent<Rigidbody2D>();
   MeleeCollider = object().getComponentInChildren<EdgeCollider2D>(true);

@@ -33,6 +33,8 @@ enum class AttackType : int { normal = 0, can_shoot = 1 };
 class EnemyAI : public Monster {
  public:
   static void describe(engine::TypeBuilder<EnemyAI>& type);
+  // The sprite variant that draws the kind: its own frames "monster_*@<look>".
+  static std::string_view lookOf(EnemyName name);
   EnemyAI() { HealthPoint = 300; }
   EnemyName AIName = EnemyName::monster_helmet;
   Animasi animasiType = Animasi::ada_stun;

@@ -97,7 +97,8 @@ void placeProps(Engine& e, Object& parent, const LevelLayout& l, Vec2 origin, co
 
 void paintWorld(Object& root, const LevelWorld& world) {
   if (world.variant.empty()) return;
-  for (SpriteRenderer* s : root.getComponentsInChildren<SpriteRenderer>(true)) s->variant = world.variant;
+  for (SpriteRenderer* s : root.getComponentsInChildren<SpriteRenderer>(true))
+    s->variant = s->variant.empty() ? world.variant : s->variant + "@" + world.variant;
 }
 
 }  // namespace Velbrin

@@ -22,7 +22,7 @@ LevelWorld* dressLevel(engine::Engine& engine, engine::Object& base, const engin
 void placeProps(engine::Engine& engine, engine::Object& parent, const engine::LevelLayout& layout,
                 engine::Vec2 origin, const LevelWorld& world);
 
-// Gives every sprite renderer under `root` the world's sprite variant.
+// Paints the world's sprite variant over every sprite renderer's look under `root`.
 void paintWorld(engine::Object& root, const LevelWorld& world);
 
 }  // namespace Velbrin

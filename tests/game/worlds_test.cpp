@@ -2,11 +2,14 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 
 #include "engine/anim/sprite_renderer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/sprite_library.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/text_mesh.hpp"
 #include "game/audio/sfx_manager.hpp"
@@ -126,8 +129,45 @@ TEST(ShippedWorlds, FirstLevelsOfMapOneAndFourLookAndSoundDifferent) {
   auto monsters = game.eng().findObjectsOfType<EnemyAI>();
   ASSERT_FALSE(monsters.empty());
   for (EnemyAI* m : monsters)
-    for (auto* s : m->object().getComponentsInChildren<engine::SpriteRenderer>()) EXPECT_EQ(s->variant, "fortress");
+    for (auto* s : m->object().getComponentsInChildren<engine::SpriteRenderer>()) EXPECT_TRUE(s->variant.ends_with("fortress")) << s->variant;
   EXPECT_EQ(Log::errorCount(), 0);
+}
+
+// Every monster of the shipped levels draws its kind's own frames, in its world's colours: two
+// kinds never share a picture within a world, and one kind keeps one picture in it.
+TEST(ShippedWorlds, EachMonsterKindDrawsItsOwnFramesInItsWorldsColours) {
+  engine::SpriteLibrary lib;
+  ASSERT_EQ(lib.loadFolder(std::string(VELBRIN_CONTENT_DIR) + "/sprites"), 0);
+  lib.build();
+  ShippedLevel game;
+  std::map<std::pair<std::string, EnemyName>, std::set<const engine::SpriteRegion*>> drawn;
+  std::string key;
+  const auto& levels = game.eng().scenes().buildList();
+  for (int index = 0; index < static_cast<int>(levels.size()); ++index) {
+    if (!levels[index].starts_with("Map")) continue;
+    ASSERT_TRUE(game.load(index)) << levels[index];
+    const std::string world = game.world() ? game.world()->variant : "";
+    for (EnemyAI* m : game.eng().findObjectsOfType<EnemyAI>()) {
+      auto* s = m->getComponent<engine::SpriteRenderer>();
+      ASSERT_NE(s, nullptr) << levels[index];
+      const engine::SpriteRegion* r = lib.findLook("monster_walk_0", s->variant, key);
+      ASSERT_NE(r, nullptr);
+      EXPECT_NE(r, lib.findLook("monster_walk_0", world, key)) << levels[index] << ": " << s->variant << " draws the plain monster";
+      if (!world.empty() && world != "valley") {
+        EXPECT_EQ(r, lib.find("monster_walk_0@" + std::string(EnemyAI::lookOf(m->AIName)) + "@" + world))
+            << levels[index] << ": " << s->variant << " is not painted in the world's colours";
+      }
+      drawn[{world, m->AIName}].insert(r);
+    }
+  }
+  std::set<EnemyName> kinds;
+  std::map<std::string, std::set<const engine::SpriteRegion*>> perWorld;
+  for (const auto& [where, regions] : drawn) {
+    EXPECT_EQ(regions.size(), 1u) << where.first << ": one kind, one picture";
+    EXPECT_TRUE(perWorld[where.first].insert(*regions.begin()).second) << where.first << ": two kinds look alike";
+    kinds.insert(where.second);
+  }
+  EXPECT_EQ(kinds.size(), 6u) << "the levels use all six kinds";
 }
 
 // The world's name under the level's banner, in the player's language.
