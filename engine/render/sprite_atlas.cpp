@@ -34,7 +34,7 @@ void SpriteAtlas::build(const std::vector<PixelFrame>& frames) {
 
   int page = -1, shelfX = 0, shelfY = 0, shelfH = 0;
   auto newPage = [&](int w, int h) {
-    pages_.push_back({std::max(w, pageSize_), std::max(h, pageSize_), {}});
+    pages_.push_back({std::max(w, pageWidth_), std::max(h, pageHeight_), {}});
     pages_.back().pixels.assign(size_t(pages_.back().width) * pages_.back().height, Rgba{});
     page = static_cast<int>(pages_.size()) - 1;
     shelfX = shelfY = shelfH = 0;

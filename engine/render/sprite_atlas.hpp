@@ -24,11 +24,12 @@ struct AtlasPage {
   std::vector<Rgba> pixels;  // row-major
 };
 
-// Frames packed onto a few square pages (shelves, tallest first). Each frame gets a one-pixel
-// rim copied from its own edge, so neighbours never bleed in when scaled.
+// Frames packed onto a few pages (shelves, tallest first). Each frame gets a one-pixel rim
+// copied from its own edge, so neighbours never bleed in when scaled. A 2048 x 1024 page holds
+// the whole game's art, so a level's sprites batch into one draw; every phone GPU takes that size.
 class SpriteAtlas {
  public:
-  explicit SpriteAtlas(int pageSize = 1024) : pageSize_(pageSize) {}
+  explicit SpriteAtlas(int pageWidth = 2048, int pageHeight = 1024) : pageWidth_(pageWidth), pageHeight_(pageHeight) {}
 
   void build(const std::vector<PixelFrame>& frames);
   const SpriteRegion* find(std::string_view name) const;
@@ -36,7 +37,7 @@ class SpriteAtlas {
   size_t size() const { return regions_.size(); }
 
  private:
-  int pageSize_;
+  int pageWidth_, pageHeight_;
   std::vector<AtlasPage> pages_;
   std::unordered_map<std::string, SpriteRegion> regions_;
 };

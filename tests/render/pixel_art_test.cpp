@@ -115,7 +115,7 @@ TEST_F(PixelArtTest, AtlasPacksWithoutOverlapAndCopiesEdgesIntoTheRim) {
     f.pixels.assign(size_t(f.width) * f.height, Rgba{uint8_t(i), 0, 0, 255});
     frames.push_back(f);
   }
-  SpriteAtlas atlas(32);  // small pages, so several are needed
+  SpriteAtlas atlas(32, 32);  // small pages, so several are needed
   atlas.build(frames);
   ASSERT_EQ(atlas.size(), frames.size());
   EXPECT_GT(atlas.pages().size(), 1u);
