@@ -12,3 +12,10 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)  # the std::experime
 # leaves catching out unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Emscripten's JavaScript optimiser needs Debian's node-acorn, which node finds only through
+# NODE_PATH: every link sets it, so a plain `cmake --build` of this folder links too.
+set(velbrin_node_path "$ENV{NODE_PATH}")
+if(NOT velbrin_node_path)
+  set(velbrin_node_path /usr/share/nodejs)
+endif()
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${velbrin_node_path})
