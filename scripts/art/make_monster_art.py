@@ -50,6 +50,12 @@ class Grid:
         if 0 <= r < self.h and 0 <= c < self.w:
             self.g[r][c] = ch
 
+    def line(self, a, b, ch):
+        (r0, c0), (r1, c1) = a, b
+        n = max(abs(r1 - r0), abs(c1 - c0), 1)
+        for t in range(n + 1):
+            self.put(round(r0 + (r1 - r0) * t / n), round(c0 + (c1 - c0) * t / n), ch)
+
     def body(self):
         return "a" if self.hurt else "p"
 
@@ -90,15 +96,17 @@ def helmet(g):
 
 
 def hairy(g):
-    # shaggy tufts over the head and back, and a brow hanging over the eye
-    for r in range(g.top - 1, g.top + 14):
-        c = g.left(r) if r >= g.top else None
-        if c is not None and (r - g.top) % 2 == 0:
-            g.put(r, c, "P")
-            g.put(r - 1, c - 1, "P")
-    for c in range(g.left(g.top) + 1, g.eye_left):
-        if c % 2 == 0:
-            g.put(g.top - 1, c, "P")
+    # a shaggy mane: tufts two pixels long over the head and back, strands in the fur, a brow
+    for r in range(g.top, g.top + 15):
+        c = g.left(r)
+        if c is None:
+            continue
+        if (r - g.top) % 2 == 0:
+            g.line((r, c), (r - 1, c - 2), "P")
+        elif g.get(r, c + 2) in BODY:
+            g.put(r, c + 2, "P")
+    for c in range(g.left(g.top) + 1, g.eye_left, 2):
+        g.line((g.top, c), (g.top - 2, c - 1), "P")
     for c in range(g.eye_left - 1, g.eye_left + 4):
         g.put(g.eye_top, c, "P")
     g.outline()
@@ -106,16 +114,19 @@ def hairy(g):
 
 def one_eye(g):
     g.clear_horns()
-    # one eye grown over the face, a red iris round the pupil, an antenna with a glowing tip
+    # one eye grown over the face, a dark red iris round the pupil, an antenna with a glowing tip
+    pupil = [(r, c) for r in range(g.eye_top, g.eye_top + 4) for c in range(g.eye_left, g.eye_left + 4)
+             if g.get(r, c) == "k"]
     for r, c in g.eye:
         for dr in (-1, 0, 1):
             for dc in (-1, 0, 1):
                 if g.get(r + dr, c + dc) in BODY:
                     g.put(r + dr, c + dc, "w")
-    for r in range(g.h):
-        for c in range(g.w):
-            if g.g[r][c] == "k" and g.get(r - 1, c) == "w" and g.get(r + 1, c) in "wk" and r < g.eye_top + 4:
-                g.put(r, c, "r")
+    for r, c in pupil:
+        for dr in (-1, 0, 1):
+            for dc in (-1, 0, 1):
+                if g.get(r + dr, c + dc) == "w":
+                    g.put(r + dr, c + dc, "O")
     mid = g.left(g.top) + 6
     for r in range(g.top - 3, g.top):
         g.put(r, mid, "G")
@@ -125,23 +136,19 @@ def one_eye(g):
 
 def spider(g):
     g.clear_horns()
-    # red eyes, three small ones above the big one, and jointed legs out of the back
+    # red eyes, three small ones above the big one, and jointed legs reaching down to the floor
     for r, c in g.eye:
-        g.put(r, c, "r")
+        g.put(r, c, "O")
     for c in (g.eye_left, g.eye_left + 2, g.eye_left + 4):
         if g.get(g.eye_top - 2, c) in BODY:
-            g.put(g.eye_top - 2, c, "r")
-    for i, r in enumerate((g.top + 6, g.top + 9, g.top + 12)):
-        c = g.left(r)
-        for d in range(1, 3):
-            g.put(r - d, c - d + 1, "K")
-        g.put(r - 1, c - 2, "K")
-        g.put(r, c - 2, "K")
-        g.put(r + 1, c - 2 - (i % 2), "K")
-    for c in range(g.left(g.top) + 2, g.eye_left - 1, 3):
-        g.put(g.top - 1, c, "K")
-        g.put(g.top - 2, c - 1, "K")
+            g.put(g.eye_top - 2, c, "O")
     g.outline()
+    # thin dark legs, drawn after the outline so they stay one pixel wide
+    floor = g.h - 1
+    for r, knee, foot in ((g.top + 6, 0, 0), (g.top + 10, 1, 3), (g.top + 14, 3, 6)):
+        c = g.left(r)
+        g.line((r, c), (r - 3, knee), "k")
+        g.line((r - 3, knee), (floor, foot), "k")
 
 
 def turtle(g):
