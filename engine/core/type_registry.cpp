@@ -81,8 +81,10 @@ Object* opArgToObject(const OpArg& a) {
 }
 }  // namespace detail
 
+std::string jsonText(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 std::string jsonTypeError(const char* expected, const Json& j) {
-  return std::string("expected ") + expected + ", found " + j.dump();
+  return std::string("expected ") + expected + ", found " + jsonText(j);
 }
 
 std::string FieldCodec<bool>::read(bool& v, const Json& j, FieldContext&) {
@@ -162,7 +164,7 @@ std::string readObjectReference(Object*& out, const Json& j, FieldContext& ctx) 
     if (!out) return "no template '" + s.substr(7) + "'";
     return {};
   }
-  return "expected \"@Path/To/Object\" or \"prefab:name\", found " + j.dump();
+  return "expected \"@Path/To/Object\" or \"prefab:name\", found " + jsonText(j);
 }
 
 }  // namespace engine

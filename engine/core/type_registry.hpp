@@ -193,6 +193,8 @@ void registerEnum(std::vector<std::pair<std::string, int>> names) {
 
 // ---- codecs of the built-in field types ----
 
+// A value as text for an error message; a level file's bare words may hold bytes that are not UTF-8.
+std::string jsonText(const Json& j);
 std::string jsonTypeError(const char* expected, const Json& j);
 
 template <class V>
@@ -211,14 +213,14 @@ struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v
       }
       else {
         const double d = j.get<double>();
-        if (std::trunc(d) != d) return "expected a whole number, found " + j.dump();
+        if (std::trunc(d) != d) return "expected a whole number, found " + jsonText(j);
         fits = d >= static_cast<double>(Limits::min()) && d < std::ldexp(1.0, Limits::digits);
       }
       if (!fits)
         return "expected a whole number from " + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max()) +
-               ", found " + j.dump();
+               ", found " + jsonText(j);
     } else if (std::fabs(j.get<double>()) > static_cast<double>(Limits::max())) {
-      return "expected a number within the field's range, found " + j.dump();
+      return "expected a number within the field's range, found " + jsonText(j);
     }
     v = j.get<V>();
     return {};
@@ -263,7 +265,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
           v = static_cast<E>(value);
           return {};
         }
-      return "unknown value " + j.dump();
+      return "unknown value " + jsonText(j);
     }
     return jsonTypeError("a name or a number", j);
   }

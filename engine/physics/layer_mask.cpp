@@ -14,7 +14,7 @@ std::string FieldCodec<LayerMask>::read(LayerMask& v, const Json& j, FieldContex
   for (const Json& name : j) {
     if (!name.is_string()) return jsonTypeError("a layer name", name);
     int index = Layers::index(name.get<std::string>());
-    if (index < 0) return "unknown layer " + name.dump();
+    if (index < 0) return "unknown layer " + jsonText(name);
     bits |= Layers::bit(index);
   }
   v.bits = bits;

@@ -96,5 +96,17 @@ TEST_F(LevelBuilder, BadSettingsNameTheLineAndColumn) {
   EXPECT_TRUE(Log::contains("test.level: section 1 has a barrier but no enemies"));
 }
 
+
+TEST_F(LevelBuilder, ASettingThatIsNotUtf8IsNamedNotFatal) {
+  // Bytes that are not UTF-8 reach the error message as replacement characters.
+  build(
+      "legend:\n"
+      "  # = ground\n"
+      "  h = prefab:Monster AIName=mon\xff\xfeter\n"
+      "---\n"
+      "..h..\n"
+      "#####\n");
+  EXPECT_TRUE(Log::contains("test.level:3:22: 'AIName': unknown value \"mon\xEF\xBF\xBD\xEF\xBF\xBDter\""));
+}
 }  // namespace
 }  // namespace Velbrin::testing
