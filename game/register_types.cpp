@@ -232,7 +232,11 @@ void installGame(engine::Engine& engine) {
   // The start-up screen holds the managers; a run that starts past it brings them up first.
   engine::ContentLibrary::setScenePrelude([](engine::Engine& e, const engine::SceneInfo& scene) {
     if (scene.buildIndex == 0 || PlayerPrefs_TAG::instance) return;  // the first scene removes them
-    if (engine::Object* managers = e.loadTemplate("PersistentManagers")) e.instantiate(*managers);
+    engine::Object* managers = e.loadTemplate("PersistentManagers");
+    engine::Object* copy = managers ? e.instantiate(*managers) : nullptr;
+    // The level's monsters take their stats on creation, before the managers' start: the
+    // difficulty must be known by then, as it is when the level is reached through the menus.
+    if (auto* levels = copy ? copy->getComponentInChildren<LevelManager>(true) : nullptr) levels->takeStoredLevelType();
   });
 }
 

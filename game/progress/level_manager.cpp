@@ -14,11 +14,13 @@ using P = PlayerPrefs_TAG;
 
 void LevelManager::onCreate() { claimPersistentInstance(this, Instance); }
 
-void LevelManager::onStart() {
+void LevelManager::onStart() { engine::log(std::to_string(takeStoredLevelType())); }
+
+int LevelManager::takeStoredLevelType() {
   // Any stored integer is taken over, named or not.
   int stored = settings().getInt(P::TAG_LEVEL_TYPE);
   level = static_cast<LevelType>(stored);
-  engine::log(std::to_string(stored));
+  return stored;
 }
 
 void LevelManager::SetDefaultLevelReach() {

@@ -21,6 +21,8 @@ class LevelManager : public engine::Behaviour {
 
   void onCreate() override;
   void onStart() override;
+  // Sets `level` from the stored difficulty and returns the stored value.
+  int takeStoredLevelType();
   void SetDefaultLevelReach();
 };
 
