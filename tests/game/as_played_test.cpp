@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -189,6 +191,24 @@ TEST_F(AsPlayedTest, ALevelStartedDirectlyOnAFirstRunPlaysItsMusicAndEffects) {
   EXPECT_FLOAT_EQ(SfxManager::i->bgm_source->volume, 1);
   EXPECT_FLOAT_EQ(SfxManager::i->source->volume, 1);
   EXPECT_FLOAT_EQ(AudioManager::instance->Volume, 1) << "the music group is not at minus infinity";
+}
+
+TEST_F(AsPlayedTest, ALevelStartedDirectlyBuildsItsMonstersAtTheStoredDifficulty) {
+  start(21);
+  store().setInt("LEVEL_TYPE", 2);
+  start(21);  // map 2, level 3: helmet, hairy, spider and one-eyed monsters, no menu before it
+  idle(1);
+  // Hard health by kind: helmet, hairy, one-eyed, spider.
+  const std::map<EnemyName, int> hard{{EnemyName::monster_helmet, 600},
+                                      {EnemyName::monster_hairy, 700},
+                                      {EnemyName::monster_one_eye, 700},
+                                      {EnemyName::monster_spider, 800}};
+  const std::vector<EnemyAI*> monsters = eng().findObjectsOfType<EnemyAI>();
+  ASSERT_GE(monsters.size(), 4u);
+  for (EnemyAI* m : monsters) {
+    ASSERT_TRUE(hard.count(m->AIName)) << static_cast<int>(m->AIName);
+    EXPECT_EQ(m->HealthPoint, hard.at(m->AIName)) << m->object().name();
+  }
 }
 
 TEST_F(AsPlayedTest, TrapHumsArePausedUnderTheResultPanel) {
