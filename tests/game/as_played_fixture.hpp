@@ -14,6 +14,7 @@
 #include "engine/core/random.hpp"
 #include "engine/device/device.hpp"
 #include "engine/input/input_recording.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_draw_list.hpp"
@@ -104,6 +105,23 @@ class AsPlayedTest : public ::testing::Test {
     for (const auto& c : list.commands)
       if (c.kind == engine::UiDrawCommand::Kind::Text) out.push_back(c.text);
     return out;
+  }
+  // Screens held sideways, 4:3 tablets to 21:9 phones.
+  struct Screen { int width, height; };
+  static constexpr Screen kSidewaysScreens[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {844, 390}, {2340, 1080}, {2520, 1080}};
+
+  // The names of the shown buttons whose boxes overlap `box` in the current layout.
+  std::vector<std::string> shownButtonsUnder(const engine::UiRect& box) {
+    std::vector<std::string> out;
+    engine::UiSystem* ui = engine::UiSystem::current();
+    for (engine::Button* b : eng().findObjectsOfType<engine::Button>()) {
+      const engine::UiNode* node = ui ? ui->nodeOf(&b->object()) : nullptr;
+      if (b->object().activeInHierarchy() && node && overlap(box, node->placement.box())) out.push_back(b->object().name());
+    }
+    return out;
+  }
+  static bool overlap(const engine::UiRect& a, const engine::UiRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   }
   bool shown(const std::string& path) {
     engine::Object* o = eng().findObject(path);

@@ -3,27 +3,26 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/button.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "tests/game/as_played_fixture.hpp"
 
-// Home laid out on the screens players hold sideways, 4:3 tablets to 21:9 phones: the hero in
-// front of the menu stands wholly on screen, under none of Home's buttons.
+// Home laid out on the screens players hold sideways, 4:3 tablets to 21:9 phones.
 namespace Velbrin::testing {
 namespace {
 
-bool overlap(const engine::UiRect& a, const engine::UiRect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+bool contains(const engine::UiRect& outer, const engine::UiRect& inner) {
+  return outer.x <= inner.x && inner.x + inner.w <= outer.x + outer.w && outer.y <= inner.y &&
+         inner.y + inner.h <= outer.y + outer.h;
 }
 
+// The hero in front of the menu stands wholly on screen, under none of Home's buttons.
 TEST_F(AsPlayedTest, HomesHeroIsWhollyOnScreenAndClearOfTheButtonsOnEveryScreenShape) {
   start(2);
   idle(30);
   engine::UiSystem* ui = engine::UiSystem::current();
   engine::Object* hero = eng().findObject("Canvas/Preview/Hero");
   ASSERT_TRUE(ui && hero);
-  struct Screen { int width, height; };
-  for (const Screen s : {Screen{1024, 768}, Screen{1280, 720}, Screen{844, 390}, Screen{2400, 1080}, Screen{2520, 1080}}) {
+  for (const Screen s : kSidewaysScreens) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
     ui->layout(s.width, s.height);
     const engine::UiNode* node = ui->nodeOf(hero);
@@ -33,13 +32,27 @@ TEST_F(AsPlayedTest, HomesHeroIsWhollyOnScreenAndClearOfTheButtonsOnEveryScreenS
     EXPECT_LE(box.x + box.w, s.width);
     EXPECT_GE(box.y, 0);
     EXPECT_LE(box.y + box.h, s.height);
-    std::vector<std::string> covered;
-    for (engine::Button* b : eng().findObjectsOfType<engine::Button>()) {
-      const engine::UiNode* button = ui->nodeOf(&b->object());
-      if (b->object().activeInHierarchy() && button && overlap(box, button->placement.box()))
-        covered.push_back(b->object().name());
-    }
-    EXPECT_TRUE(covered.empty()) << "the hero stands under " << ::testing::PrintToString(covered);
+    EXPECT_TRUE(shownButtonsUnder(box).empty()) << "the hero stands under " << ::testing::PrintToString(shownButtonsUnder(box));
+  }
+}
+
+// The restart panel an online start shows at once hides the menu column whole (no button edge
+// peeking out under it) and leaves the side buttons and the hero in front clear.
+TEST_F(AsPlayedTest, HomesRestartPanelHidesTheMenuColumnWholeAndLeavesTheSideButtonsAndHeroClear) {
+  start(2, /*online=*/true);
+  idle(30);
+  ASSERT_TRUE(shown("CanvasRecovery/panel_restart"));
+  engine::UiSystem* ui = engine::UiSystem::current();
+  for (const Screen s : kSidewaysScreens) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    ui->layout(s.width, s.height);
+    const engine::UiRect panel = ui->nodeOf(eng().findObject("CanvasRecovery/panel_restart"))->placement.box();
+    for (const char* b : {"Canvas/ButtonPlay", "Canvas/ButtonShop", "Canvas/ButtonOptions"})
+      EXPECT_TRUE(contains(panel, ui->nodeOf(eng().findObject(b))->placement.box())) << b << " peeks out";
+    std::vector<std::string> under = shownButtonsUnder(panel);
+    std::erase_if(under, [](const std::string& b) { return b == "ButtonPlay" || b == "ButtonShop" || b == "ButtonOptions" || b == "ButtonRestart"; });
+    EXPECT_TRUE(under.empty()) << "the panel covers " << ::testing::PrintToString(under);
+    EXPECT_FALSE(overlap(panel, ui->nodeOf(eng().findObject("Canvas/Preview/Hero"))->placement.box()));
   }
 }
 
