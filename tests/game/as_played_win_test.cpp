@@ -121,7 +121,9 @@ TEST_F(WinPanelTest, OfflineTheAdvertButtonOnlyTellsThereIsNoConnection) {
   winTheFirstLevel();
   tapOn("ButtonReward");
   idle(10);
-  EXPECT_TRUE(engine::findObject("TextRewardStatus(Clone)")) << "the no-connection notice";
+  const auto texts = textsOnScreen();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(), "No connection") << "the notice is drawn over the panel";
   EXPECT_FALSE(shown(std::string(kPanel) + "Reward2X"));
   EXPECT_TRUE(shown(std::string(kPanel) + "ButtonReward"));
   EXPECT_EQ(storedGold(), total);

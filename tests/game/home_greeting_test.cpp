@@ -3,45 +3,71 @@
 #include <string>
 
 #include "engine/ui/ui_system.hpp"
+#include "game/state/player_prefs_tag.hpp"
 #include "tests/game/as_played_fixture.hpp"
 
-// SIGN IN pressed on Home while signed in greets the player by name: a box of its own, in a
-// readable size, over none of Home's buttons, the panel shown with it, or the hero in front.
+// Home's short notices (the greeting after SIGN IN, the chest's "no connection"): a box of their
+// own, in a readable size, over none of Home's buttons, the panel shown with them, or the hero in
+// front, on every screen shape.
 namespace Velbrin::testing {
 namespace {
 
-TEST_F(AsPlayedTest, TheSignInGreetingHasABoxOfItsOwnOverNoButtonPanelOrHero) {
+class HomeNoticeTest : public AsPlayedTest {
+ protected:
+  void expectClearOnEveryScreen(const std::string& boxPath) {
+    engine::Object* notice = eng().findObject(boxPath);
+    ASSERT_NE(notice, nullptr) << "no notice at " << boxPath;
+    engine::UiSystem* ui = engine::UiSystem::current();
+    for (const Screen s : kSidewaysScreens) {
+      SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+      ui->layout(s.width, s.height);
+      ASSERT_NE(ui->nodeOf(notice), nullptr);
+      const engine::UiRect box = ui->nodeOf(notice)->placement.box();
+      EXPECT_GE(box.x, 0);
+      EXPECT_LE(box.x + box.w, s.width);
+      EXPECT_GE(box.y, 0);
+      EXPECT_LE(box.y + box.h, s.height);
+      std::vector<std::string> covered = shownButtonsUnder(box);
+      for (const char* path : {"CanvasRecovery/panel_restart", "Canvas/Preview/Hero"})
+        if (const engine::UiNode* node = ui->nodeOf(eng().findObject(path)); node && overlap(box, node->placement.box()))
+          covered.push_back(path);
+      EXPECT_TRUE(covered.empty()) << "the notice covers " << ::testing::PrintToString(covered);
+    }
+  }
+  // The draw command of `text` at 1280 x 720, or null when it is not drawn.
+  const engine::UiDrawCommand* drawnAt720(const std::string& text) {
+    engine::UiSystem::current()->buildDrawList(1280, 720, list_);
+    for (const auto& c : list_.commands)
+      if (c.kind == engine::UiDrawCommand::Kind::Text && c.text == text) return &c;
+    return nullptr;
+  }
+
+ private:
+  engine::UiDrawList list_;
+};
+
+TEST_F(HomeNoticeTest, TheSignInGreetingHasABoxOfItsOwnOverNoButtonPanelOrHero) {
   start(2, /*online=*/true);
   idle(30);
   ASSERT_TRUE(shown("CanvasRecovery/panel_restart")) << "an online start shows the restart panel";
   play("velbrin-input 1\n" + tap("Canvas/ButtonSignIn", 1) + "end 20\n");
-  engine::Object* greeting = eng().findObject("Canvas/TextuserName(Clone)/Box");
-  ASSERT_NE(greeting, nullptr) << "no greeting after SIGN IN";
-  engine::UiSystem* ui = engine::UiSystem::current();
-  for (const Screen s : kSidewaysScreens) {
-    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
-    ui->layout(s.width, s.height);
-    ASSERT_NE(ui->nodeOf(greeting), nullptr);
-    const engine::UiRect box = ui->nodeOf(greeting)->placement.box();
-    EXPECT_GE(box.x, 0);
-    EXPECT_LE(box.x + box.w, s.width);
-    EXPECT_GE(box.y, 0);
-    EXPECT_LE(box.y + box.h, s.height);
-
-    std::vector<std::string> covered = shownButtonsUnder(box);
-    for (const char* path : {"CanvasRecovery/panel_restart", "Canvas/Preview/Hero"})
-      if (overlap(box, ui->nodeOf(eng().findObject(path))->placement.box())) covered.push_back(path);
-    EXPECT_TRUE(covered.empty()) << "the greeting covers " << ::testing::PrintToString(covered);
-  }
-
-  ui->layout(1280, 720);
-  engine::UiDrawList list;
-  ui->buildDrawList(1280, 720, list);
-  const engine::UiDrawCommand* text = nullptr;
-  for (const auto& c : list.commands)
-    if (c.kind == engine::UiDrawCommand::Kind::Text && c.text == "You Already Logged as Player") text = &c;
+  expectClearOnEveryScreen("Canvas/TextuserName(Clone)/Box");
+  const engine::UiDrawCommand* text = drawnAt720("You Already Logged as Player");
   ASSERT_NE(text, nullptr) << "the greeting's text is not drawn";
   // At 720 lines a caption under 16 pixels is hard to read.
+  EXPECT_GE(text->fontSize, 16);
+}
+
+TEST_F(HomeNoticeTest, TheChestOfflineSaysSoInThePlayersLanguageInABoxOverNoButton) {
+  start(2);
+  idle(2);  // past the first-run defaults
+  store().setInt(PlayerPrefs_TAG::TAG_LANGUAGE, 1);
+  start(2);
+  idle(30);
+  play("velbrin-input 1\n" + tap("Canvas/Chest", 1) + "end 10\n");
+  expectClearOnEveryScreen("Canvas/TextRewardStatus(Clone)/Box");
+  const engine::UiDrawCommand* text = drawnAt720("Tidak ada koneksi");
+  ASSERT_NE(text, nullptr) << "the notice is not drawn in Indonesian";
   EXPECT_GE(text->fontSize, 16);
 }
 
