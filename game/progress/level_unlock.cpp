@@ -6,6 +6,7 @@
 #include "engine/ui/text.hpp"
 #include "game/audio/sound_controls.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/ui/game_language_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -33,7 +34,7 @@ void LevelUnlockMap::setButton(Object* btn_enable, Object* btn_disable) {
 void UnlockMapInMenu::onCreate() {
   gameTime().timeScale = 1;
   SoundBackgroundManager::UnpauseBGMenu();
-  if (textMap[0]) textMap[0]->text = mapName[0];
+  if (textMap[0]) textMap[0]->text = nameOf(0);
   CurrentLevelReached = settings().getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED);
 }
 
@@ -45,8 +46,12 @@ void UnlockMapInMenu::UpdateMenu() {
     if (CurrentLevelReached < kOpensAt[k]) return;
     if (gembok[k]) gembok[k]->setActive(false);
     if (map[k]) map[k]->interactable = true;
-    if (textMap[k + 1]) textMap[k + 1]->text = mapName[k + 1];
+    if (textMap[k + 1]) textMap[k + 1]->text = nameOf(k + 1);
   }
+}
+
+const std::string& UnlockMapInMenu::nameOf(int k) const {
+  return GameLanguageManager::language() == 1 ? mapNameIndo[k] : mapName[k];
 }
 
 void LevelUnlockMap::describe(engine::TypeBuilder<LevelUnlockMap>& type) {
@@ -59,7 +64,8 @@ void UnlockMapInMenu::describe(engine::TypeBuilder<UnlockMapInMenu>& type) {
   type.fieldList("gembok", 2, &UnlockMapInMenu::gembok)
       .fieldList("map", 2, &UnlockMapInMenu::map)
       .fieldList("textMap", 1, &UnlockMapInMenu::textMap)
-      .fieldList("map", 1, &UnlockMapInMenu::mapName, "_name");
+      .fieldList("map", 1, &UnlockMapInMenu::mapName, "_name")
+      .fieldList("map", 1, &UnlockMapInMenu::mapNameIndo, "_name_indo");
   ENGINE_OPS(type, UpdateMenu);
 }
 

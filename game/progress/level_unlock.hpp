@@ -56,16 +56,19 @@ class UnlockMapInMenu : public engine::Behaviour {
  public:
   static void describe(engine::TypeBuilder<UnlockMapInMenu>& type);
   // Maps 2 to 4: padlock ("gembok2" ..) and button ("map2" ..); maps 1 to 4: label ("textMap1" ..)
-  // and the name it shows once open ("map1_name" ..).
+  // and the name it shows once open, in English ("map1_name" ..) and Indonesian ("map1_name_indo" ..).
   std::array<engine::Ref<engine::Object>, 3> gembok;
   std::array<engine::Ref<engine::Button>, 3> map;
   std::array<engine::Ref<engine::Text>, 4> textMap;
-  std::array<std::string, 4> mapName;
+  std::array<std::string, 4> mapName, mapNameIndo;
   int CurrentLevelReached = 0;
 
   void onCreate() override;
   void onStart() override;
   void UpdateMenu();
+
+ private:
+  const std::string& nameOf(int k) const;
 };
 
 // Build index of level n (1 to 10) of map m (1 to 4).
