@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/font_library.hpp"
+#include "engine/render/text_cache.hpp"
+#include "game/state/player_prefs_tag.hpp"
+#include "tests/game/as_played_fixture.hpp"
+
+// Every label on the screens a player walks through, in English and in Indonesian, stays inside
+// its box as the renderer draws it (wrapped or shrunk where the label allows it).
+namespace Velbrin::testing {
+namespace {
+
+// Measures labels with the fonts and the fitting the renderer uses.
+class LabelMeasure {
+ public:
+  LabelMeasure() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    if (sdl_ && fonts_.open()) cache_ = std::make_unique<engine::TextCache>(sdl_, fonts_);
+  }
+  ~LabelMeasure() {
+    cache_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  bool ok() const { return cache_ != nullptr; }
+  // The face's size as the label is drawn into its rect.
+  SDL_Point drawnSize(const engine::UiDrawCommand& c) {
+    engine::TextLook look;
+    look.size = c.fontSize;
+    look.bold = c.bold;
+    look.faceDilate = c.faceDilate;
+    look.outlineWidth = c.outlineWidth;
+    look.outlineSoftness = c.outlineSoftness;
+    look.align = c.align;
+    look = cache_->fit(c.text, look, c.rect.w, c.bestFit ? c.rect.h : std::numeric_limits<float>::infinity(),
+                       c.bestFit ? c.minFontSize : look.size);
+    const engine::TextImage* img = cache_->get(c.text, look);
+    return img ? SDL_Point{img->face.width, img->face.height} : SDL_Point{0, 0};
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  engine::FontLibrary fonts_;
+  std::unique_ptr<engine::TextCache> cache_;
+};
+
+class LabelFitTest : public AsPlayedTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(measure.ok()) << "the fonts cannot be opened"; }
+  // Starts at `buildIndex` with the language of the test stored, as the options panel stores it.
+  void startIn(int buildIndex) {
+    start(2);
+    idle(2);  // past the first-run defaults
+    store().setInt(PlayerPrefs_TAG::TAG_LANGUAGE, GetParam());
+    start(buildIndex);
+    idle(5);
+  }
+  void expectLabelsFit(const std::string& screen) {
+    SCOPED_TRACE(screen);
+    engine::UiDrawList list;
+    engine::UiSystem::current()->buildDrawList(1280, 720, list);
+    int labels = 0;
+    for (const auto& c : list.commands) {
+      if (c.kind != engine::UiDrawCommand::Kind::Text || c.text.empty()) continue;
+      ++labels;
+      const SDL_Point size = measure.drawnSize(c);
+      EXPECT_TRUE(size.x <= c.rect.w + 1 && size.y <= c.rect.h + 1)
+          << "\"" << c.text << "\" is " << size.x << " x " << size.y << " px in a box of " << c.rect.w << " x " << c.rect.h;
+    }
+    EXPECT_GT(labels, 0) << "nothing to read on " << screen;
+  }
+  LabelMeasure measure;
+};
+
+TEST_P(LabelFitTest, MenusAndShop) {
+  startIn(2);
+  expectLabelsFit("Home");
+  tapNow("Canvas/ButtonOptions");
+  expectLabelsFit("options");
+  tapNow("Canvas/OptionsPanel/ButtonClose");
+  tapInto("Canvas/ButtonShop", "Shop");
+  expectLabelsFit("shop, swords");
+  tapNow("Shop/Canvas/Items/TabShuriken");
+  expectLabelsFit("shop, shurikens");
+  tapNow("Shop/Canvas/Items/TabSkin");
+  expectLabelsFit("shop, skins");
+  tapInto("Shop/Canvas/ButtonBack", "Menu");
+  expectLabelsFit("map choice");
+  tapInto("Canvas/Map1", "Map1");
+  expectLabelsFit("level choice");
+}
+
+TEST_P(LabelFitTest, PlayPauseWinAndFail) {
+  startIn(9);
+  play(proofRun("Map1_Level1"), 240);
+  expectLabelsFit("play");
+  play("velbrin-input 1\n1 Pause\n2\nend 5\n");
+  expectLabelsFit("pause");
+  startIn(9);
+  play(proofRun("Map1_Level1"));
+  idleUntil([&] { return shown("Level/CanvasWin/Panel/ButtonNext"); }, 900);
+  expectLabelsFit("win");
+  startIn(10);
+  play("velbrin-input 1\n1 Horizontal=1\nend 1200\n");
+  ASSERT_TRUE(shown("Level/CanvasFailed/Panel"));
+  expectLabelsFit("fail");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LabelFitTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "English" : "Indonesian"; });
+
+}  // namespace
+}  // namespace Velbrin::testing
