@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/image.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "tests/game/as_played_fixture.hpp"
 
@@ -54,6 +55,27 @@ TEST_F(AsPlayedTest, HomesRestartPanelHidesTheMenuColumnWholeAndLeavesTheSideBut
     EXPECT_TRUE(under.empty()) << "the panel covers " << ::testing::PrintToString(under);
     EXPECT_FALSE(overlap(panel, ui->nodeOf(eng().findObject("Canvas/Preview/Hero"))->placement.box()));
   }
+}
+
+// The options and credits panels dim Home behind them and take its taps: the buttons they half
+// cover are neither pressed nor readable as live.
+TEST_F(AsPlayedTest, HomesPanelsShadeTheMenuAndTakeItsTaps) {
+  start(2);
+  idle(10);
+  auto soundIcon = [&] { return eng().findObject("Canvas/ButtonSound/Icon")->getComponent<engine::Image>()->sprite; };
+  const std::string on = soundIcon();
+  for (const char* open : {"Canvas/ButtonOptions", "Canvas/ButtonCredits"}) {
+    SCOPED_TRACE(open);
+    const std::string sound = tap("Canvas/ButtonSound", 1);
+    tapNow(open);
+    EXPECT_TRUE(shown("Canvas/PanelShade"));
+    play("velbrin-input 1\n" + sound + "end 4\n");
+    EXPECT_EQ(soundIcon(), on) << "SOUND was pressed through the panel";
+    tapNow(std::string(open) == "Canvas/ButtonOptions" ? "Canvas/OptionsPanel/ButtonClose" : "Canvas/CreditsPanel/ButtonClose");
+    EXPECT_FALSE(shown("Canvas/PanelShade"));
+  }
+  tapNow("Canvas/ButtonSound");
+  EXPECT_NE(soundIcon(), on) << "SOUND answers once the panels are closed";
 }
 
 }  // namespace
