@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,25 @@ TEST_F(AsPlayedTest, HomesPanelsShadeTheMenuAndTakeItsTaps) {
   }
   tapNow("Canvas/ButtonSound");
   EXPECT_NE(soundIcon(), on) << "SOUND answers once the panels are closed";
+}
+
+// A panel the player opens (the leaderboard, the chest) lies over the restart panel an online
+// start raises by itself, not under it.
+TEST_F(AsPlayedTest, APanelThePlayerOpensLiesOverTheRestartPanel) {
+  start(2, /*online=*/true);
+  idle(30);
+  ASSERT_TRUE(shown("CanvasRecovery/panel_restart"));
+  auto drawnAt = [&](const std::string& text) {
+    const auto texts = textsOnScreen();
+    return std::find(texts.begin(), texts.end(), text) - texts.begin();
+  };
+  const std::string restart = "Restart the game once to load your saved game.";
+  tapNow("Canvas/ButtonLeaderboard", 10);
+  EXPECT_GT(drawnAt("LEADERBOARD"), drawnAt(restart));
+  tapNow("CanvasHighScore/Panel/ButtonClose");
+  tapNow("Canvas/Chest", 10);
+  ASSERT_TRUE(shown("CanvasChest/PanelDiamond"));
+  EXPECT_GT(drawnAt("CHEST OPEN!"), drawnAt(restart));
 }
 
 }  // namespace
