@@ -10,6 +10,11 @@
 namespace Velbrin {
 using engine::settings;
 
+int GameLanguageManager::language() {
+  if (Instance) return Instance->Language;
+  return engine::SettingsStore::current() ? settings().getInt(PlayerPrefs_TAG::TAG_LANGUAGE) : 0;
+}
+
 void GameLanguageManager::onCreate() {
   claimPersistentInstance(this, Instance);
   // Labels read the language as they are created, before any update of ours.

@@ -9,8 +9,8 @@ namespace Velbrin {
 class GameLanguageManager : public engine::Behaviour {
  public:
   static inline engine::Ref<GameLanguageManager> Instance;
-  // The current language, 0 when there is no manager.
-  static int language() { return Instance ? Instance->Language : 0; }
+  // The current language; before the manager exists (the splash screen) the stored one.
+  static int language();
 
   int Language = 0;
 

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/text_mesh.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "tests/game/as_played_fixture.hpp"
 
-// The map and level choice as a player meets them from Home, in each language: the world names
-// and the padlock captions follow the language, and a map once open shows its name instead.
+// The front screens in the player's language. The map and level choice as a player meets them
+// from Home: the world names and the padlock captions follow the language, and a map once open
+// shows its name instead.
 namespace Velbrin::testing {
 namespace {
 
@@ -46,6 +48,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{1, 9, {"LEMBAH HIJAU", "TERKUNCI"}, {"GREEN VALLEY", "LOCKED", "HUTAN BERKABUT"}, "LEMBAH HIJAU"},
                       Case{1, 19, {"LEMBAH HIJAU", "HUTAN BERKABUT", "TERKUNCI"}, {"MISTY WOODS", "GUA BATU"}, "LEMBAH HIJAU"},
                       Case{0, 39, {"GREEN VALLEY", "MISTY WOODS", "STONE CAVES", "SKY FORTRESS"}, {"LOCKED"}, "GREEN VALLEY"}));
+
+// The splash comes before the language manager: its tagline follows the stored language.
+TEST_F(AsPlayedTest, TheSplashTaglineFollowsTheStoredLanguage) {
+  start(2);
+  idle(2);  // past the first-run defaults
+  store().setInt(PlayerPrefs_TAG::TAG_LANGUAGE, 1);
+  start(0);
+  idle(2);
+  engine::Object* tagline = eng().findObject("Subtitle");
+  ASSERT_NE(tagline, nullptr);
+  EXPECT_EQ(tagline->getComponent<engine::TextMesh>()->text, "sebilah pedang dalam angin");
+}
 
 }  // namespace
 }  // namespace Velbrin::testing
