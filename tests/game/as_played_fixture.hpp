@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -56,6 +57,15 @@ class AsPlayedTest : public ::testing::Test {
     session = std::make_unique<Session>(s);
     ASSERT_TRUE(session->ok());
     ASSERT_TRUE(session->engine().scenes().loadScene(buildIndex));
+  }
+
+  // Starts at `buildIndex` as a returning player with these values stored (the language, the
+  // level reached, ...): a first start writes the first-run defaults, then the values are set.
+  void startReturning(int buildIndex, const std::vector<std::pair<const char*, int>>& stored) {
+    start(2);
+    idle(2);
+    for (const auto& [key, value] : stored) store().setInt(key, value);
+    start(buildIndex);
   }
 
   // Plays the recording to its end, or `frames` frames when given.

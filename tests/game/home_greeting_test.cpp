@@ -59,10 +59,7 @@ TEST_F(HomeNoticeTest, TheSignInGreetingHasABoxOfItsOwnOverNoButtonPanelOrHero) 
 }
 
 TEST_F(HomeNoticeTest, TheChestOfflineSaysSoInThePlayersLanguageInABoxOverNoButton) {
-  start(2);
-  idle(2);  // past the first-run defaults
-  store().setInt(PlayerPrefs_TAG::TAG_LANGUAGE, 1);
-  start(2);
+  startReturning(2, {{PlayerPrefs_TAG::TAG_LANGUAGE, 1}});
   idle(30);
   play("velbrin-input 1\n" + tap("Canvas/Chest", 1) + "end 10\n");
   expectClearOnEveryScreen("Canvas/TextRewardStatus(Clone)/Box");

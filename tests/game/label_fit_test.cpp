@@ -56,10 +56,7 @@ class LabelFitTest : public AsPlayedTest, public ::testing::WithParamInterface<i
   void SetUp() override { ASSERT_TRUE(measure.ok()) << "the fonts cannot be opened"; }
   // Starts at `buildIndex` with the language of the test stored, as the options panel stores it.
   void startIn(int buildIndex) {
-    start(2);
-    idle(2);  // past the first-run defaults
-    store().setInt(PlayerPrefs_TAG::TAG_LANGUAGE, GetParam());
-    start(buildIndex);
+    startReturning(buildIndex, {{PlayerPrefs_TAG::TAG_LANGUAGE, GetParam()}});
     idle(5);
   }
   void expectLabelsFit(const std::string& screen) {

@@ -25,11 +25,7 @@ class MenuLanguageTest : public AsPlayedTest, public ::testing::WithParamInterfa
 
 TEST_P(MenuLanguageTest, MapAndLevelChoiceSpeakThePlayersLanguage) {
   const Case& c = GetParam();
-  start(2);
-  idle(2);  // past the first-run defaults
-  store().setInt(PlayerPrefs_TAG::TAG_LANGUAGE, c.language);
-  store().setInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED, c.levelReached);
-  start(2);
+  startReturning(2, {{PlayerPrefs_TAG::TAG_LANGUAGE, c.language}, {PlayerPrefs_TAG::TAG_LEVEL_REACHED, c.levelReached}});
   idle(10);
   tapInto("Canvas/ButtonPlay", "Menu");
   const std::vector<std::string> texts = textsOnScreen();
@@ -51,10 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The splash comes before the language manager: its tagline follows the stored language.
 TEST_F(AsPlayedTest, TheSplashTaglineFollowsTheStoredLanguage) {
-  start(2);
-  idle(2);  // past the first-run defaults
-  store().setInt(PlayerPrefs_TAG::TAG_LANGUAGE, 1);
-  start(0);
+  startReturning(0, {{PlayerPrefs_TAG::TAG_LANGUAGE, 1}});
   idle(2);
   engine::Object* tagline = eng().findObject("Subtitle");
   ASSERT_NE(tagline, nullptr);
