@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/state/player_prefs_tag.hpp"
 #include "tests/game/as_played_fixture.hpp"
+#include "tests/game/label_measure.hpp"
 
 // Home laid out on the screens players hold sideways, 4:3 tablets to 21:9 phones.
 namespace Velbrin::testing {
@@ -97,6 +101,43 @@ TEST_F(AsPlayedTest, APanelThePlayerOpensLiesOverTheRestartPanel) {
   ASSERT_TRUE(shown("CanvasChest/PanelDiamond"));
   EXPECT_GT(drawnAt("CHEST OPEN!"), drawnAt(restart));
 }
+
+// Home's words as drawn, in both languages: no two run into each other, and none lies under a
+// button other than the one it labels from inside. Its captions sit close together under the
+// small buttons, and Indonesian words are longer.
+class HomeWordsTest : public AsPlayedTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HomeWordsTest, NoTwoRunIntoEachOtherAndNoneLiesUnderAnotherButton) {
+  LabelMeasure measure;
+  ASSERT_TRUE(measure.ok()) << "the fonts cannot be opened";
+  startReturning(2, {{PlayerPrefs_TAG::TAG_LANGUAGE, GetParam()}});
+  idle(10);
+  engine::UiSystem* ui = engine::UiSystem::current();
+  for (const Screen s : kSidewaysScreens) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    engine::UiDrawList list;
+    ui->buildDrawList(s.width, s.height, list);
+    std::vector<std::pair<std::string, engine::UiRect>> words;
+    for (const auto& c : list.commands)
+      if (c.kind == engine::UiDrawCommand::Kind::Text && !c.text.empty()) words.emplace_back(c.text, measure.drawnRect(c));
+    for (size_t i = 0; i < words.size(); ++i) {
+      for (size_t j = i + 1; j < words.size(); ++j)
+        EXPECT_FALSE(overlap(words[i].second, words[j].second)) << "\"" << words[i].first << "\" runs into \"" << words[j].first << "\"";
+      const engine::UiRect& r = words[i].second;
+      const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+      for (engine::Button* b : eng().findObjectsOfType<engine::Button>()) {
+        const engine::UiNode* node = ui->nodeOf(&b->object());
+        if (!node || !b->object().activeInHierarchy()) continue;
+        const engine::UiRect box = node->placement.box();
+        const bool inside = box.x <= cx && cx <= box.x + box.w && box.y <= cy && cy <= box.y + box.h;
+        EXPECT_TRUE(inside || !overlap(r, box)) << "\"" << words[i].first << "\" lies under " << b->object().name();
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HomeWordsTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "English" : "Indonesian"; });
 
 }  // namespace
 }  // namespace Velbrin::testing

@@ -1,55 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/render/font_library.hpp"
-#include "engine/render/text_cache.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "tests/game/as_played_fixture.hpp"
+#include "tests/game/label_measure.hpp"
 
 // Every label on the screens a player walks through, in English and in Indonesian, stays inside
 // its box as the renderer draws it (wrapped or shrunk where the label allows it).
 namespace Velbrin::testing {
 namespace {
-
-// Measures labels with the fonts and the fitting the renderer uses.
-class LabelMeasure {
- public:
-  LabelMeasure() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    if (sdl_ && fonts_.open()) cache_ = std::make_unique<engine::TextCache>(sdl_, fonts_);
-  }
-  ~LabelMeasure() {
-    cache_.reset();
-    if (sdl_) SDL_DestroyRenderer(sdl_);
-    if (surface_) SDL_FreeSurface(surface_);
-  }
-  bool ok() const { return cache_ != nullptr; }
-  // The face's size as the label is drawn into its rect.
-  SDL_Point drawnSize(const engine::UiDrawCommand& c) {
-    engine::TextLook look;
-    look.size = c.fontSize;
-    look.bold = c.bold;
-    look.faceDilate = c.faceDilate;
-    look.outlineWidth = c.outlineWidth;
-    look.outlineSoftness = c.outlineSoftness;
-    look.align = c.align;
-    look = cache_->fit(c.text, look, c.rect.w, c.bestFit ? c.rect.h : std::numeric_limits<float>::infinity(),
-                       c.bestFit ? c.minFontSize : look.size);
-    const engine::TextImage* img = cache_->get(c.text, look);
-    return img ? SDL_Point{img->face.width, img->face.height} : SDL_Point{0, 0};
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* sdl_ = nullptr;
-  engine::FontLibrary fonts_;
-  std::unique_ptr<engine::TextCache> cache_;
-};
 
 class LabelFitTest : public AsPlayedTest, public ::testing::WithParamInterface<int> {
  protected:
