@@ -133,6 +133,10 @@ class AsPlayedTest : public ::testing::Test {
   static bool overlap(const engine::UiRect& a, const engine::UiRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   }
+  static bool contains(const engine::UiRect& outer, const engine::UiRect& inner) {
+    return outer.x <= inner.x && inner.x + inner.w <= outer.x + outer.w && outer.y <= inner.y &&
+           inner.y + inner.h <= outer.y + outer.h;
+  }
   bool shown(const std::string& path) {
     engine::Object* o = eng().findObject(path);
     return o && o->activeInHierarchy();

@@ -16,11 +16,6 @@
 namespace Velbrin::testing {
 namespace {
 
-bool contains(const engine::UiRect& outer, const engine::UiRect& inner) {
-  return outer.x <= inner.x && inner.x + inner.w <= outer.x + outer.w && outer.y <= inner.y &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-
 // The hero in front of the menu stands wholly on screen, under none of Home's buttons.
 TEST_F(AsPlayedTest, HomesHeroIsWhollyOnScreenAndClearOfTheButtonsOnEveryScreenShape) {
   start(2);

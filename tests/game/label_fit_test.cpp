@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/state/player_prefs_tag.hpp"
 #include "tests/game/as_played_fixture.hpp"
 #include "tests/game/label_measure.hpp"
 
 // Every label on the screens a player walks through, in English and in Indonesian, stays inside
-// its box as the renderer draws it (wrapped or shrunk where the label allows it).
+// its box as the renderer draws it (wrapped or shrunk where the label allows it) and runs into
+// no other label read with it.
 namespace Velbrin::testing {
 namespace {
 
@@ -24,12 +27,24 @@ class LabelFitTest : public AsPlayedTest, public ::testing::WithParamInterface<i
     engine::UiDrawList list;
     engine::UiSystem::current()->buildDrawList(1280, 720, list);
     int labels = 0;
+    // The words above the last full-screen image (a backdrop or a panel's shade) are the ones
+    // read together: no two of them may run into each other.
+    std::vector<std::pair<std::string, engine::UiRect>> above;
     for (const auto& c : list.commands) {
+      // An opaque image drawn over the whole of a label hides it (a padlock over a buy label).
+      if (c.kind == engine::UiDrawCommand::Kind::Image && c.color.a > 0.9f)
+        std::erase_if(above, [&](const auto& word) { return contains(c.rect, word.second); });
+      if (c.kind == engine::UiDrawCommand::Kind::Image && c.rect.x <= 0 && c.rect.y <= 0 && c.rect.w >= 1280 && c.rect.h >= 720)
+        above.clear();
       if (c.kind != engine::UiDrawCommand::Kind::Text || c.text.empty()) continue;
       ++labels;
       const SDL_Point size = measure.drawnSize(c);
       EXPECT_TRUE(size.x <= c.rect.w + 1 && size.y <= c.rect.h + 1)
           << "\"" << c.text << "\" is " << size.x << " x " << size.y << " px in a box of " << c.rect.w << " x " << c.rect.h;
+      const engine::UiRect drawn = measure.drawnRect(c);
+      for (const auto& [text, rect] : above)
+        EXPECT_FALSE(overlap(rect, drawn)) << "\"" << c.text << "\" runs into \"" << text << "\"";
+      above.emplace_back(c.text, drawn);
     }
     EXPECT_GT(labels, 0) << "nothing to read on " << screen;
   }
