@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,10 +10,31 @@
 #include "tests/game/label_measure.hpp"
 
 // Every label on the screens a player walks through, in English and in Indonesian, stays inside
-// its box as the renderer draws it (wrapped or shrunk where the label allows it) and runs into
-// no other label read with it.
+// its box as the renderer draws it (wrapped or shrunk where the label allows it), runs into no
+// other label read with it, and is in the player's language.
 namespace Velbrin::testing {
 namespace {
+
+// Words, and beginnings of lines, that belong to one language only: a screen in the other
+// language shows none of them.
+struct LanguageWords {
+  std::set<std::string> words;
+  std::vector<std::string> beginnings;
+};
+const LanguageWords kEnglish{
+    {"PLAY", "SHOP", "OPTIONS", "SIGN IN", "SOUND", "RANKING", "CREDITS", "RATE", "QUIT", "PRIVACY POLICY",
+     "REWARD READY!", "FREE", "LANGUAGE", "DIFFICULTY", "ENGLISH", "EASY", "MUSIC VOLUME", "BUTTON SIZE",
+     "TRANSPARENCY", "SAVE", "CLOSE", "SWORD", "SKIN", "UPGRADE", "IN USE", "BUY", "APPLY", "CHOOSE A MAP",
+     "LOCKED", "GREEN VALLEY", "PAUSED", "RESUME", "RETRY", "HOME", "LEVEL CLEAR", "GOLD", "2X GOLD", "NEXT",
+     "LEVEL FAILED"},
+    {"USERNAME", "Version :", "SCORE :", "HEALTH", "SPEED"}};
+const LanguageWords kIndonesian{
+    {"MAIN", "TOKO", "PENGATURAN", "MASUK", "SUARA", "PERINGKAT", "KREDIT", "NILAI", "KELUAR",
+     "KEBIJAKAN PRIVASI", "HADIAH SIAP!", "GRATIS", "BAHASA", "KESULITAN", "INDONESIA", "MUDAH", "VOLUME MUSIK",
+     "UKURAN TOMBOL", "TRANSPARANSI", "SIMPAN", "TUTUP", "PEDANG", "KOSTUM", "TINGKATKAN", "DIPAKAI", "BELI",
+     "PAKAI", "PILIH PETA", "TERKUNCI", "LEMBAH HIJAU", "JEDA", "LANJUT", "ULANG", "MENU", "LEVEL SELESAI",
+     "EMAS", "2X EMAS", "LEVEL GAGAL"},
+    {"NAMA PENGGUNA", "Versi :", "SKOR :", "DARAH", "KECEPATAN"}};
 
 class LabelFitTest : public AsPlayedTest, public ::testing::WithParamInterface<int> {
  protected:
@@ -38,6 +60,10 @@ class LabelFitTest : public AsPlayedTest, public ::testing::WithParamInterface<i
         above.clear();
       if (c.kind != engine::UiDrawCommand::Kind::Text || c.text.empty()) continue;
       ++labels;
+      const LanguageWords& other = GetParam() == 0 ? kIndonesian : kEnglish;
+      EXPECT_FALSE(other.words.contains(c.text)) << "\"" << c.text << "\" is in the other language";
+      for (const std::string& b : other.beginnings)
+        EXPECT_FALSE(c.text.starts_with(b)) << "\"" << c.text << "\" is in the other language";
       const SDL_Point size = measure.drawnSize(c);
       EXPECT_TRUE(size.x <= c.rect.w + 1 && size.y <= c.rect.h + 1)
           << "\"" << c.text << "\" is " << size.x << " x " << size.y << " px in a box of " << c.rect.w << " x " << c.rect.h;
