@@ -7,6 +7,7 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "tests/game/as_played_fixture.hpp"
@@ -133,6 +134,35 @@ TEST_P(HomeWordsTest, NoTwoRunIntoEachOtherAndNoneLiesUnderAnotherButton) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, HomeWordsTest, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "English" : "Indonesian"; });
+
+// The credits roll shows its first line as the panel opens and comes round again without
+// leaving the panel empty for more than a moment.
+TEST_F(AsPlayedTest, HomesCreditsRollIsNeverLongGoneFromItsPanel) {
+  LabelMeasure measure;
+  ASSERT_TRUE(measure.ok()) << "the fonts cannot be opened";
+  start(2);
+  idle(5);
+  tapNow("Canvas/ButtonCredits", 1);
+  const std::string roll = eng().findObject("Canvas/CreditsPanel/Roll")->getComponent<engine::Text>()->text;
+  auto rollShows = [&] {
+    engine::UiDrawList list;
+    engine::UiSystem::current()->buildDrawList(1280, 720, list);
+    for (const auto& c : list.commands)
+      if (c.kind == engine::UiDrawCommand::Kind::Text && c.text == roll) {
+        const engine::UiRect seen = c.clip.on ? measure.drawnRect(c).intersect(c.clip.rect) : measure.drawnRect(c);
+        return seen.w > 0 && seen.h > 20;  // at least a line's height
+      }
+    return false;
+  };
+  EXPECT_TRUE(rollShows()) << "the panel opens empty";
+  int empty = 0, longestEmpty = 0;
+  for (int frame = 0; frame < 25 * 60; ++frame) {  // longer than a whole round
+    idle(1);
+    empty = rollShows() ? 0 : empty + 1;
+    longestEmpty = std::max(longestEmpty, empty);
+  }
+  EXPECT_LE(longestEmpty, 30) << "frames with nothing in the credits panel";
+}
 
 }  // namespace
 }  // namespace Velbrin::testing
