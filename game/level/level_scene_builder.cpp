@@ -53,17 +53,24 @@ std::string groundSprite(const LevelLayout& l, int c, int r) {
   return "ground_fill";
 }
 
+void addGroundBox(Engine& e, Object* parent, const char* name, Vec2 centre, Vec2 size) {
+  Object* g = e.createObject(name, parent);
+  g->setTag("ground");
+  g->setLayer(Layers::index("Ground"));
+  g->setPosition(centre);
+  auto* box = g->addComponent<BoxCollider2D>();
+  box->size = size;
+  box->friction = 0;
+}
+
 void buildGround(Engine& e, Object* parent, const LevelLayout& l, Origin o) {
-  const int groundLayer = Layers::index("Ground");
-  for (const auto& rect : l.groundRects()) {
-    Object* g = e.createObject("Ground", parent);
-    g->setTag("ground");
-    g->setLayer(groundLayer);
-    g->setPosition({o.x + rect.column + rect.width / 2.0f, o.y + rect.row + rect.height / 2.0f});
-    auto* box = g->addComponent<BoxCollider2D>();
-    box->size = {static_cast<float>(rect.width), static_cast<float>(rect.height)};
-    box->friction = 0;
-  }
+  for (const auto& rect : l.groundRects())
+    addGroundBox(e, parent, "Ground", {o.x + rect.column + rect.width / 2.0f, o.y + rect.row + rect.height / 2.0f},
+                 {static_cast<float>(rect.width), static_cast<float>(rect.height)});
+  // The level is closed above, so no jump or stomp's bounce carries the hero over the top of the
+  // grid, and a cave roof that reaches the top cannot be walked over.
+  addGroundBox(e, parent, "TopEdge", {o.x + l.width / 2.0f, o.y + l.height + 0.5f},
+               {static_cast<float>(l.width), 1});
   Object* tiles = e.createObject("Tiles", parent);
   for (int r = 0; r < l.height; ++r)
     for (int c = 0; c < l.width; ++c) {
@@ -157,6 +164,14 @@ void gatherObstacles(Engine& e, Object& world) {
     if (copy != obstacles && isObstacle(*copy)) copy->setParent(obstacles);
 }
 
+// A trigger line stands from its tile up to the top edge: no jump or bounce carries the hero over it.
+void reachTopEdge(Object& line, const LevelLayout& l, int row) {
+  auto* box = line.getComponent<BoxCollider2D>();
+  if (!box) return;
+  box->size.y = static_cast<float>(l.height - row);
+  box->offset.y = box->size.y / 2 - 0.5f;
+}
+
 int sectionOf(const Object& o) {
   // A boss arena is one copy whose boss sits among its children.
   if (auto* member = o.getComponentInChildren<SectionMember>(true)) return static_cast<int>(member->section());
@@ -188,6 +203,7 @@ void placeTemplates(Engine& e, Object* world, const LevelLayout& l, Origin o) {
     }
     slot = copy;
     if (auto* line = copy->getComponent<LockBatas>()) line->sesion = static_cast<Sesion>(entry.section);
+    if (entry.kind == Kind::Trigger) reachTopEdge(*copy, l, p.row);
   }
   placer.applySettings();
 

@@ -3,8 +3,12 @@
 #include "engine/anim/register_types.hpp"
 #include "engine/audio/register_types.hpp"
 #include "engine/content/level_layout.hpp"
+#include "engine/core/layers.hpp"
 #include "engine/core/log.hpp"
+#include "engine/physics/box_collider_2d.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/physics/register_types.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
 #include "engine/ui/register_types.hpp"
 #include "game/enemies/enemy_ai.hpp"
 #include "game/hazards/platforms.hpp"
@@ -96,6 +100,46 @@ TEST_F(LevelBuilder, BadSettingsNameTheLineAndColumn) {
   EXPECT_TRUE(Log::contains("test.level: section 1 has a barrier but no enemies"));
 }
 
+// A level is closed along the top of its grid, and a gate's line stands from its tile up to
+// there: a bounce far stronger than any stomp's neither lifts a body out of the level nor carries
+// the hero over the line.
+TEST_F(LevelBuilder, TheGridIsClosedAboveAndAGateLineReachesItsTop) {
+  engine::PhysicsWorld physics(eng());
+  std::string grid;
+  for (int r = 0; r < 22; ++r) grid += "#..............\n";
+  grid += "#.....!..h..|..\n";
+  for (int r = 0; r < 3; ++r) grid += "###############\n";
+  ASSERT_TRUE(build("origin: -14 -3\nlegend:\n  # = ground\n  h = prefab:Monster sesion=sesion_1\n"
+                    "  | = barrier:1\n  ! = trigger:1\n---\n" + grid));  // the grid's top is at y 23
+
+  // A hero-sized body on the floor at column 3, thrown upwards.
+  engine::Object* probe = eng().createObject("Probe");
+  probe->setTag("Player");
+  probe->setLayer(engine::Layers::index("Player"));
+  probe->setPosition({-10.5f, 0.1f});
+  auto* body = probe->addComponent<engine::Rigidbody2D>();
+  auto* box = probe->addComponent<engine::BoxCollider2D>();
+  box->size = {0.8f, 1.6f};
+  box->offset = {0, 0.8f};
+  frames(1);
+  body->setVelocity({0, 80});
+  float highest = 0;
+  for (int f = 0; f < 90; ++f) {
+    frames(1);
+    highest = std::max(highest, probe->position().y);
+  }
+  EXPECT_GT(highest, 15) << "the throw carries it up to the edge";
+  EXPECT_LE(highest + 1.6f, 23.05f) << "its top stays under the top of the grid";
+
+  const LockedManager& gate = UnlockLockedManager::i->section(1);
+  ASSERT_TRUE(gate.batas);
+  EXPECT_FALSE(gate.batas->activeSelf());
+  body->setVelocity({0, 0});
+  probe->setPosition({-7.5f, 20});  // on the line's column, 17 tiles above its tile
+  frames(3);
+  ASSERT_TRUE(gate.batas);
+  EXPECT_TRUE(gate.batas->activeSelf()) << "crossed high up, the line still shuts the gate";
+}
 
 TEST_F(LevelBuilder, ASettingThatIsNotUtf8IsNamedNotFatal) {
   // Bytes that are not UTF-8 reach the error message as replacement characters.
