@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{0, 9, {"GREEN VALLEY", "LOCKED"}, {"MISTY WOODS", "TERKUNCI"}, "GREEN VALLEY"},
                       Case{1, 9, {"LEMBAH HIJAU", "TERKUNCI"}, {"GREEN VALLEY", "LOCKED", "HUTAN BERKABUT"}, "LEMBAH HIJAU"},
                       Case{1, 19, {"LEMBAH HIJAU", "HUTAN BERKABUT", "TERKUNCI"}, {"MISTY WOODS", "GUA BATU"}, "LEMBAH HIJAU"},
-                      Case{0, 39, {"GREEN VALLEY", "MISTY WOODS", "STONE CAVES", "SKY FORTRESS"}, {"LOCKED"}, "GREEN VALLEY"}));
+                      Case{0, 39, {"GREEN VALLEY", "MISTY WOODS", "STONE CAVES", "SKY FORTRESS"}, {"LOCKED"}, "GREEN VALLEY"}),
+    [](const auto& info) {
+      return std::string(info.param.language == 0 ? "English" : "Indonesian") + "_Reached" + std::to_string(info.param.levelReached);
+    });
 
 // The splash comes before the language manager: its tagline follows the stored language.
 TEST_F(AsPlayedTest, TheSplashTaglineFollowsTheStoredLanguage) {
