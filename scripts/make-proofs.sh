@@ -5,6 +5,7 @@
 # game rule; JOBS sets how many searches run at once.
 #   scripts/make-proofs.sh            all forty levels
 #   scripts/make-proofs.sh 19 20      map 2, levels 1 and 2
+#   scripts/make-proofs.sh 40:hard    map 4, level 2 on hard only
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELBRIN_BUILD_DIR:-$root/build}
@@ -16,8 +17,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 levels=${*:-$(seq 9 48)}
-for index in $levels; do
-  for difficulty in easy normal hard; do echo "$index $difficulty"; done
+for level in $levels; do
+  case $level in
+    *:easy | *:normal | *:hard) echo "${level%%:*} ${level#*:}" ;;
+    *:*) echo "make-proofs: '$level': the difficulty is easy, normal or hard" >&2; exit 1 ;;
+    *) for difficulty in easy normal hard; do echo "$level $difficulty"; done ;;
+  esac
 done > "$work/jobs"
 
 prove_one() {
