@@ -1,6 +1,7 @@
 // CPU cost of a whole frame in a real window (1280 x 720): the game's update, drawing through
 // SDL's GL renderer and the buffer swap. The CPU column is the process's, every thread counted,
-// so under a software GL it includes the rasteriser. Needs a display; on a machine without one:
+// so under a software GL it includes the rasteriser; `screens` is the quads' area over the window's
+// (what the rasteriser fills, besides the sky). Needs a display; on a machine without one:
 //   LP_NUM_THREADS=1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/window_frame_bench
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,7 @@ void BM_WindowedFrame(benchmark::State& state) {
   const engine::RenderStats& stats = session.render()->renderer().stats();
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["quads"] = stats.quadsDrawn;
+  state.counters["screens"] = stats.outputsCovered;
 }
 // Home (build index 2), the first level of each map.
 BENCHMARK(BM_WindowedFrame)

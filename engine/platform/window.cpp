@@ -24,6 +24,10 @@ bool Window::open(const WindowSettings& settings) {
     return false;
   }
   startedVideo_ = true;
+  // The game draws in 2D and never tests depth: a depth buffer on the window would only keep a
+  // software GL from dropping work that opaque fills hide.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   Uint32 flags = SDL_WINDOW_RESIZABLE | kHighDpi;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,

@@ -1,8 +1,15 @@
 #include "engine/render/draw_context.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.hpp"
 
 namespace engine {
+namespace {
+// Output pixels below which an opaque piece is not worth its own draw: a tile of the software GL.
+constexpr float kMinOpaqueArea = 64 * 64;
+}  // namespace
 
 std::unordered_set<std::string>& reportedMissingFrames() {
   static std::unordered_set<std::string> names;
@@ -30,15 +37,35 @@ bool DrawContext::offScreen(const Vec2 c[4]) const {
 
 void DrawContext::drawRegion(const SpriteRegion& r, const Affine2& toScreen, Color color, const UiRect& uv) {
   if (r.page < 0 || r.page >= static_cast<int>(pages.size())) return;
-  const float w = r.width * uv.w, h = r.height * uv.h;
-  const Vec2 corners[4] = {toScreen.apply({0, 0}), toScreen.apply({w, 0}), toScreen.apply({w, h}),
-                           toScreen.apply({0, h})};
+  // The part's rows that are opaque all across go without blending, the rest blended; only where
+  // the opaque piece is large: each piece of another blend mode may cost a draw call.
+  const float top = uv.y * r.height, bottom = top + uv.h * r.height;
+  float solidTop = bottom, solidBottom = bottom;
+  if (unblendOpaqueRows && color.a >= 1) {
+    // Cut halfway into the texel rows: a cut on a texel edge could land on a pixel centre and
+    // pick the neighbouring texel there, where the whole part picks the other.
+    solidTop = std::clamp(r.solidTop + 0.5f, top, bottom);
+    solidBottom = std::clamp(r.solidBottom - 0.5f, solidTop, bottom);
+    const float pixelArea = std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c);
+    if ((solidBottom - solidTop) * r.width * uv.w * pixelArea < kMinOpaqueArea) solidTop = solidBottom = bottom;
+  }
+  const float cuts[4] = {top, solidTop, solidBottom, bottom};
+  for (int i = 0; i < 3; ++i)
+    if (cuts[i + 1] > cuts[i]) drawRows(r, toScreen, color, uv, cuts[i], cuts[i + 1], i == 1);
+}
+
+void DrawContext::drawRows(const SpriteRegion& r, const Affine2& toScreen, Color color, const UiRect& uv, float top,
+                           float bottom, bool opaque) {
+  // Corners from the part's own pixel rows, so pieces of one part meet on the same coordinates.
+  const float w = r.width * uv.w, partTop = uv.y * r.height;
+  const Vec2 corners[4] = {toScreen.apply({0, top - partTop}), toScreen.apply({w, top - partTop}),
+                           toScreen.apply({w, bottom - partTop}), toScreen.apply({0, bottom - partTop})};
   if (offScreen(corners)) return;
   const AtlasPage& page = sprites.atlas().pages()[r.page];
-  const float u0 = (r.x + uv.x * r.width) / page.width, v0 = (r.y + uv.y * r.height) / page.height;
-  const float u1 = u0 + w / page.width, v1 = v0 + h / page.height;
+  const float u0 = (r.x + uv.x * r.width) / page.width, u1 = u0 + w / page.width;
+  const float v0 = (r.y + top) / page.height, v1 = (r.y + bottom) / page.height;
   const Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-  batch.add(pages[r.page], corners, uvs, color);
+  batch.add(pages[r.page], corners, uvs, color, opaque);
   ++spritesDrawn;
 }
 

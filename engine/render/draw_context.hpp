@@ -18,8 +18,14 @@ namespace engine {
 class DrawContext {
  public:
   DrawContext(QuadBatch& batch, const SpriteLibrary& sprites, const std::vector<SDL_Texture*>& pages,
-              TextCache& text, int width, int height)
-      : batch(batch), sprites(sprites), pages(pages), text(text), width(width), height(height) {}
+              TextCache& text, int width, int height, bool unblendOpaqueRows)
+      : batch(batch),
+        sprites(sprites),
+        pages(pages),
+        text(text),
+        width(width),
+        height(height),
+        unblendOpaqueRows(unblendOpaqueRows) {}
 
   // The frame by name; null (logged once per name) when the atlas has no such frame.
   const SpriteRegion* region(std::string_view name);
@@ -40,9 +46,16 @@ class DrawContext {
   const std::vector<SDL_Texture*>& pages;
   TextCache& text;
   int width, height;
+  // Draw the opaque rows of large parts as pieces of their own without blending. Only where the
+  // output rasterises pieces exactly as the whole (GL): SDL's software renderer rounds each
+  // piece's rectangle on its own and would shift texel rows at the cuts.
+  bool unblendOpaqueRows;
   int spritesDrawn = 0;
 
  private:
+  // Frame rows [top, bottom) of the part `uv` (frame pixels from the frame's top).
+  void drawRows(const SpriteRegion& r, const Affine2& toScreen, Color color, const UiRect& uv, float top, float bottom,
+                bool opaque);
   void drawLayer(const TextImage::Layer& layer, int faceW, int faceH, const Affine2& toScreen, Color color);
 
   std::string variantKey_;  // reused, so variant look-ups do not allocate per sprite

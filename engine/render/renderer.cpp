@@ -96,8 +96,8 @@ void Renderer::drawFrame(Engine& engine, const View& view, const UiDrawList* ui)
   // Straight into the window's back buffer: a frame texture copied over it would cost a whole
   // screen of extra fill on a software GL.
   refreshOutputSize();
-  batch_->resetStats();
-  DrawContext ctx(*batch_, sprites_, pages_, *text_, width_, height_);
+  batch_->resetStats(width_, height_);
+  DrawContext ctx(*batch_, sprites_, pages_, *text_, width_, height_, !headless());
   world_.prepare(ctx, engine, view, layers_);
   clearBackground(view);
   world_.draw(ctx);
@@ -107,7 +107,7 @@ void Renderer::drawFrame(Engine& engine, const View& view, const UiDrawList* ui)
     });
   batch_->flush();
   text_->endFrame();
-  stats_ = {batch_->drawCalls(), ctx.spritesDrawn, world_.lastItemCount()};
+  stats_ = {batch_->drawCalls(), ctx.spritesDrawn, world_.lastItemCount(), batch_->outputsCovered()};
 }
 
 void Renderer::clearBackground(const View& view) {

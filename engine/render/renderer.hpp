@@ -30,6 +30,7 @@ struct RenderStats {
   int drawCalls = 0;
   int quadsDrawn = 0;
   size_t worldItems = 0;
+  double outputsCovered = 0;  // quads' area over the output's, the sky's fill not counted
 };
 
 // Draws a frame, the same code for both outputs: a window with vsync (closed after the renderer),
