@@ -164,5 +164,28 @@ TEST_F(AsPlayedTest, HomesCreditsRollIsNeverLongGoneFromItsPanel) {
   EXPECT_LE(longestEmpty, 30) << "frames with nothing in the credits panel";
 }
 
+// Each panel a player opens on Home stands wholly on screen on every shape, the tall
+// leaderboard on the widest phones too. The leaderboard and the chest need the connection.
+TEST_F(AsPlayedTest, HomesPanelsStandWhollyOnScreenOnEveryScreenShape) {
+  struct Opened { bool online; const char* button; const char* panel; const char* close; };
+  for (const Opened o : {Opened{false, "Canvas/ButtonOptions", "Canvas/OptionsPanel", "Canvas/OptionsPanel/ButtonClose"},
+                         Opened{false, "Canvas/ButtonCredits", "Canvas/CreditsPanel", "Canvas/CreditsPanel/ButtonClose"},
+                         Opened{true, "Canvas/ButtonLeaderboard", "CanvasHighScore/Panel", "CanvasHighScore/Panel/ButtonClose"},
+                         Opened{true, "Canvas/Chest", "CanvasChest/PanelDiamond/Panel", "CanvasChest/PanelDiamond/Panel/ButtonClaim"}}) {
+    SCOPED_TRACE(o.panel);
+    start(2, o.online);
+    idle(30);
+    tapNow(o.button, 10);
+    ASSERT_TRUE(shown(o.panel));
+    engine::UiSystem* ui = engine::UiSystem::current();
+    for (const Screen s : kSidewaysScreens) {
+      SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+      ui->layout(s.width, s.height);
+      EXPECT_TRUE(contains({0, 0, static_cast<float>(s.width), static_cast<float>(s.height)},
+                           ui->nodeOf(eng().findObject(o.panel))->placement.box()));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Velbrin::testing
