@@ -72,6 +72,15 @@ void drawImage(DrawContext& ctx, const UiDrawCommand& c) {
 }
 
 void drawLabel(DrawContext& ctx, const UiDrawCommand& c) {
+  const TextImage* img = ctx.text.get(c.text, fittedLook(ctx.text, c));
+  if (!img) return;
+  const Vec2 at = textOffset(c, static_cast<float>(img->face.width), static_cast<float>(img->face.height));
+  const Affine2 m = rectTransform(c.rect, c.rotation) * translateScale(std::round(at.x), std::round(at.y), 1, 1);
+  ctx.drawText(*img, m, c.color, c.outlineColor);
+}
+}  // namespace
+
+TextLook fittedLook(TextCache& text, const UiDrawCommand& c) {
   TextLook look;
   look.size = c.fontSize;
   look.bold = c.bold;
@@ -80,17 +89,15 @@ void drawLabel(DrawContext& ctx, const UiDrawCommand& c) {
   look.outlineSoftness = c.outlineSoftness;
   look.align = c.align;
   // Long texts wrap at spaces inside their rect; best-fit texts also shrink to its height.
-  look = ctx.text.fit(c.text, look, c.rect.w, c.bestFit ? c.rect.h : std::numeric_limits<float>::infinity(),
-                      c.bestFit ? c.minFontSize : look.size);
-  const TextImage* img = ctx.text.get(c.text, look);
-  if (!img) return;
-  const float w = static_cast<float>(img->face.width), h = static_cast<float>(img->face.height);
+  return text.fit(c.text, look, c.rect.w, c.bestFit ? c.rect.h : std::numeric_limits<float>::infinity(),
+                  c.bestFit ? c.minFontSize : look.size);
+}
+
+Vec2 textOffset(const UiDrawCommand& c, float w, float h) {
   const float x = c.align == TextAlign::Left ? 0 : c.align == TextAlign::Center ? (c.rect.w - w) * 0.5f : c.rect.w - w;
   const float y = c.valign == TextVAlign::Top ? 0 : c.valign == TextVAlign::Middle ? (c.rect.h - h) * 0.5f : c.rect.h - h;
-  const Affine2 m = rectTransform(c.rect, c.rotation) * translateScale(std::round(x), std::round(y), 1, 1);
-  ctx.drawText(*img, m, c.color, c.outlineColor);
+  return {x, y};
 }
-}  // namespace
 
 float uiArtPixel(int outputHeight) { return std::max(1.0f, 4.0f * static_cast<float>(outputHeight) / 1080.0f); }
 
