@@ -1,7 +1,7 @@
-// CPU cost of a whole frame in a real window (1280 x 720): the game's update, drawing through
-// SDL's GL renderer and the buffer swap. The CPU column is the process's, every thread counted,
-// so under a software GL it includes the rasteriser; `screens` is the quads' area over the window's
-// (what the rasteriser fills, besides the sky). Needs a display; on a machine without one:
+// CPU cost of a whole frame in a real window (1280 x 720): the game's update, drawing (through
+// SDL's GL renderer, or where that GL is a CPU one the engine's own rasteriser) and the present.
+// The CPU column is the process's, every thread counted; `screens` is the quads' area over the
+// window's (what the rasteriser fills, besides the sky). Needs a display; on a machine without one:
 //   LP_NUM_THREADS=1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/window_frame_bench
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/texture.hpp"
+
 namespace engine {
 namespace {
 // How many runs back a quad may move: enough for the layers of a frame, bounded so adding a
@@ -72,16 +74,41 @@ bool QuadBatch::overlaps(const Run& run, const Box& b) const {
   return std::any_of(run.quads.begin(), run.quads.end(), [&](int q) { return hit(boxes_[q]); });
 }
 
+bool QuadBatch::setTarget(SDL_Surface* surface) {
+  flush();
+  target_ = softTargetOf(surface);
+  surface_ = target_.pixels ? surface : nullptr;
+  return surface_ || !surface;
+}
+
 void QuadBatch::setClip(const SDL_Rect* clip) {
   flush();
   SDL_RenderSetClipRect(renderer_, clip);
+  if (!surface_) return;
+  const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+  if (!clip || !SDL_IntersectRect(clip, &whole, &target_.clip)) target_.clip = clip ? SDL_Rect{0, 0, 0, 0} : whole;
 }
 
 void QuadBatch::flush() {
-  for (size_t i = 0; i < runsUsed_; ++i) draw(runs_[i]);
+  if (surface_ && runsUsed_ > 0) {
+    SDL_RenderFlush(renderer_);
+    const bool locked = SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) == 0;
+    target_.pixels = static_cast<Uint32*>(surface_->pixels);
+    for (size_t i = 0; i < runsUsed_; ++i) rasterise(runs_[i]);
+    if (locked) SDL_UnlockSurface(surface_);
+  } else {
+    for (size_t i = 0; i < runsUsed_; ++i) draw(runs_[i]);
+  }
   runsUsed_ = 0;
   vertices_.clear();
   boxes_.clear();
+}
+
+void QuadBatch::rasterise(const Run& run) {
+  const SDL_Surface* texels = texturePixels(run.texture);
+  if (run.texture && !texels) return;  // made before the renderer was software: nothing to read
+  for (int q : run.quads) rasteriseQuad(target_, texels, &vertices_[4 * static_cast<size_t>(q)], run.opaque);
+  ++drawCalls_;
 }
 
 void QuadBatch::draw(const Run& run) {

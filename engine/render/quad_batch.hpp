@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/render/soft_raster.hpp"
 
 namespace engine {
 
@@ -14,6 +15,12 @@ namespace engine {
 class QuadBatch {
  public:
   explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // From now on quads are drawn into `surface` by the engine's rasteriser, reading the pixels
+  // textures keep on a software renderer; what the renderer has queued lands first. Null, or a
+  // surface of another layout, draws through the renderer. False when the rasteriser cannot
+  // take the surface.
+  bool setTarget(SDL_Surface* surface);
 
   // Corners in output pixels (top-left, top-right, bottom-right, bottom-left) and their texture
   // coordinates in 0..1; a null texture fills with the colour. An `opaque` quad is drawn without
@@ -42,8 +49,11 @@ class QuadBatch {
   };
   bool overlaps(const Run& run, const Box& b) const;
   void draw(const Run& run);
+  void rasterise(const Run& run);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* surface_ = nullptr;  // drawn into by the rasteriser
+  SoftTarget target_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<Box> boxes_;
   std::vector<Run> runs_;

@@ -2,13 +2,32 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+#include <thread>
+
 #include "engine/core/log.hpp"
 #include "engine/render/draw_context.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/render/ui_pass.hpp"
 
 namespace engine {
 namespace {
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;  // the software renderer's own format
+
+// The name of the GL under one of SDL's GL renderers when that GL rasterises on the CPU
+// (Mesa's llvmpipe and softpipe, the old swrast, SwiftShader); empty otherwise.
+std::string softwareGlName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return {};
+  using GetString = const unsigned char*(SDLCALL*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return {};
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+    if (std::strstr(name, cpu)) return name;
+  return {};
+}
 }  // namespace
 
 Renderer* Renderer::currentOrNull() { return currentInstance(); }
@@ -37,6 +56,15 @@ bool Renderer::open(const RendererSettings& settings) {
     sdl_ = SDL_CreateRenderer(window_, -1,
                               SDL_RENDERER_ACCELERATED |
                                   (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    // A GL that rasterises on the CPU shades every pixel through its general path: the engine's
+    // own rasteriser draws the same frame in a fraction of that, into the window's pixels.
+    if (const std::string gl = sdl_ ? softwareGlName(sdl_) : std::string(); !gl.empty()) {
+      log("renderer: the GL (" + gl + ") draws on the CPU; the engine rasterises the window itself");
+      SDL_DestroyRenderer(sdl_);
+      sdl_ = nullptr;
+    }
+    // The window's pixels straight to the display, not through a GL texture of them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) {
       logError(std::string("renderer cannot be made: ") + SDL_GetError());
@@ -45,10 +73,14 @@ bool Renderer::open(const RendererSettings& settings) {
   }
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   SDL_GetRendererOutputSize(sdl_, &width_, &height_);
+  rasterise_ = isSoftwareRenderer(sdl_);
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(sdl_, &info) == 0)
+  if (SDL_GetRendererInfo(sdl_, &info) == 0) {
+    // SDL's software renderer says it waits for vsync, and does not.
+    paced_ = window_ && settings.vsync && (rasterise_ || !(info.flags & SDL_RENDERER_PRESENTVSYNC));
     log(std::string("renderer: ") + info.name + ", " + std::to_string(width_) + " x " + std::to_string(height_) +
-        (headless() ? ", offscreen" : ""));
+        (headless() ? ", offscreen" : "") + (paced_ ? ", frames paced by the clock" : ""));
+  }
   fonts_.open();
   text_ = std::make_unique<TextCache>(sdl_, fonts_);
   batch_ = std::make_unique<QuadBatch>(sdl_);
@@ -60,7 +92,7 @@ void Renderer::refreshOutputSize() {
 }
 
 void Renderer::releasePages() {
-  for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
+  for (SDL_Texture* t : pages_) destroyTexture(t);
   pages_.clear();
 }
 
@@ -75,18 +107,12 @@ void Renderer::uploadSprites() {
   if (!sdl_) return;
   sprites_.build();
   for (const AtlasPage& page : sprites_.atlas().pages()) {
-    SDL_Texture* t = SDL_CreateTexture(sdl_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
-    if (!t) {
-      logError(std::string("atlas page cannot be uploaded: ") + SDL_GetError());
-      pages_.push_back(nullptr);
-      continue;
-    }
-    std::vector<Uint32> converted(page.pixels.size());
-    SDL_ConvertPixels(page.width, page.height, SDL_PIXELFORMAT_RGBA32, page.pixels.data(), page.width * 4,
-                      kPixelFormat, converted.data(), page.width * 4);
-    SDL_UpdateTexture(t, nullptr, converted.data(), page.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(page.pixels.data()), page.width,
+                                                           page.height, 32, page.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* t = rgba ? createTexture(sdl_, rgba) : nullptr;
+    if (!t) logError("an atlas page of " + std::to_string(page.width) + " x " + std::to_string(page.height) +
+                     " cannot be uploaded");
+    SDL_FreeSurface(rgba);
     pages_.push_back(t);
   }
 }
@@ -97,7 +123,13 @@ void Renderer::drawFrame(Engine& engine, const View& view, const UiDrawList* ui)
   // screen of extra fill on a software GL.
   refreshOutputSize();
   batch_->resetStats(width_, height_);
-  DrawContext ctx(*batch_, sprites_, pages_, *text_, width_, height_, !headless());
+  if (rasterise_ && !batch_->setTarget(window_ ? SDL_GetWindowSurface(window_) : surface_) && !slowPathNoted_) {
+    logWarning("the window's pixels are not 32-bit: SDL's slower software geometry draws the frames");
+    slowPathNoted_ = true;
+  }
+  // Only a GL pays a third more for a blended pixel: the rasteriser copies an opaque texel
+  // whether blending or not.
+  DrawContext ctx(*batch_, sprites_, pages_, *text_, width_, height_, !rasterise_);
   world_.prepare(ctx, engine, view, layers_);
   clearBackground(view);
   world_.draw(ctx);
@@ -139,6 +171,17 @@ void Renderer::clearBackground(const View& view) {
 void Renderer::present() {
   if (!window_) return;
   SDL_RenderPresent(sdl_);
+  if (paced_) waitForNextFrame();
+}
+
+void Renderer::waitForNextFrame() {
+  // No vsync here: frames keep to the display's rate on the clock instead of spinning.
+  SDL_DisplayMode mode;
+  const int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  const auto period = std::chrono::nanoseconds(1'000'000'000 / hz);
+  const auto now = std::chrono::steady_clock::now();
+  nextFrame_ = now - nextFrame_ > period ? now + period : nextFrame_ + period;  // a late frame starts afresh
+  std::this_thread::sleep_until(nextFrame_);
 }
 
 std::vector<Rgba> Renderer::capture() {

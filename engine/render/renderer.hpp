@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +35,10 @@ struct RenderStats {
 };
 
 // Draws a frame, the same code for both outputs: a window with vsync (closed after the renderer),
-// or an offscreen surface drawn by SDL's software renderer (no display needed). World first, through a view,
-// then the UI's commands on top. Sprites come from one atlas uploaded at start-up.
+// or an offscreen surface (no display needed). Offscreen, and in a window whose GL rasterises on
+// the CPU, SDL's software renderer holds the pixels and the engine's rasteriser draws the quads.
+// World first, through a view, then the UI's commands on top. Sprites come from one atlas
+// uploaded at start-up.
 class Renderer : public CurrentInstance<Renderer> {
  public:
   Renderer();
@@ -78,11 +81,16 @@ class Renderer : public CurrentInstance<Renderer> {
  private:
   void clearBackground(const View& view);
   void releasePages();
+  void waitForNextFrame();
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   int width_ = 0, height_ = 0;
+  bool rasterise_ = false;  // SDL's software renderer: quads go through the engine's rasteriser
+  bool slowPathNoted_ = false;
+  bool paced_ = false;      // a window without vsync: present() keeps to the display's rate
+  std::chrono::steady_clock::time_point nextFrame_{};
 
   SpriteLibrary sprites_;
   std::vector<SDL_Texture*> pages_;

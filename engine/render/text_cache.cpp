@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/texture.hpp"
+
 namespace engine {
 namespace {
 int pixels(float fraction, float size, float k) {
@@ -20,7 +22,7 @@ TextCache::~TextCache() {
 
 void TextCache::release(TextImage& image) {
   for (TextImage::Layer* l : {&image.face, &image.outline, &image.glow})
-    if (l->texture) SDL_DestroyTexture(l->texture);
+    destroyTexture(l->texture);
 }
 
 TextImage::Layer TextCache::render(const std::string& text, const TextLook& look, int grow) {
@@ -40,11 +42,10 @@ TextImage::Layer TextCache::render(const std::string& text, const TextLook& look
     s = TTF_RenderUTF8_Blended(font, text.c_str(), white);
   }
   if (!s) return layer;
-  layer.texture = SDL_CreateTextureFromSurface(renderer_, s);
+  layer.texture = createTexture(renderer_, s);
   layer.width = s->w;
   layer.height = s->h;
   SDL_FreeSurface(s);
-  if (layer.texture) SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
   return layer;
 }
 

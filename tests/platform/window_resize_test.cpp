@@ -14,7 +14,7 @@ class WindowResizeTest : public testing::EngineTest {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ASSERT_TRUE(platform.open({.width = 320, .height = 180}));
+    ASSERT_TRUE(platform.open({.width = 320, .height = 180, .title = "resize"}));
     RendererSettings s;
     s.window = platform.window().handle();
     s.vsync = false;
