@@ -49,46 +49,57 @@ inline void put(Uint32& d, Uint32 p, const Tint& t) {
   }
 }
 
+// `v` as an int in [lo, hi]; NaN gives lo. A quad far off the output or degenerate stays safe.
+int within(double v, int lo, int hi) {
+  if (!(v > lo)) return lo;
+  return v < hi ? static_cast<int>(v) : hi;
+}
+
 struct Texels {
   const Uint32* pixels;
   int width, height, pitch;
-  const Uint32* row(int y) const { return pixels + static_cast<ptrdiff_t>(std::clamp(y, 0, height - 1)) * pitch; }
+  const Uint32* row(double v) const {
+    return pixels + static_cast<ptrdiff_t>(within(std::floor(v), 0, height - 1)) * pitch;
+  }
+  Uint32 at(double u, double v) const { return row(v)[within(std::floor(u), 0, width - 1)]; }
 };
 
 // Pixels [lo, hi) of a row where 0 <= s0 + ds * x < 1, narrowed into lo and hi.
 void narrow(double s0, double ds, int& lo, int& hi) {
+  const int from = lo, to = hi;
   if (ds > 0) {
-    lo = std::max(lo, static_cast<int>(std::ceil(-s0 / ds)));
-    hi = std::min(hi, static_cast<int>(std::ceil((1 - s0) / ds)));
+    lo = std::max(lo, within(std::ceil(-s0 / ds), from, to));
+    hi = std::min(hi, within(std::ceil((1 - s0) / ds), from, to));
   } else if (ds < 0) {
-    lo = std::max(lo, static_cast<int>(std::floor((1 - s0) / ds)) + 1);
-    hi = std::min(hi, static_cast<int>(std::floor(-s0 / ds)) + 1);
+    lo = std::max(lo, within(std::floor((1 - s0) / ds) + 1, from, to));
+    hi = std::min(hi, within(std::floor(-s0 / ds) + 1, from, to));
   } else if (!(s0 >= 0 && s0 < 1)) {
     hi = lo;
   }
 }
 
-// First pixel whose centre lies at or past `edge`.
-int firstCentreFrom(double edge) { return static_cast<int>(std::ceil(edge - 0.5)); }
+// First pixel in [lo, hi] whose centre lies at or past `edge`.
+int firstCentreFrom(double edge, int lo, int hi) { return within(std::ceil(edge - 0.5), lo, hi); }
 
 // Upright on the output and in the texture: each row reads one texel row, stepping along it.
 template <bool kModulate, bool kOpaque>
 void drawUpright(const SoftTarget& target, const Texels& tex, const SDL_Vertex v[4], const Tint& tint) {
   const double x0 = v[0].position.x, x1 = v[1].position.x, y0 = v[0].position.y, y1 = v[3].position.y;
-  if (x0 == x1 || y0 == y1) return;
-  const int xa = std::max(firstCentreFrom(std::min(x0, x1)), target.clip.x);
-  const int xb = std::min(firstCentreFrom(std::max(x0, x1)), target.clip.x + target.clip.w);
-  const int ya = std::max(firstCentreFrom(std::min(y0, y1)), target.clip.y);
-  const int yb = std::min(firstCentreFrom(std::max(y0, y1)), target.clip.y + target.clip.h);
+  if (!(std::fabs(x1 - x0) > 0 && std::fabs(y1 - y0) > 0)) return;
+  const SDL_Rect& c = target.clip;
+  const int xa = firstCentreFrom(std::min(x0, x1), c.x, c.x + c.w), xb = firstCentreFrom(std::max(x0, x1), c.x, c.x + c.w);
+  const int ya = firstCentreFrom(std::min(y0, y1), c.y, c.y + c.h), yb = firstCentreFrom(std::max(y0, y1), c.y, c.y + c.h);
   if (xa >= xb || ya >= yb) return;
   const double u0 = v[0].tex_coord.x * tex.width, du = (v[1].tex_coord.x * tex.width - u0) / (x1 - x0);
   const double t0 = v[0].tex_coord.y * tex.height, dt = (v[3].tex_coord.y * tex.height - t0) / (y1 - y0);
   // Texel columns in 32.32 fixed point: exact enough over any row, and one add a pixel.
   constexpr double kOne = 4294967296.0;
-  const int64_t uStart = std::llround((u0 + (xa + 0.5 - x0) * du) * kOne), uStep = std::llround(du * kOne);
+  const double uFirst = u0 + (xa + 0.5 - x0) * du;
+  if (!(std::fabs(uFirst) < 1e6 && std::fabs(du) < 1e6)) return;  // texture coordinates past any atlas
+  const int64_t uStart = std::llround(uFirst * kOne), uStep = std::llround(du * kOne);
   const int64_t lastCol = tex.width - 1;
   for (int y = ya; y < yb; ++y) {
-    const Uint32* src = tex.row(static_cast<int>(std::floor(t0 + (y + 0.5 - y0) * dt)));
+    const Uint32* src = tex.row(t0 + (y + 0.5 - y0) * dt);
     Uint32* dst = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
     int64_t u = uStart;
     for (int x = xa; x < xb; ++x, u += uStep)
@@ -103,14 +114,14 @@ void drawTurned(const SoftTarget& target, const Texels& tex, const SDL_Vertex v[
   const double e1x = v[1].position.x - px, e1y = v[1].position.y - py;
   const double e2x = v[3].position.x - px, e2y = v[3].position.y - py;
   const double det = e1x * e2y - e1y * e2x;
-  if (std::fabs(det) < 1e-9) return;
+  if (!(std::fabs(det) >= 1e-9)) return;
   double minY = py, maxY = py;
   for (int i = 1; i < 4; ++i) {
     minY = std::min<double>(minY, v[i].position.y);
     maxY = std::max<double>(maxY, v[i].position.y);
   }
-  const int ya = std::max(firstCentreFrom(minY), target.clip.y);
-  const int yb = std::min(firstCentreFrom(maxY), target.clip.y + target.clip.h);
+  const SDL_Rect& c = target.clip;
+  const int ya = firstCentreFrom(minY, c.y, c.y + c.h), yb = firstCentreFrom(maxY, c.y, c.y + c.h);
   // s runs along the top edge, t down the left one; texel coordinates are linear in both.
   const double dsdx = e2y / det, dtdx = -e1y / det;
   const double u0 = v[0].tex_coord.x * tex.width, v0 = v[0].tex_coord.y * tex.height;
@@ -119,14 +130,13 @@ void drawTurned(const SoftTarget& target, const Texels& tex, const SDL_Vertex v[
   for (int y = ya; y < yb; ++y) {
     const double dx = 0.5 - px, dy = y + 0.5 - py;
     const double s0 = (dx * e2y - dy * e2x) / det, t0 = (e1x * dy - e1y * dx) / det;
-    int lo = target.clip.x, hi = target.clip.x + target.clip.w;
+    int lo = c.x, hi = c.x + c.w;
     narrow(s0, dsdx, lo, hi);
     narrow(t0, dtdx, lo, hi);
     Uint32* dst = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
     for (int x = lo; x < hi; ++x) {
       const double s = s0 + dsdx * x, t = t0 + dtdx * x;
-      const int col = std::clamp(static_cast<int>(std::floor(u0 + s * us + t * ut)), 0, tex.width - 1);
-      put<kModulate, kOpaque>(dst[x], tex.row(static_cast<int>(std::floor(v0 + s * vs + t * vt)))[col], tint);
+      put<kModulate, kOpaque>(dst[x], tex.at(u0 + s * us + t * ut, v0 + s * vs + t * vt), tint);
     }
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -114,6 +116,15 @@ TEST_F(SoftRasterTest, NothingIsDrawnOutsideTheClipOrTheOutput) {
   quad(nullptr, {-40, 8}, {8, -40}, {56, 8}, {8, 56});  // a turned square far past every side
   EXPECT_EQ(at(0, 0), kWhite);
   EXPECT_EQ(at(31, 15), kWhite);
+
+  // A body flung out of the world must not take the frame with it.
+  std::fill(pixels.begin(), pixels.end(), kBlack);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  quad(nullptr, {nan, 0}, {4, 0}, {4, 4}, {nan, 4});
+  quad(nullptr, {0, 0}, {4, nan}, {4, 4}, {0, 4});
+  EXPECT_EQ(std::count(pixels.begin(), pixels.end(), kBlack), 32 * 16) << "nothing drawn for a NaN corner";
+  rect(nullptr, -1e30f, 2, 1e30f, 3);
+  EXPECT_EQ(std::count(pixels.begin(), pixels.end(), kWhite), 32) << "one whole row";
 }
 
 }  // namespace
