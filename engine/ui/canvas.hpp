@@ -15,6 +15,12 @@ enum class CanvasScaleMode {
   ScaleWithScreenSize,  // the reference resolution is stretched to the output
 };
 
+// How ScaleWithScreenSize stretches the reference resolution to an output of another shape.
+enum class CanvasScreenMatch {
+  MatchWidthOrHeight,  // by matchWidthOrHeight
+  Expand,              // the whole reference fits: the output's other side gets more room
+};
+
 // The root of a UI tree. A disabled canvas, or one on an inactive object, draws nothing and takes
 // no pointer. Screen-space canvases fill the output; their size in canvas units is the output size
 // divided by scaleFor(). Canvases below another canvas belong to it (its order, its scale) and
@@ -26,7 +32,9 @@ class Canvas : public Behaviour {
   int sortOrder = 0;  // higher draws later (on top) among canvases of the same mode
   CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
   Vec2 referenceResolution{1920, 1080};
-  // 0 matches the width, 1 the height, between them a blend (in log space, so halfway between
+  // Expand: a layout made for the reference shape stays whole on a 4:3 tablet and a 19.5:9 phone.
+  CanvasScreenMatch screenMatchMode = CanvasScreenMatch::Expand;
+  // MatchWidthOrHeight: 0 matches the width, 1 the height, between them a blend (in log space, so halfway between
   // double width and half height is no scaling).
   float matchWidthOrHeight = 0.5f;
   float scaleFactor = 1;  // ConstantPixelSize only

@@ -23,6 +23,7 @@ void registerUiTypes() {
   registerEnum<TextVAlign>({{"Top", 0}, {"Middle", 1}, {"Bottom", 2}});
   registerEnum<CanvasRenderMode>({{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
   registerEnum<CanvasScaleMode>({{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}});
+  registerEnum<CanvasScreenMatch>({{"MatchWidthOrHeight", 0}, {"Expand", 1}});
   ENGINE_REGISTER_TYPE(Canvas);
   ENGINE_REGISTER_TYPE(RectTransform);
   ENGINE_REGISTER_TYPE(RectMask);

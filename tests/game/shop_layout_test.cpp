@@ -5,8 +5,9 @@
 #include "engine/ui/ui_system.hpp"
 #include "tests/game/as_played_fixture.hpp"
 
-// The shop laid out on phones held sideways, 16:9 to 21:9: its two panels stand wholly on screen
-// and under the top bar (home button, title, balances), which they used to cut on wide phones.
+// The shop laid out on screens held sideways, 4:3 tablets to 21:9 phones: its two panels stand
+// wholly on screen and under the top bar (home button, title, balances), which they used to cut on
+// wide phones, and went past both sides of a tablet.
 namespace Velbrin::testing {
 namespace {
 
@@ -16,7 +17,7 @@ TEST_F(AsPlayedTest, TheShopsPanelsStandOnScreenUnderItsTopBarOnEveryPhoneShape)
   tapInto("Canvas/ButtonShop", "Shop");
   engine::UiSystem* ui = engine::UiSystem::current();
   auto box = [&](const std::string& name) { return ui->nodeOf(eng().findObject("Shop/Canvas/" + name))->placement.box(); };
-  for (const Screen s : {Screen{1280, 720}, Screen{1920, 1080}, Screen{844, 390}, Screen{2340, 1080}, Screen{2520, 1080}}) {
+  for (const Screen s : kSidewaysScreens) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
     ui->layout(s.width, s.height);
     for (const char* panel : {"Items", "Upgrades"}) {
