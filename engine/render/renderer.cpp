@@ -53,18 +53,24 @@ bool Renderer::open(const RendererSettings& settings) {
     }
   } else {
     window_ = settings.window;
-    sdl_ = SDL_CreateRenderer(window_, -1,
-                              SDL_RENDERER_ACCELERATED |
-                                  (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    const Uint32 gpu = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    sdl_ = SDL_CreateRenderer(window_, -1, gpu);
     // A GL that rasterises on the CPU shades every pixel through its general path: the engine's
-    // own rasteriser draws the same frame in a fraction of that, into the window's pixels.
+    // own rasteriser draws the same frame in a fraction of that, into the window's pixels, shown
+    // straight (not through a GL texture of them). Where the system cannot show them so (SDL 2 on
+    // Wayland), the GL stays.
     if (const std::string gl = sdl_ ? softwareGlName(sdl_) : std::string(); !gl.empty()) {
-      log("renderer: the GL (" + gl + ") draws on the CPU; the engine rasterises the window itself");
       SDL_DestroyRenderer(sdl_);
-      sdl_ = nullptr;
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      if (sdl_) {
+        log("renderer: the GL (" + gl + ") draws on the CPU; the engine rasterises the window itself");
+      } else {
+        logWarning("renderer: the GL (" + gl + ") draws on the CPU, and the window's own pixels cannot be shown (" +
+                   SDL_GetError() + "): drawing through it");
+        sdl_ = SDL_CreateRenderer(window_, -1, gpu);
+      }
     }
-    // The window's pixels straight to the display, not through a GL texture of them.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) {
       logError(std::string("renderer cannot be made: ") + SDL_GetError());
