@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -81,7 +82,28 @@ void narrow(double s0, double ds, int& lo, int& hi) {
 // First pixel in [lo, hi] whose centre lies at or past `edge`.
 int firstCentreFrom(double edge, int lo, int hi) { return within(std::ceil(edge - 0.5), lo, hi); }
 
-// Upright on the output and in the texture: each row reads one texel row, stepping along it.
+// `n` pixels from `d` take texel `p`: one test of its alpha for the whole run.
+template <bool kModulate, bool kOpaque>
+inline void putRun(Uint32* d, int n, Uint32 p, const Tint& t) {
+  if constexpr (kModulate) p = modulate(p, t);
+  if constexpr (kOpaque) {
+    std::fill_n(d, n, p | kAlpha);
+  } else {
+    const Uint32 a = p >> 24;
+    if (a == 255)
+      std::fill_n(d, n, p);
+    else if (a != 0)
+      for (int i = 0; i < n; ++i) d[i] = blend(p, d[i], a);
+  }
+}
+
+// A row of an upright quad reads the same texel columns on every row: pixels that share a
+// column, as the pixels of a magnified picture do, are drawn as one run.
+struct ColumnRun {
+  int column, pixels;
+};
+
+// Upright on the output and in the texture: each row reads one texel row, in runs of columns.
 template <bool kModulate, bool kOpaque>
 void drawUpright(const SoftTarget& target, const Texels& tex, const SDL_Vertex v[4], const Tint& tint) {
   const double x0 = v[0].position.x, x1 = v[1].position.x, y0 = v[0].position.y, y1 = v[3].position.y;
@@ -96,14 +118,24 @@ void drawUpright(const SoftTarget& target, const Texels& tex, const SDL_Vertex v
   constexpr double kOne = 4294967296.0;
   const double uFirst = u0 + (xa + 0.5 - x0) * du;
   if (!(std::fabs(uFirst) < 1e6 && std::fabs(du) < 1e6)) return;  // texture coordinates past any atlas
-  const int64_t uStart = std::llround(uFirst * kOne), uStep = std::llround(du * kOne);
-  const int64_t lastCol = tex.width - 1;
+  const int64_t uStep = std::llround(du * kOne), lastCol = tex.width - 1;
+  thread_local std::vector<ColumnRun> runs;
+  runs.clear();
+  int64_t u = std::llround(uFirst * kOne);
+  for (int x = xa; x < xb; ++x, u += uStep) {
+    const int col = static_cast<int>(std::clamp<int64_t>(u >> 32, 0, lastCol));
+    if (!runs.empty() && runs.back().column == col)
+      ++runs.back().pixels;
+    else
+      runs.push_back({col, 1});
+  }
   for (int y = ya; y < yb; ++y) {
     const Uint32* src = tex.row(t0 + (y + 0.5 - y0) * dt);
-    Uint32* dst = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
-    int64_t u = uStart;
-    for (int x = xa; x < xb; ++x, u += uStep)
-      put<kModulate, kOpaque>(dst[x], src[std::clamp<int64_t>(u >> 32, 0, lastCol)], tint);
+    Uint32* d = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + xa;
+    for (const ColumnRun& r : runs) {
+      putRun<kModulate, kOpaque>(d, r.pixels, src[r.column], tint);
+      d += r.pixels;
+    }
   }
 }
 
