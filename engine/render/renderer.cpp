@@ -13,6 +13,11 @@
 namespace engine {
 namespace {
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;  // the software renderer's own format
+#ifdef __EMSCRIPTEN__
+constexpr bool kHostPacesFrames = true;  // the browser's animation frames call the frame loop
+#else
+constexpr bool kHostPacesFrames = false;
+#endif
 
 // The name of the GL under one of SDL's GL renderers when that GL rasterises on the CPU
 // (Mesa's llvmpipe and softpipe, the old swrast, SwiftShader); empty otherwise.
@@ -83,7 +88,7 @@ bool Renderer::open(const RendererSettings& settings) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(sdl_, &info) == 0) {
     // SDL's software renderer says it waits for vsync, and does not.
-    paced_ = window_ && settings.vsync && (rasterise_ || !(info.flags & SDL_RENDERER_PRESENTVSYNC));
+    paced_ = window_ && settings.vsync && !kHostPacesFrames && (rasterise_ || !(info.flags & SDL_RENDERER_PRESENTVSYNC));
     log(std::string("renderer: ") + info.name + ", " + std::to_string(width_) + " x " + std::to_string(height_) +
         (headless() ? ", offscreen" : "") + (paced_ ? ", frames paced by the clock" : ""));
   }
