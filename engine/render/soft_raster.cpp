@@ -36,20 +36,6 @@ inline Uint32 modulate(Uint32 p, const Tint& t) {
   return ch(p >> 24, t.a) << 24 | ch((p >> 16) & 255, t.r) << 16 | ch((p >> 8) & 255, t.g) << 8 | ch(p & 255, t.b);
 }
 
-template <bool kModulate, bool kOpaque>
-inline void put(Uint32& d, Uint32 p, const Tint& t) {
-  if constexpr (kModulate) p = modulate(p, t);
-  if constexpr (kOpaque) {
-    d = p | kAlpha;
-  } else {
-    const Uint32 a = p >> 24;
-    if (a == 255)
-      d = p;
-    else if (a != 0)
-      d = blend(p, d, a);
-  }
-}
-
 // `v` as an int in [lo, hi]; NaN gives lo. A quad far off the output or degenerate stays safe.
 int within(double v, int lo, int hi) {
   if (!(v > lo)) return lo;
@@ -168,7 +154,7 @@ void drawTurned(const SoftTarget& target, const Texels& tex, const SDL_Vertex v[
     Uint32* dst = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
     for (int x = lo; x < hi; ++x) {
       const double s = s0 + dsdx * x, t = t0 + dtdx * x;
-      put<kModulate, kOpaque>(dst[x], tex.at(u0 + s * us + t * ut, v0 + s * vs + t * vt), tint);
+      putRun<kModulate, kOpaque>(dst + x, 1, tex.at(u0 + s * us + t * ut, v0 + s * vs + t * vt), tint);
     }
   }
 }
