@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Writes content/proofs/<scene>-<easy|normal|hard>.input for every level (or the levels given as
+# Writes tests/proofs/runs/<scene>-<easy|normal|hard>.input for every level (or the levels given as
 # build indices): velbrin's proof search plays each level on each difficulty until it wins, then
 # the run is replayed from a fresh data folder to check it. Run it after changing a level or a
 # game rule; JOBS sets how many searches run at once.
@@ -12,7 +12,7 @@ build=${VELBRIN_BUILD_DIR:-$root/build}
 velbrin=$build/app/velbrin
 jobs=${JOBS:-3}
 [ -x "$velbrin" ] || { echo "make-proofs: build first ($velbrin is missing)" >&2; exit 1; }
-mkdir -p "$root/content/proofs"
+mkdir -p "$root/tests/proofs/runs"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -29,7 +29,7 @@ prove_one() {
   index=$1 difficulty=$2
   n=$((index - 9))
   scene="Map$((n / 10 + 1))_Level$((n % 10 + 1))"
-  out="$ROOT/content/proofs/$scene-$difficulty.input"
+  out="$ROOT/tests/proofs/runs/$scene-$difficulty.input"
   data="$WORK/$scene-$difficulty"
   if ! "$VELBRIN" --headless --level "$index" --difficulty "$difficulty" --data-dir "$data.search" \
       --prove "$out.new" >/dev/null 2>"$data.log"; then

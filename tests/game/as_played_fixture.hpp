@@ -97,9 +97,9 @@ class AsPlayedTest : public ::testing::Test {
     return n;
   }
 
-  // The shipped winning run of a level (content/proofs), played from the level's first frame.
+  // The shipped winning run of a level (tests/proofs/runs), played from the level's first frame.
   static std::string proofRun(const std::string& scene, const std::string& difficulty = "easy") {
-    std::ifstream in(std::string(VELBRIN_CONTENT_DIR) + "/proofs/" + scene + "-" + difficulty + ".input");
+    std::ifstream in(std::string(VELBRIN_SOURCE_DIR) + "/tests/proofs/runs/" + scene + "-" + difficulty + ".input");
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_FALSE(text.str().empty()) << scene << " has no proof run";
