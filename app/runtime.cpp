@@ -86,7 +86,7 @@ bool Runtime::setUpInput() {
     input.setRecorder(recorder_.get());
   }
   if (options_.bot) {
-    bot_ = std::make_unique<Velbrin::HeroBot>(std::make_unique<Velbrin::BossBot>());
+    bot_ = std::make_unique<Velbrin::HeroBot>(session_->engine(), std::make_unique<Velbrin::BossBot>());
     input.addSource(bot_.get());
   }
   return true;
@@ -174,11 +174,16 @@ bool Runtime::finish() {
   return ok;
 }
 
-std::string Runtime::reportLine() const { return RunReport::build(kReportFields).dump(); }
+std::string Runtime::reportLine() const {
+  engine::Engine& e = session_->engine();
+  const RunReport* report = e.get<RunReport>();
+  return report ? report->build(e, kReportFields).dump() : "{}";
+}
 
 void Runtime::addReportFields() {
-  RunReport::addFiller([this](nlohmann::ordered_json& j) {
-    engine::Engine& e = session_->engine();
+  RunReport* report = session_->engine().get<RunReport>();
+  if (!report) return;
+  report->addFiller([this](engine::Engine& e, nlohmann::ordered_json& j) {
     const auto& scene = e.scenes().activeScene();
     j["scene"] = scene.name;
     j["build_index"] = scene.buildIndex;

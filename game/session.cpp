@@ -21,40 +21,12 @@ using namespace engine;
 
 Session::Session(const SessionSettings& settings) { ok_ = setUp(settings); }
 
-Session::~Session() {
-  // Behaviours go first (they may still reach the modules), then the modules, which unhook
-  // themselves from the engine, then the engine itself, then the store.
-  if (engine_) {
-    engine_->shutDown();
-    if (ads_) engine_->removeSubsystem(ads_.get());
-    if (services_) engine_->removeSubsystem(services_.get());
-    if (web_) engine_->removeSubsystem(web_.get());
-    if (ui_) engine_->removeSubsystem(&ui_->navigation());
-    if (audio_) engine_->removeSubsystem(audio_.get());
-    if (input_) engine_->removeSubsystem(input_.get());
-    if (render_) engine_->removeSubsystem(render_.get());
-    if (platform_) engine_->removeSubsystem(platform_.get());
-  }
-  remoteConfig_.reset();
-  ads_.reset();
-  services_.reset();
-  web_.reset();
-  ui_.reset();
-  audio_.reset();
-  animation_.reset();
-  physics_.reset();
-  input_.reset();
-  render_.reset();  // the renderer before the window it draws into
-  platform_.reset();
-  engine_.reset();
-  if (SettingsStore::current() == store_.get()) SettingsStore::setCurrent(nullptr);
-}
+Session::~Session() = default;
 
 bool Session::setUp(const SessionSettings& s) {
-  store_ = s.storePath ? SettingsStore::open(*s.storePath) : SettingsStore::inMemory();
-  SettingsStore::setCurrent(store_.get());
-
   engine_ = std::make_unique<Engine>();
+  Engine& e = *engine_;
+  e.add(s.storePath ? SettingsStore::open(*s.storePath) : SettingsStore::inMemory());
   registerPhysicsTypes();
   registerAnimTypes();
   registerAudioTypes();
@@ -65,57 +37,52 @@ bool Session::setUp(const SessionSettings& s) {
   if (s.display) {
     RendererSettings video;
     if (!s.headless) {
-      platform_ = std::make_unique<PlatformSubsystem>();
-      if (!platform_->open({.width = s.window.width, .height = s.window.height, .title = "Velbrin",
-                            .fullscreen = s.window.fullscreen})) {
+      auto platform = std::make_unique<PlatformSubsystem>(e);
+      if (!platform->open({.width = s.window.width, .height = s.window.height, .title = "Velbrin",
+                           .fullscreen = s.window.fullscreen})) {
         logError("the display could not be opened");
         return false;
       }
-      engine_->addSubsystem(platform_.get());
-      video.window = platform_->window().handle();
+      video.window = e.add(std::move(platform)).window().handle();
     }
-    render_ = std::make_unique<RenderSubsystem>();
-    if (!render_->open(video, s.contentDir)) {
+    auto render = std::make_unique<RenderSubsystem>(e);
+    if (!render->open(video, s.contentDir)) {
       logError("the display could not be opened");
       return false;
     }
-    engine_->addSubsystem(render_.get());
+    e.add(std::move(render));
   }
-  input_ = std::make_unique<Input>();
-  engine_->addSubsystem(input_.get());
-  BuildSettings::load(s.contentDir + "/config/build.json");
-  if (!BuildSettings::current().version.empty()) Device::setAppVersion(BuildSettings::current().version);
+  e.add(std::make_unique<Input>());
+  const BuildSettings& build = e.add(std::make_unique<BuildSettings>(BuildSettings::load(s.contentDir + "/config/build.json")));
+  if (!build.version.empty()) Device::setAppVersion(build.version);
   if (s.network) {
-    web_ = makeNetworkWebRequests();
+    e.add(makeNetworkWebRequests());
   } else {
     auto scripted = std::make_unique<ScriptedWebRequests>();
     scripted->online = s.online;
-    web_ = std::move(scripted);
+    e.addAs<WebRequests>(std::move(scripted));
   }
-  engine_->addSubsystem(web_.get());
-  services_ = std::make_unique<LocalGameServices>(Device::dataDirectory() + "/services");
-  engine_->addSubsystem(services_.get());
+  auto services = std::make_unique<LocalGameServices>(Device::dataDirectory() + "/services");
   if (s.online) {
-    services_->activate({.savedGamesEnabled = true});
-    services_->authenticate(nullptr);
+    services->activate({.savedGamesEnabled = true});
+    services->authenticate(nullptr);
   }
-  ads_ = std::make_unique<LocalRewardedAds>(std::vector<std::string>{BuildSettings::current().adsPlacement});
-  engine_->addSubsystem(ads_.get());
-  remoteConfig_ = std::make_unique<RemoteConfig>(BuildSettings::current().remoteConfigUrl, s.contentDir + "/config");
-  physics_ = std::make_unique<PhysicsWorld>(*engine_);
-  physics_->loadLayers(s.contentDir + "/config/layers.json");
-  animation_ = std::make_unique<AnimationSystem>(*engine_);
+  e.addAs<GameServices>(std::move(services));
+  e.addAs<RewardedAds>(std::make_unique<LocalRewardedAds>(std::vector<std::string>{build.adsPlacement}));
+  e.add(std::make_unique<RemoteConfig>(e, build.remoteConfigUrl, s.contentDir + "/config"));
+  e.add(std::make_unique<PhysicsWorld>(e)).loadLayers(s.contentDir + "/config/layers.json");
+  e.add(std::make_unique<AnimationSystem>(e));
   AnimationLibrary::setDirectory(s.contentDir + "/anim");
-  AudioBackend* backend = &nullAudio_;
-  if (!s.headless && deviceAudio_.open()) backend = &deviceAudio_;
-  audio_ = std::make_unique<Audio>(*backend);
-  engine_->addSubsystem(audio_.get());
+  auto device = std::make_unique<SdlAudioBackend>();
+  AudioBackend* backend = nullptr;
+  if (!s.headless && device->open()) backend = &e.addAs<AudioBackend>(std::move(device));
+  else backend = &e.addAs<AudioBackend>(std::make_unique<NullAudioBackend>());
+  e.add(std::make_unique<Audio>(e, *backend));
   loadSoundFolder(s.contentDir + "/sounds");
-  ui_ = std::make_unique<UiSystem>(*engine_);
-  engine_->addSubsystem(&ui_->navigation());
+  e.add(std::make_unique<UiSystem>(e));
 
-  if (!ContentLibrary::install(*engine_, s.contentDir)) return false;
-  installGame(*engine_);
+  if (!ContentLibrary::install(e, s.contentDir)) return false;
+  installGame(e);
   return true;
 }
 

@@ -49,29 +49,16 @@ class Session {
   // False when the display or the content could not be set up (the log says why).
   bool ok() const { return ok_; }
   engine::Engine& engine() { return *engine_; }
-  engine::Input& input() { return *input_; }
-  engine::PlatformSubsystem* platform() { return platform_.get(); }  // none headless
-  engine::RenderSubsystem* render() { return render_.get(); }
-  engine::SettingsStore& store() { return *store_; }
+  engine::Input& input() { return *engine_->get<engine::Input>(); }
+  engine::PlatformSubsystem* platform() { return engine_->get<engine::PlatformSubsystem>(); }  // none headless
+  engine::RenderSubsystem* render() { return engine_->get<engine::RenderSubsystem>(); }
+  engine::SettingsStore& store() { return *engine_->get<engine::SettingsStore>(); }
 
  private:
   bool setUp(const SessionSettings& s);
 
-  std::unique_ptr<engine::SettingsStore> store_;
+  // Owns every part of the run; they go in reverse order after the objects.
   std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::PlatformSubsystem> platform_;
-  std::unique_ptr<engine::RenderSubsystem> render_;
-  std::unique_ptr<engine::Input> input_;
-  std::unique_ptr<engine::PhysicsWorld> physics_;
-  std::unique_ptr<engine::AnimationSystem> animation_;
-  engine::NullAudioBackend nullAudio_;
-  engine::SdlAudioBackend deviceAudio_;
-  std::unique_ptr<engine::Audio> audio_;
-  std::unique_ptr<engine::UiSystem> ui_;
-  std::unique_ptr<engine::WebRequests> web_;
-  std::unique_ptr<engine::LocalGameServices> services_;
-  std::unique_ptr<engine::RewardedAds> ads_;
-  std::unique_ptr<engine::RemoteConfig> remoteConfig_;
   bool ok_ = false;
 };
 

@@ -31,10 +31,7 @@ const char* statusName(SignInStatus s) {
 }
 
 GameServices::GameServices() {}
-GameServices::~GameServices() {
-  resignCurrent();
-}
-GameServices* GameServices::current() { return currentInstance(); }
+GameServices::~GameServices() = default;
 
 std::shared_ptr<GameServicesClient> GameServices::createClient(const ClientConfiguration& configuration) {
   auto client = std::make_shared<GameServicesClient>();

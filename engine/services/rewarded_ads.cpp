@@ -18,10 +18,7 @@ const char* resultName(ShowResult r) {
 }
 
 RewardedAds::RewardedAds() {}
-RewardedAds::~RewardedAds() {
-  resignCurrent();
-}
-RewardedAds* RewardedAds::current() { return currentInstance(); }
+RewardedAds::~RewardedAds() = default;
 
 void RewardedAds::addListener(RewardedAdsListener* l) {
   if (l && std::find(listeners_.begin(), listeners_.end(), l) == listeners_.end()) listeners_.push_back(l);

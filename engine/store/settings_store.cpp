@@ -7,6 +7,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -21,8 +22,6 @@ struct StoreOpenFailure {
 namespace {
 
 using Failure = StoreOpenFailure;
-
-SettingsStore* currentStore = nullptr;
 
 // One table per slot, so the same key can live in each and the column type guards the value.
 struct Table {
@@ -175,7 +174,6 @@ std::string moveAside(const std::string& path, std::string& error) {
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {}
 
 SettingsStore::~SettingsStore() {
-  if (currentStore == this) currentStore = nullptr;
   disconnect();
 }
 
@@ -327,7 +325,6 @@ bool SettingsStore::hasKey(std::string_view key) const {
 
 const std::string& SettingsStore::path() const { return path_; }
 
-SettingsStore* SettingsStore::current() { return currentStore; }
-void SettingsStore::setCurrent(SettingsStore* store) { currentStore = store; }
+SettingsStore& settings(const Engine& engine) { return *engine.get<SettingsStore>(); }
 
 }  // namespace engine

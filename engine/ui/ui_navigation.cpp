@@ -134,7 +134,7 @@ bool UiNavigation::adjust(UiSelectable& control, const Input& in, bool submit) {
 }
 
 void UiNavigation::beginFrame() {
-  Input* in = Input::currentOrNull();
+  Input* in = ui_.engine().get<Input>();
   if (!in || !anyButtonWentDown(*in)) return;
   ui_.layout(ui_.outputWidth(), ui_.outputHeight());
   const std::vector<Candidate> all = reachable();
@@ -192,7 +192,7 @@ void UiNavigation::beginFrame() {
 
 void UiNavigation::drawMark(int outputHeight, UiDrawList& out) const {
   UiSelectable* control = focused_.get();
-  const Input* in = Input::currentOrNull();
+  const Input* in = ui_.engine().get<Input>();
   if (!control || !in || in->lastDevice() != InputDevice::Keys || !control->isInteractable()) return;
   if (auto* button = dynamic_cast<Button*>(control); button && !button->navigable) return;
   const UiNode* n = ui_.nodeOf(&control->object());

@@ -23,11 +23,11 @@ class UiSystem;
 // backing above it that stops the pointer). With nothing focused, the first key focuses the
 // largest button (the main action) of the panel drawn last, nearest the centre on a tie. Add it
 // after the Input, so it reads the frame's keys.
-class UiNavigation : public Subsystem {
+class UiNavigation {
  public:
   explicit UiNavigation(UiSystem& ui) : ui_(ui) {}
 
-  void beginFrame() override;
+  void beginFrame();  // in the UI's turn at the start of the frame
   UiSelectable* focused() const { return focused_.get(); }
   // The frame around the focused control, while the keys drive (Input::lastDevice).
   void drawMark(int outputHeight, UiDrawList& out) const;

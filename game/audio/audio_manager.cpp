@@ -16,34 +16,34 @@ using engine::settings;
 namespace {
 // Before the first run has stored its default the volume is that default, full: a level started
 // directly, or Home on the first run, is not silent.
-float storedVolume() { return settings().getFloat(PlayerPrefs_TAG::TAG_VOLUME, 1.0f); }
+float storedVolume(const engine::Engine& e) { return settings(e).getFloat(PlayerPrefs_TAG::TAG_VOLUME, 1.0f); }
 }  // namespace
 
 void AudioManager::onCreate() {
   claimPersistentInstance(this, instance);
   // The scene's sound players take the volume on their creation, before this one starts.
   if (instance.get() != this) return;
-  Volume = storedVolume();
+  Volume = storedVolume(engine());
   SetVolume(Volume);
 }
 
 void AudioManager::onStart() {
-  Volume = storedVolume();
+  Volume = storedVolume(engine());
   SetVolume(Volume);
 }
 
 void AudioManager::update() {
-  if (engine::scenes().isLoaded("home")) Volume = storedVolume();
+  if (scenes().isLoaded("home")) Volume = storedVolume(engine());
 }
 
 void AudioManager::SetVolume(float sliderValue) {
   // A volume of 0 is minus infinity decibels: the mixer takes that as silence.
   if (audioMixer) audioMixer->setFloat(Exspose_name, 20.0f * std::log10(sliderValue));
   else engine::logError("AudioManager: no audio mixer set");
-  settings().setFloat(PlayerPrefs_TAG::TAG_VOLUME, sliderValue);
+  settings(engine()).setFloat(PlayerPrefs_TAG::TAG_VOLUME, sliderValue);
 }
 
-void AudioManager::setDefaultVolume() { settings().setFloat(PlayerPrefs_TAG::TAG_VOLUME, 1.0f); }
+void AudioManager::setDefaultVolume() { settings(engine()).setFloat(PlayerPrefs_TAG::TAG_VOLUME, 1.0f); }
 
 void AudioManager::describe(engine::TypeBuilder<AudioManager>& type) {
   ENGINE_FIELDS(type, audioMixer);

@@ -37,7 +37,7 @@ void CanvasHealthBossController::UpdateHealthValue(int health) {
 void CanvasHealthBossController::Destroy() {
   if (!i) return;
   Object& bar = i->object();
-  destroy(bar.parent() ? bar.parent() : &bar);
+  i->destroy(bar.parent() ? bar.parent() : &bar);
 }
 
 void CanvasHealthBossController::describe(TypeBuilder<CanvasHealthBossController>& type) {

@@ -11,7 +11,7 @@ using namespace engine;
 
 void CameraShake::onCreate() {
   claimSceneInstance(this, i);
-  provideLevelToHero();
+  provideLevelToHero(engine());
 }
 
 void CameraShake::onStart() { noise = object().getComponent<VirtualCamera>(); }

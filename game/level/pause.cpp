@@ -26,7 +26,7 @@ void Pause::update() {
 // into the next scene.
 void Pause::onDestroy() {
   if (!enabled() || GamePause) return;
-  AudioListener::setPaused(false);
+  AudioListener::setPaused(engine(), false);
   gameTime().timeScale = 1;
 }
 
@@ -35,7 +35,7 @@ void Pause::PauseGame() {
   setActive(btnEfek, false);
   setActive(panelPause, true);
   setActive(panel, true);
-  AudioListener::setPaused(true);
+  AudioListener::setPaused(engine(), true);
   GameManager::set_Time_Scale(0);
   showScore(false);
 }
@@ -45,7 +45,7 @@ void Pause::Lanjut() {
   for (auto& o : UI) setActive(o, true);
   setActive(panelPause, false);
   setActive(panel, false);
-  AudioListener::setPaused(false);
+  AudioListener::setPaused(engine(), false);
   GameManager::set_Time_Scale(1);
   showScore(true);
 }

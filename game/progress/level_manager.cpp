@@ -18,14 +18,14 @@ void LevelManager::onStart() { engine::log(std::to_string(takeStoredLevelType())
 
 int LevelManager::takeStoredLevelType() {
   // Any stored integer is taken over, named or not.
-  int stored = settings().getInt(P::TAG_LEVEL_TYPE);
+  int stored = settings(engine()).getInt(P::TAG_LEVEL_TYPE);
   level = static_cast<LevelType>(stored);
   return stored;
 }
 
 void LevelManager::SetDefaultLevelReach() {
-  settings().setInt(P::TAG_LEVEL_REACHED, 9);
-  engine::log("Level Reach : " + std::to_string(settings().getInt(P::TAG_LEVEL_REACHED)));
+  settings(engine()).setInt(P::TAG_LEVEL_REACHED, 9);
+  engine::log("Level Reach : " + std::to_string(settings(engine()).getInt(P::TAG_LEVEL_REACHED)));
 }
 
 void LevelManager::describe(engine::TypeBuilder<LevelManager>& type) {

@@ -129,7 +129,7 @@ void ItemShop::UpdateTextPrice() {
 
 void ItemShop::UpdateTextStatValue() {
   Stats_Manager* s = Stats_Manager::instance();
-  const int language = GameLanguageManager::language();
+  const int language = GameLanguageManager::language(engine());
   if (!s || (language != 0 && language != 1)) return;
   const bool indo = language == 1;
   auto range = [](int lo, int hi) { return std::to_string(lo) + " - " + std::to_string(hi); };

@@ -49,7 +49,7 @@ void Credits::resetTransform() { object().setPosition(transformAwal); }
 
 void GetAppVersion::onCreate() {
   text_version = getComponent<Text>();
-  const int language = GameLanguageManager::language();
+  const int language = GameLanguageManager::language(engine());
   if (!text_version || (language != 0 && language != 1)) return;
   text_version->text = (language == 0 ? "Version : " : "Versi : ") + Device::appVersion();
 }

@@ -18,7 +18,7 @@ class WindowEventsTest : public testing::EngineTest {
     s.width = 320;
     s.height = 180;
     ASSERT_TRUE(window.open(s));
-    events = std::make_unique<WindowEvents>(window);
+    events = std::make_unique<WindowEvents>(window, eng());
     input.touch().setButton("sword", {200, 100, 50, 50});
   }
   void key(Uint32 type, SDL_Scancode code) {
@@ -49,7 +49,7 @@ class WindowEventsTest : public testing::EngineTest {
   void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
 
   Window window;
-  Input input;
+  Input& input = eng().add(std::make_unique<Input>());
   std::unique_ptr<WindowEvents> events;
 };
 

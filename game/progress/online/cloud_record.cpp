@@ -78,11 +78,11 @@ std::optional<float> CloudRecord::parseFloat(std::string_view s) {
   return v;
 }
 
-std::optional<std::string> CloudRecord::build() {
-  auto chest = parseU64(settings().getString(P::TAG_LASTCHESTOPEN, "0"));
+std::optional<std::string> CloudRecord::build(const engine::SettingsStore& store) {
+  auto chest = parseU64(store.getString(P::TAG_LASTCHESTOPEN, "0"));
   if (!chest) {
     engine::logError("cloud record: \"LASTCHESTOPEN\" is not a tick count: " +
-                     settings().getString(P::TAG_LASTCHESTOPEN, "0"));
+                     store.getString(P::TAG_LASTCHESTOPEN, "0"));
     return std::nullopt;
   }
   std::string r;
@@ -90,22 +90,22 @@ std::optional<std::string> CloudRecord::build() {
     r += text;
     r += '|';
   };
-  field(std::to_string(settings().getInt(P::TAG_FIRST_LOGIN)));
-  field(std::to_string(settings().getInt(P::TAG_LEVEL_REACHED)));
-  field(std::to_string(settings().getInt(P::TAG_SCORE)));
+  field(std::to_string(store.getInt(P::TAG_FIRST_LOGIN)));
+  field(std::to_string(store.getInt(P::TAG_LEVEL_REACHED)));
+  field(std::to_string(store.getInt(P::TAG_SCORE)));
   field(std::to_string(*chest));
-  field(std::to_string(settings().getInt(P::TAG_CURRENT_GOLD)));
-  field(std::to_string(settings().getInt(P::TAG_CURRENT_DIAMOND)));
-  field(std::to_string(settings().getInt(P::TAG_TAMBAHAN_HEALTH)));
-  field(std::to_string(settings().getInt(P::TAG_TAMBAHAN_SHURIKEN_DMG)));
-  field(formatFloat(settings().getFloat(P::TAG_TAMBAHAN_SPEED)));
-  field(std::to_string(settings().getInt(P::TAG_TAMBAHAN_SWORD_DMG)));
-  for (const char* key : kFlagKeys) field(std::to_string(settings().getInt(key)));
+  field(std::to_string(store.getInt(P::TAG_CURRENT_GOLD)));
+  field(std::to_string(store.getInt(P::TAG_CURRENT_DIAMOND)));
+  field(std::to_string(store.getInt(P::TAG_TAMBAHAN_HEALTH)));
+  field(std::to_string(store.getInt(P::TAG_TAMBAHAN_SHURIKEN_DMG)));
+  field(formatFloat(store.getFloat(P::TAG_TAMBAHAN_SPEED)));
+  field(std::to_string(store.getInt(P::TAG_TAMBAHAN_SWORD_DMG)));
+  for (const char* key : kFlagKeys) field(std::to_string(store.getInt(key)));
   engine::log("Getting Save String ..........");
   return r;
 }
 
-bool CloudRecord::apply(std::string_view record) {
+bool CloudRecord::apply(engine::SettingsStore& store, std::string_view record) {
   std::vector<std::string_view> pieces;
   for (size_t start = 0;;) {
     size_t bar = record.find('|', start);
@@ -121,14 +121,14 @@ bool CloudRecord::apply(std::string_view record) {
   // Each field is applied as soon as it is read: a bad field stops the rest.
   auto v = asInt(0);
   if (!v) return false;
-  settings().setInt(P::TAG_FIRST_LOGIN, *v);
+  store.setInt(P::TAG_FIRST_LOGIN, *v);
   if (!(v = asInt(1))) return false;
-  settings().setInt(P::TAG_LEVEL_REACHED, *v);
+  store.setInt(P::TAG_LEVEL_REACHED, *v);
   if (!(v = asInt(2))) return false;
   if (score) score->Score = StoredLimits::count(P::TAG_SCORE, *v);
   auto chest = pieces.size() > 3 ? parseU64(piece(3)) : std::nullopt;
   if (!chest) return false;
-  settings().setString(P::TAG_LASTCHESTOPEN, std::to_string(*chest));
+  store.setString(P::TAG_LASTCHESTOPEN, std::to_string(*chest));
   if (!(v = asInt(4))) return false;
   if (score) score->CurrentGold = StoredLimits::count(P::TAG_CURRENT_GOLD, *v);
   if (!(v = asInt(5))) return false;
@@ -144,7 +144,7 @@ bool CloudRecord::apply(std::string_view record) {
   if (stats) stats->tambahan_swordDamage = StoredLimits::upgrade(P::TAG_TAMBAHAN_SWORD_DMG, *v);
   for (int k = 0; k < 30; ++k) {
     if (!(v = asInt(10 + k))) return false;
-    settings().setInt(kFlagKeys[k], *v);
+    store.setInt(kFlagKeys[k], *v);
   }
   engine::log("load save string ...........");
   return true;
