@@ -200,24 +200,36 @@ test('fingers on the joystick and buttons play level 1', async () => {
   await page.close();
 });
 
-test('a level finished before a reload is still finished after it', async () => {
+test('a second tab waits for the first and plays on its progress, which a reload keeps', async () => {
   // The built-in player clears level 1 and the game stores the next level as reached. It
   // plays with a fixed frame duration; should a run still fail, it is played again.
-  const { page, errors } = await openPhonePage('?level=9&bot');
+  const first = await openPhonePage('?level=9&bot');
   let won = null;
   for (let attempt = 0; attempt < 4 && !won; attempt++) {
-    if (attempt) await page.reload({ waitUntil: 'load' });
-    const end = await waitFor(page, 'level 1 played to its end', (r) => r.scene === 'Map1_Level1' && r.outcome !== 'playing', 150);
+    if (attempt) await first.page.reload({ waitUntil: 'load' });
+    const end = await waitFor(first.page, 'level 1 played to its end', (r) => r.scene === 'Map1_Level1' && r.outcome !== 'playing', 150);
     if (end.outcome === 'won') won = end;
   }
   assert.ok(won, 'the built-in player cleared level 1');
   assert.equal(won.level_reached, 10);
-  await page.waitForFunction(() => !Module.velbrinStorageBusy(), { timeout: 10000 });
-  await page.goto(base + '?level=9', { waitUntil: 'load' });
-  const again = await waitFor(page, 'the level after the reload', (r) => r.scene === 'Map1_Level1', 60);
+  await first.page.waitForFunction(() => !Module.velbrinStorageBusy(), { timeout: 10000 });
+
+  // While the first tab is open the second one shows its panel and runs no game of its own.
+  const second = await openPhonePage('?level=9');
+  await second.page.waitForSelector('#other-tab', { visible: true, timeout: 60000 });
+  await pause(2000);
+  assert.deepEqual(await report(second.page), {}, 'the second tab started a game');
+  await second.page.screenshot({ path: path.join(shots, 'other-tab.png') });
+
+  await first.page.close();
+  const playing = await waitFor(second.page, 'the second tab playing once the first closed', (r) => r.scene === 'Map1_Level1', 60);
+  assert.equal(playing.level_reached, 10);
+  assert.equal(await second.page.$eval('#other-tab', (e) => getComputedStyle(e).display), 'none');
+  await second.page.reload({ waitUntil: 'load' });
+  const again = await waitFor(second.page, 'the level after the reload', (r) => r.scene === 'Map1_Level1', 60);
   assert.equal(again.level_reached, 10);
-  assert.deepEqual(errors, []);
-  await page.close();
+  assert.deepEqual([...first.errors, ...second.errors], []);
+  await second.page.close();
 });
 
 test('keys a shared link gains are ignored with a warning, and a bad value is shown on the page', async () => {
