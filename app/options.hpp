@@ -27,6 +27,7 @@ struct Options {
   bool report = false;
   bool verbose = false;  // informational log lines on stderr as well
   bool help = false;
+  bool version = false;
 };
 
 // Parses argv; on a bad argument returns nullopt and fills error.
