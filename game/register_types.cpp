@@ -119,6 +119,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(WaterScrollingEffect);
   ENGINE_REGISTER_TYPE(DeadZoneController);
   ENGINE_REGISTER_TYPE(Pause);
+  ENGINE_REGISTER_TYPE(PauseOnFocusLoss);
   ENGINE_REGISTER_TYPE(PindahScene);
   ENGINE_REGISTER_TYPE(CameraControl);
   ENGINE_REGISTER_TYPE(PlayerController);
