@@ -80,6 +80,7 @@
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
+#include "game/ui/controls_panel.hpp"
 #include "game/ui/decorations.hpp"
 #include "game/ui/game_language_manager.hpp"
 #include "game/ui/in_app_review.hpp"
@@ -120,6 +121,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(WaterScrollingEffect);
   ENGINE_REGISTER_TYPE(DeadZoneController);
   ENGINE_REGISTER_TYPE(Pause);
+  ENGINE_REGISTER_TYPE(PauseOnFocusLoss);
   ENGINE_REGISTER_TYPE(PindahScene);
   ENGINE_REGISTER_TYPE(CameraControl);
   ENGINE_REGISTER_TYPE(PlayerController);
@@ -132,6 +134,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(AutoChangeName);
   ENGINE_REGISTER_TYPE(DropDownLevelType);
   ENGINE_REGISTER_TYPE(Option);
+  ENGINE_REGISTER_TYPE(ControlsPanel);
   ENGINE_REGISTER_TYPE(VolumeController);
   ENGINE_REGISTER_TYPE(SoundBackgroundManager);
   ENGINE_REGISTER_TYPE(SettingBtnSound);
