@@ -82,6 +82,7 @@ bool Session::setUp(const SessionSettings& s) {
     engine_->addSubsystem(render_.get());
   }
   input_ = std::make_unique<Input>();
+  input_->loadDefaultBindings(s.contentDir + "/config/input.json");
   engine_->addSubsystem(input_.get());
   BuildSettings::load(s.contentDir + "/config/build.json");
   if (!BuildSettings::current().version.empty()) Device::setAppVersion(BuildSettings::current().version);

@@ -70,9 +70,13 @@ async function openPhonePage(query = '') {
   await page.emulate({ viewport: phone, userAgent: phoneAgent });
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  page.on('console', (m) => { if (m.type() === 'error' && !/WebGL|Failed to load resource/.test(m.text())) errors.push(m.text()); });
+  const warnings = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error' && !/WebGL|Failed to load resource/.test(m.text())) errors.push(m.text());
+    if (m.type() === 'warn') warnings.push(m.text());
+  });
   await page.goto(base + query, { waitUntil: 'load' });
-  return { page, errors };
+  return { page, errors, warnings };
 }
 
 const report = (page) => page.evaluate(() => (typeof Module !== 'undefined' && Module.report ? Module.report() : null)).catch(() => null);
@@ -213,5 +217,25 @@ test('a level finished before a reload is still finished after it', async () => 
   const again = await waitFor(page, 'the level after the reload', (r) => r.scene === 'Map1_Level1', 60);
   assert.equal(again.level_reached, 10);
   assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('keys a shared link gains are ignored with a warning, and a bad value is shown on the page', async () => {
+  const { page, errors, warnings } = await openPhonePage('?utm_source=chat&fbclid=x1');
+  await waitFor(page, 'the home screen past the unknown keys', (r) => r.scene === 'Home', 90);
+  for (const key of ['utm_source', 'fbclid'])
+    assert.ok(warnings.some((w) => w.includes(`"${key}"`) && w.includes('ignored')), `no warning names ${key}: ${warnings}`);
+  assert.deepEqual(errors, []);
+
+  for (const [query, message] of [['?level=nine', '--level: not a number: nine'], ['?bot=yes', 'bot takes no value']]) {
+    await page.goto(base + query, { waitUntil: 'load' });
+    const panel = await page.waitForSelector('#problem', { visible: true, timeout: 60000 });
+    const text = await panel.evaluate((e) => e.innerText);
+    assert.ok(text.includes(message), `the page says ${JSON.stringify(text)} for ${query}`);
+    await page.screenshot({ path: path.join(shots, 'bad-parameter.png') });
+  }
+  // Its button starts the game without the bad key.
+  await Promise.all([page.waitForNavigation(), page.tap('#problem a')]);
+  await waitFor(page, 'the game started from the panel', (r) => typeof r.scene === 'string', 60);
   await page.close();
 });
