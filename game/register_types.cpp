@@ -225,9 +225,11 @@ void registerGameTypes() {
 
 void installGame(engine::Engine& engine) {
   (void)engine;
-  // The game's mixer: the music group's volume is the exposed "MusicVol".
+  // The game's mixer: the music group's volume is the exposed "MusicVol", the sound effects'
+  // "SfxVol".
   engine::AudioMixer& mixer = engine::AudioMixers::create("AudioMixer");
   mixer.exposeVolume(AudioManager::Exspose_name, mixer.addGroup("Music"));
+  mixer.exposeVolume(AudioManager::kEffectsParameter, mixer.addGroup("Effects"));
   LevelSceneBuilder::install();
   addLevelReportFields();
   addOnlineReportFields();
