@@ -4,6 +4,7 @@
 #include "engine/content/content_library.hpp"
 #include "engine/core/run_report.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/store/settings_store.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/audio/sfx_manager.hpp"
 #include "game/audio/sound_controls.hpp"
@@ -76,9 +77,11 @@
 #include "game/shop/rewards/ads_manager.hpp"
 #include "game/shop/rewards/ads_reward_button.hpp"
 #include "game/shop/rewards/chest_reward.hpp"
+#include "game/state/progress_stamp.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
+#include "game/ui/controls_panel.hpp"
 #include "game/ui/decorations.hpp"
 #include "game/ui/game_language_manager.hpp"
 #include "game/ui/in_app_review.hpp"
@@ -119,6 +122,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(WaterScrollingEffect);
   ENGINE_REGISTER_TYPE(DeadZoneController);
   ENGINE_REGISTER_TYPE(Pause);
+  ENGINE_REGISTER_TYPE(PauseOnFocusLoss);
   ENGINE_REGISTER_TYPE(PindahScene);
   ENGINE_REGISTER_TYPE(CameraControl);
   ENGINE_REGISTER_TYPE(PlayerController);
@@ -131,6 +135,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(AutoChangeName);
   ENGINE_REGISTER_TYPE(DropDownLevelType);
   ENGINE_REGISTER_TYPE(Option);
+  ENGINE_REGISTER_TYPE(ControlsPanel);
   ENGINE_REGISTER_TYPE(VolumeController);
   ENGINE_REGISTER_TYPE(SoundBackgroundManager);
   ENGINE_REGISTER_TYPE(SettingBtnSound);
@@ -222,9 +227,12 @@ void registerGameTypes() {
 }
 
 void installGame(engine::Engine& engine) {
-  // The game's mixer: the music group's volume is the exposed "MusicVol".
+  if (engine::SettingsStore* store = engine.get<engine::SettingsStore>()) ProgressStamp::watch(*store);
+  // The game's mixer: the music group's volume is the exposed "MusicVol", the sound effects'
+  // "SfxVol".
   engine::AudioMixer& mixer = engine::AudioMixers::create("AudioMixer");
   mixer.exposeVolume(AudioManager::Exspose_name, mixer.addGroup("Music"));
+  mixer.exposeVolume(AudioManager::kEffectsParameter, mixer.addGroup("Effects"));
   LevelSceneBuilder::install();
   engine::RunReport& report = engine.add(std::make_unique<engine::RunReport>());
   addLevelReportFields(report);

@@ -46,13 +46,13 @@ bool Session::setUp(const SessionSettings& s) {
       video.window = e.add(std::move(platform)).window().handle();
     }
     auto render = std::make_unique<RenderSubsystem>(e);
-    if (!render->open(video, s.contentDir)) {
+    if (!render->open(video, s.contentDir, s.spritePacks)) {
       logError("the display could not be opened");
       return false;
     }
     e.add(std::move(render));
   }
-  e.add(std::make_unique<Input>());
+  e.add(std::make_unique<Input>()).loadDefaultBindings(s.contentDir + "/config/input.json");
   const BuildSettings& build = e.add(std::make_unique<BuildSettings>(BuildSettings::load(s.contentDir + "/config/build.json")));
   if (!build.version.empty()) Device::setAppVersion(build.version);
   if (s.network) {

@@ -72,6 +72,7 @@ void ScoreManager::update() {
 }
 
 void ScoreManager::Save() {
+  engine::SettingsStore::Transaction group(settings(engine()));
   settings(engine()).setInt(P::TAG_CURRENT_GOLD, CurrentGold);
   settings(engine()).setInt(P::TAG_CURRENT_DIAMOND, CurrentDiamond);
   settings(engine()).setInt(P::TAG_SCORE, Score);

@@ -15,6 +15,7 @@
 #include "game/progress/online/network_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/progress_stamp.hpp"
 #include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
 #include "game/ui/game_language_manager.hpp"
@@ -34,7 +35,10 @@ void GPG_CloudSaveData::StartUpCheck() {
     engine::log("NOT FIRST TIME LOGIN");
     return;
   }
-  // Each owner writes its own defaults; a missing owner is a scene fault worth a line.
+  // Each owner writes its own defaults; a missing owner is a scene fault worth a line. Defaults are
+  // no progress: a cloud save met later is not taken for older than them.
+  ProgressStamp::NotProgress defaults;
+  engine::SettingsStore::Transaction group(settings(engine()));
   auto missing = [](const char* owner) { engine::logError(std::string("first run: no ") + owner + " instance"); };
   if (auto* s = ShopManager::Instance()) s->SetDefaultValueInShop(); else missing("ShopManager");
   if (auto* o = OptionManager::Instance()) o->SetDefaultOption(); else missing("OptionManager");
@@ -174,27 +178,56 @@ void GPG_CloudSaveData::readRecord(engine::Engine& e, const engine::SavedGameMet
   engine::log("Load game succes at " + localDateTimeText());
   GameServices* gs = e.get<GameServices>();
   if (!gs) return;
-  gs->readBinaryData(game, [&e](SavedGameStatus status, const std::vector<uint8_t>& bytes) {
+  gs->readBinaryData(game, [&e, stamp = game.progressStamp](SavedGameStatus status, const std::vector<uint8_t>& bytes) {
     if (status != SavedGameStatus::Success) {
       engine::log(std::string("Error reading game: ") + engine::statusName(status));
       return;
     }
+    // The newer of the two wins: progress made here since (offline, or cut short before its
+    // upload) goes up instead of being rolled back.
+    switch (ProgressStamp::compare(settings(e), stamp)) {
+      case ProgressStamp::Newer::Device:
+        engine::log("the cloud save is older than the progress on this device; saving this device's progress");
+        if (instance) instance->SaveData();
+        return;
+      case ProgressStamp::Newer::Neither:
+        engine::log("the cloud save holds the progress on this device already");
+        return;
+      case ProgressStamp::Newer::Cloud:
+        break;
+    }
     // ASCII: a byte outside it reads as '?'.
     std::string text;
     for (uint8_t b : bytes) text += b < 128 ? static_cast<char>(b) : '?';
-    if (CloudRecord::apply(settings(e), text)) engine::log("savedData has been readed : " + text);
+    if (!CloudRecord::apply(settings(e), text)) return;
+    ProgressStamp::adopt(settings(e), stamp);
+    engine::log("savedData has been readed : " + text);
   });
 }
 
 void GPG_CloudSaveData::writeRecord(engine::Engine& e, const engine::SavedGameMetadata& game) {
   engine::log("saving game succes at " + localDateTimeText());
   GameServices* gs = e.get<GameServices>();
+  if (!gs) return;
+  // A store that keeps nothing may hold first-run values instead of the player's: it never
+  // replaces the cloud's copy.
+  if (!settings(e).saving()) {
+    engine::logError("cloud save skipped: progress cannot be saved on this device (" + settings(e).problem() + ")");
+    return;
+  }
+  // Progress saved from another device since this one last loaded is taken, not written over.
+  if (game.progressStamp && ProgressStamp::compare(settings(e), game.progressStamp) == ProgressStamp::Newer::Cloud) {
+    engine::log("the cloud save is newer than the progress on this device; loading it instead");
+    readRecord(e, game);
+    return;
+  }
   std::optional<std::string> record = CloudRecord::build(settings(e));
-  if (!gs || !record) return;
+  if (!record) return;
   settings(e).setString(kSaveDataKey, *record);
   std::vector<uint8_t> bytes(record->begin(), record->end());
   engine::SavedGameUpdate update;
   update.description = "Last Saved At : " + localDateTimeText();
+  update.progressStamp = ProgressStamp::local(settings(e));
   gs->commitUpdate(game, update, std::move(bytes), [](SavedGameStatus status, const engine::SavedGameMetadata& saved) {
     if (status == SavedGameStatus::Success)
       engine::log("Game " + saved.description + " written");
@@ -223,6 +256,8 @@ void GPG_CloudSaveData::SubmitNewScore(engine::Engine& e, int score, bool thenSa
     gs->reportScore(score, engine::buildSettings(e).leaderboardId, [thenSave](bool ok) {
       if (!ok) {
         engine::log("Submit Score was error");
+        // The board's trouble is no reason to keep the progress from the cloud.
+        if (thenSave && instance) instance->SaveData();
         return;
       }
       if (!thenSave) {
