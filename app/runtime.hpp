@@ -4,7 +4,7 @@
 
 #include "app/options.hpp"
 #include "engine/input/input_recording.hpp"
-#include "game/session.hpp"
+#include "app/session.hpp"
 
 namespace velbrin_app {
 

@@ -7,7 +7,7 @@
 #include "game/player/hero_bot.hpp"
 #include "game/player/player_controller.hpp"
 #include "engine/render/render_subsystem.hpp"
-#include "game/session.hpp"
+#include "app/session.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/anim/simple_animation.hpp"
 
 namespace engine {
-AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {}
+AnimationSystem::AnimationSystem(Engine& engine) : Subsystem(FrameSlot::Animation), engine_(engine) {}
 
 template <class T>
 void AnimationSystem::stepAll(std::vector<T*>& scratch) {

@@ -11,7 +11,8 @@ namespace {
 constexpr float kMinPitch = 0.01f;
 }  // namespace
 
-Audio::Audio(const Engine& engine, AudioBackend& backend) : engine_(engine), backend_(backend) {
+Audio::Audio(const Engine& engine, AudioBackend& backend)
+    : Subsystem(FrameSlot::Audio), engine_(engine), backend_(backend) {
   lastClock_ = clock();
 }
 

@@ -37,7 +37,10 @@ void Engine::addPart(const void* key, void* part, std::shared_ptr<void> owner, S
   for (const Part& p : parts_)
     if (p.key == key) logError("engine: a second part of one type was added; the first stays in use");
   parts_.push_back({key, part, std::move(owner), subsystem});
-  if (subsystem) subsystems_.push_back(subsystem);
+  if (!subsystem) return;
+  auto at = std::upper_bound(subsystems_.begin(), subsystems_.end(), subsystem,
+                             [](const Subsystem* a, const Subsystem* b) { return a->frameSlot() < b->frameSlot(); });
+  subsystems_.insert(at, subsystem);
 }
 
 void Engine::removePart(const void* key) {

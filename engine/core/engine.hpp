@@ -17,16 +17,35 @@
 
 namespace engine {
 
+// Where a subsystem takes its turn within each hook of the frame, first to last. Each subsystem
+// declares its slot, so the order of the frame is this list whatever order the parts were added
+// in (parts of one slot keep the order they were added in).
+enum class FrameSlot {
+  WindowEvents,  // the window's events reach the input, the UI and the device
+  OutputSize,    // the renderer follows the output's size, which the camera and the UI lay out for
+  Input,         // the frame's input is sampled
+  Answers,       // web requests, game services and adverts deliver what arrived
+  Physics,       // the physics step, after the behaviours' fixedUpdate
+  Animation,     // animators, simple animations and particles, after the routines
+  Audio,         // voices move on by the real clock
+  Menus,         // the keyboard and gamepad walk of the menus, after the frame's input
+};
+
 // A part of the engine outside core (input, physics, animation, audio, rendering) that takes its
 // turn in the frame. Hooks run in the frame order documented on Engine::runFrame.
 class Subsystem {
  public:
+  explicit Subsystem(FrameSlot slot) : slot_(slot) {}
   virtual ~Subsystem() = default;
+  FrameSlot frameSlot() const { return slot_; }
   virtual void beginFrame() {}           // after a scene load: sample input
   virtual void fixedStep(float /*dt*/) {} // after the behaviours' fixedUpdate: physics
   virtual void afterRoutines() {}        // after update and routines: animators
   virtual void render() {}               // after lateUpdate
   virtual void endFrame() {}             // after removals
+
+ private:
+  FrameSlot slot_;
 };
 
 // The engine: owns every object and every part of the run (input, physics, audio, services...),

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace engine {
-Input::Input() : sources_{&keyboard_, &gamepad_, &touch_, &script_} {}
+Input::Input() : Subsystem(FrameSlot::Input), sources_{&keyboard_, &gamepad_, &touch_, &script_} {}
 
 Input::~Input() = default;
 

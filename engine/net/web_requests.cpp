@@ -22,7 +22,7 @@ void WebRequest::cancel() {
   call_.reset();
 }
 
-WebRequests::WebRequests() {}
+WebRequests::WebRequests() : Subsystem(FrameSlot::Answers) {}
 
 WebRequests::~WebRequests() {
   // Handles may outlive the client; they then read as never finished.

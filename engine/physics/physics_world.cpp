@@ -23,7 +23,8 @@ struct PhysicsWorld::Callbacks : b2ContactListener, b2ContactFilter {
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
-    : engine_(engine),
+    : Subsystem(FrameSlot::Physics),
+      engine_(engine),
       settings_(settings),
       callbacks_(std::make_unique<Callbacks>(*this)),
       world_(std::make_unique<b2World>(toB2(settings.gravity))),

@@ -4,7 +4,7 @@
 #include "engine/ui/ui_system.hpp"
 
 namespace engine {
-RenderSubsystem::RenderSubsystem(Engine& engine) : engine_(engine) {}
+RenderSubsystem::RenderSubsystem(Engine& engine) : Subsystem(FrameSlot::OutputSize), engine_(engine) {}
 
 RenderSubsystem::~RenderSubsystem() = default;
 

@@ -30,7 +30,7 @@ const char* statusName(SignInStatus s) {
   return "Failed";
 }
 
-GameServices::GameServices() {}
+GameServices::GameServices() : Subsystem(FrameSlot::Answers) {}
 GameServices::~GameServices() = default;
 
 std::shared_ptr<GameServicesClient> GameServices::createClient(const ClientConfiguration& configuration) {

@@ -17,7 +17,7 @@ const char* resultName(ShowResult r) {
   return "Failed";
 }
 
-RewardedAds::RewardedAds() {}
+RewardedAds::RewardedAds() : Subsystem(FrameSlot::Answers) {}
 RewardedAds::~RewardedAds() = default;
 
 void RewardedAds::addListener(RewardedAdsListener* l) {

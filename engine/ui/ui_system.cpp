@@ -39,7 +39,7 @@ void collect(Object& o, bool insideCanvas, std::vector<Canvas*>& canvases, std::
 
 // Pointers from the window and from replays come to the UI first; it hands the on-screen
 // controls what it does not take.
-UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+UiSystem::UiSystem(Engine& engine) : Subsystem(FrameSlot::Menus), engine_(engine) {
   if (Input* input = engine_.get<Input>())
     input->setPointerRouter([this](PointerEvent::Phase phase, int pointer, Vec2 at) {
       if (phase == PointerEvent::Phase::Press) events_.pointerDown(pointer, at);

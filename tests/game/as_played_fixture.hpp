@@ -20,7 +20,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_draw_list.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "game/session.hpp"
+#include "app/session.hpp"
 
 namespace Velbrin::testing {
 

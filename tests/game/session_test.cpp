@@ -1,4 +1,4 @@
-#include "game/session.hpp"
+#include "app/session.hpp"
 
 #include <gtest/gtest.h>
 

@@ -37,10 +37,12 @@ struct SessionSettings {
   engine::WindowPlacement window;  // the window's size and full-screen state (not headless)
 };
 
-// The game running on the engine: the settings store, the engine, its modules in frame order
-// (window events, input, web requests, game services, adverts, physics, animation, audio, UI,
-// drawing), the registered types and the
-// content. The app, the benchmarks and the end-to-end tests all start the game through it.
+// The composition root: the engine with every part of a run added to it (the settings store, the
+// window, the renderer, input, build settings, web requests, game services, adverts, remote
+// config, physics, animation, the audio backend and audio, the UI), the registered types, the
+// content and the game's hooks. Each subsystem takes its turns in the frame by its declared
+// engine::FrameSlot; the engine releases the parts in reverse order when the session ends. The
+// app, the benchmarks, the fuzz targets and the end-to-end tests all start the game through it.
 class Session {
  public:
   explicit Session(const SessionSettings& settings);

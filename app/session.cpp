@@ -1,4 +1,4 @@
-#include "game/session.hpp"
+#include "app/session.hpp"
 
 #include "engine/anim/animation_library.hpp"
 #include "engine/anim/register_types.hpp"
