@@ -76,6 +76,7 @@ bool ContentLibrary::install(Engine& engine, const std::string& dir) {
     if (!std::filesystem::exists(file)) return nullptr;
     return SceneFile::loadTemplate(engine, file);
   });
+  if (names.empty()) logError(path("build.json") + ": the build list names no scene, so the game has none to start");
   return !names.empty();
 }
 
