@@ -81,6 +81,7 @@
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
+#include "game/ui/controls_panel.hpp"
 #include "game/ui/decorations.hpp"
 #include "game/ui/game_language_manager.hpp"
 #include "game/ui/in_app_review.hpp"
@@ -121,6 +122,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(WaterScrollingEffect);
   ENGINE_REGISTER_TYPE(DeadZoneController);
   ENGINE_REGISTER_TYPE(Pause);
+  ENGINE_REGISTER_TYPE(PauseOnFocusLoss);
   ENGINE_REGISTER_TYPE(PindahScene);
   ENGINE_REGISTER_TYPE(CameraControl);
   ENGINE_REGISTER_TYPE(PlayerController);
@@ -133,6 +135,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(AutoChangeName);
   ENGINE_REGISTER_TYPE(DropDownLevelType);
   ENGINE_REGISTER_TYPE(Option);
+  ENGINE_REGISTER_TYPE(ControlsPanel);
   ENGINE_REGISTER_TYPE(VolumeController);
   ENGINE_REGISTER_TYPE(SoundBackgroundManager);
   ENGINE_REGISTER_TYPE(SettingBtnSound);
@@ -227,9 +230,11 @@ void registerGameTypes() {
 void installGame(engine::Engine& engine) {
   (void)engine;
   if (engine::SettingsStore* store = engine::SettingsStore::current()) ProgressStamp::watch(*store);
-  // The game's mixer: the music group's volume is the exposed "MusicVol".
+  // The game's mixer: the music group's volume is the exposed "MusicVol", the sound effects'
+  // "SfxVol".
   engine::AudioMixer& mixer = engine::AudioMixers::create("AudioMixer");
   mixer.exposeVolume(AudioManager::Exspose_name, mixer.addGroup("Music"));
+  mixer.exposeVolume(AudioManager::kEffectsParameter, mixer.addGroup("Effects"));
   LevelSceneBuilder::install();
   addLevelReportFields();
   addOnlineReportFields();

@@ -8,9 +8,11 @@ namespace engine {
 // clock, the app's version, opening a web page and quitting.
 class Device {
  public:
-  // $XDG_DATA_HOME/velbrin, else $HOME/.local/share/velbrin, unless set (the --data-dir flag).
+  // The player data folder: the one set (an app's --data-dir), else the XDG one of the app's name
+  // (data_folders.hpp); empty when there is none. The name is the executable's unless set.
   static std::string dataDirectory();
   static void setDataDirectory(std::string dir);
+  static void setAppName(std::string name);
   // The language of the system as an English name ("Indonesian", "English", ...), from the
   // locale variables; a setting can replace it.
   static std::string systemLanguage();
