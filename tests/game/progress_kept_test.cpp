@@ -205,6 +205,27 @@ TEST_F(ProgressKept, AFullDataFolderLosesNothingAlreadyStored) {
   EXPECT_GE(s->getInt(P::TAG_CURRENT_GOLD), gold);
 }
 
+// Values the game never writes, read at every start, are brought back once and not complained
+// about at each.
+TEST_F(ProgressKept, OutOfRangeStoredValuesAreClampedAndLoggedOnce) {
+  run("--scene Home --frames 5");
+  {
+    auto s = store();
+    s->setInt(P::TAG_LEVEL_TYPE, 7);
+    s->setFloat(P::TAG_VOLUME, -0.5f);
+    s->setInt(P::TAG_CURRENT_GOLD, -40);
+  }
+  const VelbrinRun first = run("--scene Home --frames 5");
+  for (const char* key : {"\"LEVEL_TYPE\" holds 7", "\"VOLUME\" holds -0.5", "\"CURRENT_GOLD\" holds -40"})
+    EXPECT_NE(first.err.find(key), std::string::npos) << key << " in\n" << first.err;
+  const VelbrinRun second = run("--scene Home --frames 5");
+  EXPECT_EQ(second.report["errors"], 0) << second.err;
+  auto s = store();
+  EXPECT_EQ(s->getInt(P::TAG_LEVEL_TYPE), 2);
+  EXPECT_EQ(s->getFloat(P::TAG_VOLUME), 0.0f);
+  EXPECT_EQ(s->getInt(P::TAG_CURRENT_GOLD), 0);
+}
+
 // A purchase killed at each frame after the buy leaves a whole purchase or none.
 TEST_F(ProgressKept, APurchaseCutShortIsWholeOrNotAtAll) {
   for (int after : {0, 1, 2, 30}) {
