@@ -1,5 +1,7 @@
 #include "engine/platform/window.hpp"
 
+#include <algorithm>
+
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -30,10 +32,29 @@ bool Window::open(const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   Uint32 flags = SDL_WINDOW_RESIZABLE | kHighDpi;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                             settings.height, flags);
-  windowedW_ = settings.width;
-  windowedH_ = settings.height;
+  // A size kept from another screen (or edited) is brought within the largest display here, so it
+  // costs neither memory nor frames at every start.
+  WindowPlacement wanted{settings.width, settings.height, settings.fullscreen};
+  int displayW = 0, displayH = 0;
+  for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(d, &usable) == 0) {
+      displayW = std::max(displayW, usable.w);
+      displayH = std::max(displayH, usable.h);
+    }
+  }
+  if (displayW > 0 && displayH > 0) {
+    const WindowPlacement fitted = wanted.within(displayW, displayH);
+    if (fitted.width != wanted.width || fitted.height != wanted.height)
+      logWarning("a window of " + std::to_string(wanted.width) + " x " + std::to_string(wanted.height) +
+                 " does not fit the display (" + std::to_string(displayW) + " x " + std::to_string(displayH) +
+                 "); it opens at " + std::to_string(fitted.width) + " x " + std::to_string(fitted.height));
+    wanted = fitted;
+  }
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.width,
+                             wanted.height, flags);
+  windowedW_ = wanted.width;
+  windowedH_ = wanted.height;
   if (!window_) {
     logError(std::string("window cannot be made: ") + SDL_GetError());
     return false;
