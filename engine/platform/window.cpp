@@ -1,6 +1,8 @@
 #include "engine/platform/window.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/log.hpp"
 
@@ -26,6 +28,15 @@ bool Window::open(const WindowSettings& settings) {
     return false;
   }
   startedVideo_ = true;
+  // With no display SDL falls back to a driver that shows nothing, and the game would run unseen
+  // until killed. Such a driver is taken only when asked for by name (tests do).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy" || driver.empty()) && !(asked && driver == asked)) {
+    logError("there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY name none that can be "
+             "reached); start the game from a desktop session, or run it with --headless");
+    return false;
+  }
   // The game draws in 2D and never tests depth: a depth buffer on the window would only keep a
   // software GL from dropping work that opaque fills hide.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
