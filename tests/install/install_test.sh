@@ -53,6 +53,11 @@ cp "$prefix/bin/velbrin" "$tmp/lonely/velbrin"
 expect "looked in $tmp/share/velbrin, $tmp/none/velbrin" "$tmp/lonely.err" "lonely"
 (cd "$tmp/elsewhere" && env -i HOME="$tmp/home" VELBRIN_CONTENT="$prefix/share/velbrin" "$tmp/lonely/velbrin" \
   --headless --frames 2) || fail "VELBRIN_CONTENT was not followed"
+(cd "$tmp/elsewhere" && env -i HOME="$tmp/home" XDG_DATA_DIRS="$tmp/none:$prefix/share" "$tmp/lonely/velbrin" \
+  --headless --frames 2) || fail "the content in \$XDG_DATA_DIRS was not found"
+(cd "$tmp/elsewhere" && env -i HOME="$tmp/home" VELBRIN_CONTENT="$prefix/share/velbrin" "$tmp/lonely/velbrin" \
+  --content "$tmp/none" --headless --frames 2) 2>"$tmp/flag.err" && fail "a wrong --content was passed over"
+expect "no game content in $tmp/none (given by --content)" "$tmp/flag.err" "--content"
 
 # The launcher entry, the software-centre entry and the icon, checked where the tools exist.
 desktop="$prefix/share/applications/com.velbrin.game.desktop"
