@@ -228,6 +228,11 @@ test('a second tab waits for the first and plays on its progress, which a reload
   await second.page.reload({ waitUntil: 'load' });
   const again = await waitFor(second.page, 'the level after the reload', (r) => r.scene === 'Map1_Level1', 60);
   assert.equal(again.level_reached, 10);
+  // The normal start signs in and loads the cloud record: the progress of the run started at the
+  // level stays.
+  await second.page.goto(base, { waitUntil: 'load' });
+  const home = await waitFor(second.page, 'the home screen of a normal start', (r) => r.scene === 'Home', 90);
+  assert.equal(home.level_reached, 10);
   assert.deepEqual([...first.errors, ...second.errors], []);
   await second.page.close();
 });
