@@ -15,15 +15,20 @@ bool holdsContent(const std::string& dir) {
   return fs::is_regular_file(fs::path(dir) / "build.json", ec);
 }
 
-// The source tree's content, for a build that runs from inside its own build folder: a copied,
-// installed or packaged executable never reads the tree it was built from.
+// A copied, installed or packaged executable never reads the tree it was built from.
+bool runsFromBuildTree() {
+  const std::string exe = engine::executablePath();
+  std::error_code ec;
+  const std::string tree = fs::weakly_canonical(VELBRIN_BUILD_TREE, ec).string() + "/";
+  return !exe.empty() && !ec && exe.rfind(tree, 0) == 0;
+}
+
+// The source tree's content, for a build that runs from inside its own build folder.
 std::optional<std::string> sourceTreeContent() {
 #ifdef __EMSCRIPTEN__
   return VELBRIN_CONTENT_DIR;  // the page's preloaded package
 #else
-  const std::string exe = engine::executablePath();
-  const std::string tree = fs::weakly_canonical(VELBRIN_BUILD_TREE).string() + "/";
-  if (exe.empty() || exe.rfind(tree, 0) != 0) return std::nullopt;
+  if (!runsFromBuildTree()) return std::nullopt;
   return VELBRIN_CONTENT_DIR;
 #endif
 }
@@ -54,6 +59,11 @@ std::optional<std::string> findContentFolder(const std::optional<std::string>& f
   error = "no game content found (a folder holding build.json); looked in " + joined(places) +
           ". Give the folder with --content DIR or VELBRIN_CONTENT";
   return std::nullopt;
+}
+
+std::optional<std::string> buildTreeSpritePack() {
+  if (!runsFromBuildTree()) return std::nullopt;
+  return std::string(VELBRIN_BUILD_TREE) + "/content-pack/atlas.pack";
 }
 
 }  // namespace velbrin_app

@@ -13,4 +13,8 @@ inline constexpr const char* kAppName = "velbrin";
 // variable is the only one tried. Without one, `error` says where it looked.
 std::optional<std::string> findContentFolder(const std::optional<std::string>& flag, std::string& error);
 
+// The sprite atlas this build packed, for a build run from its own tree (the installed game has
+// its pack inside its content folder).
+std::optional<std::string> buildTreeSpritePack();
+
 }  // namespace velbrin_app

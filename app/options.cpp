@@ -29,7 +29,26 @@ bool parseNumber(const std::string& s, T& out) {
     return ec == std::errc() && ptr == s.data() + s.size();
   }
 }
+struct Flag {
+  std::string_view name;
+  FlagKind kind;
+};
+constexpr Flag kFlags[] = {
+    {"--headless", FlagKind::Switch}, {"--bot", FlagKind::Switch},        {"--online", FlagKind::Switch},
+    {"--report", FlagKind::Switch},   {"--verbose", FlagKind::Switch},    {"--help", FlagKind::Switch},
+    {"-h", FlagKind::Switch},         {"--scene", FlagKind::Value},       {"--level", FlagKind::Value},
+    {"--frames", FlagKind::Value},    {"--seconds", FlagKind::Value},     {"--fps", FlagKind::Value},
+    {"--input", FlagKind::Value},     {"--record", FlagKind::Value},      {"--prove", FlagKind::Value},
+    {"--seed", FlagKind::Value},      {"--difficulty", FlagKind::Value},  {"--data-dir", FlagKind::Value},
+    {"--content", FlagKind::Value},   {"--screenshot", FlagKind::Value},    {"--version", FlagKind::Switch},
+};
 }  // namespace
+
+FlagKind flagKind(std::string_view flag) {
+  for (const Flag& f : kFlags)
+    if (f.name == flag) return f.kind;
+  return FlagKind::Unknown;
+}
 
 const char* usage() {
   return "Usage: velbrin [options]\n"
@@ -72,7 +91,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
   std::set<std::string> seen;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a.rfind("--", 0) == 0 && !seen.insert(a).second) {
+    if (flagKind(a) == FlagKind::Unknown) {
+      error = "unknown argument " + a;
+      return std::nullopt;
+    }
+    if (!seen.insert(a).second) {
       error = a + " is given twice";
       return std::nullopt;
     }
@@ -122,10 +145,6 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--seconds") { double s; if (!number(s)) return std::nullopt; o.seconds = s; }
     else if (a == "--fps") { if (!number(o.fps)) return std::nullopt; }
     else if (a == "--seed") { if (!number(o.seed)) return std::nullopt; }
-    else {
-      error = "unknown argument " + a;
-      return std::nullopt;
-    }
   }
   if (o.scene && o.level) {
     error = "--scene and --level are exclusive";

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velbrin_app {
@@ -29,6 +30,11 @@ struct Options {
   bool help = false;
   bool version = false;
 };
+
+// What a command-line word is to the game: not one of its flags, a flag alone, or a flag that
+// takes the next word as its value.
+enum class FlagKind { Unknown, Switch, Value };
+FlagKind flagKind(std::string_view flag);
 
 // Parses argv; on a bad argument returns nullopt and fills error.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);

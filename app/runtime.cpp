@@ -48,6 +48,7 @@ bool Runtime::setUp() {
 
   Velbrin::SessionSettings settings;
   settings.contentDir = contentDir_;
+  if (auto pack = buildTreeSpritePack()) settings.spritePacks.push_back(*pack);
   settings.headless = options_.headless;
   // Headless runs (and the tests through them) never reach out to the network.
   settings.network = !options_.headless;

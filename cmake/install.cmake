@@ -1,6 +1,7 @@
 # What `cmake --install` puts under the prefix, and the packages CPack makes of it:
 #   bin/velbrin                                  the game
-#   share/velbrin/                               its content (the game finds it from bin/)
+#   share/velbrin/                               its content (the game finds it from bin/), with
+#                                                the sprite atlas packed at build time
 #   share/applications/, share/metainfo/         the launcher entry and the software-centre entry
 #   share/icons/hicolor/<size>/apps/velbrin.png  the icon, painted from the hero's sprite
 #   share/man/man6/velbrin.6                     the manual page, from --help (with help2man)
@@ -13,6 +14,9 @@ set(packaging ${CMAKE_SOURCE_DIR}/packaging)
 install(TARGETS velbrin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The sample scene is a tool's, not the game's.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${velbrin_data} PATTERN scenes/sample.json EXCLUDE)
+# The atlas packed from the sprite text, read at start while it matches the text beside it.
+add_dependencies(velbrin sprite_atlas_pack)
+install(FILES ${VELBRIN_SPRITE_PACK} DESTINATION ${velbrin_data}/sprites)
 install(FILES ${packaging}/${velbrin_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${packaging}/${velbrin_id}.metainfo.xml.in ${CMAKE_BINARY_DIR}/packaging/${velbrin_id}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${velbrin_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/content/content_library.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/store/settings_store.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/audio/sfx_manager.hpp"
 #include "game/audio/sound_controls.hpp"
@@ -75,6 +76,7 @@
 #include "game/shop/rewards/ads_manager.hpp"
 #include "game/shop/rewards/ads_reward_button.hpp"
 #include "game/shop/rewards/chest_reward.hpp"
+#include "game/state/progress_stamp.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
@@ -227,6 +229,7 @@ void registerGameTypes() {
 
 void installGame(engine::Engine& engine) {
   (void)engine;
+  if (engine::SettingsStore* store = engine::SettingsStore::current()) ProgressStamp::watch(*store);
   // The game's mixer: the music group's volume is the exposed "MusicVol", the sound effects'
   // "SfxVol".
   engine::AudioMixer& mixer = engine::AudioMixers::create("AudioMixer");

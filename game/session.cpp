@@ -75,7 +75,7 @@ bool Session::setUp(const SessionSettings& s) {
       video.window = platform_->window().handle();
     }
     render_ = std::make_unique<RenderSubsystem>();
-    if (!render_->open(video, s.contentDir)) {
+    if (!render_->open(video, s.contentDir, s.spritePacks)) {
       logError("the display could not be opened");
       return false;
     }

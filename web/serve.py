@@ -1,4 +1,5 @@
-"""Serves the web build's folder on the loopback address only, with the types browsers need."""
+"""Serves the web build's folder, on the loopback address unless told otherwise, with the types
+browsers need."""
 import argparse
 import functools
 import http.server
@@ -20,11 +21,12 @@ class GameFiles(http.server.SimpleHTTPRequestHandler):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--listen", default="127.0.0.1", help="the address to serve on")
     parser.add_argument("--port", type=int, default=8080)
     parser.add_argument("--directory", required=True)
     args = parser.parse_args()
     handler = functools.partial(GameFiles, directory=args.directory)
-    with http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler) as server:
+    with http.server.ThreadingHTTPServer((args.listen, args.port), handler) as server:
         try:
             server.serve_forever()
         except KeyboardInterrupt:

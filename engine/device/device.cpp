@@ -78,6 +78,12 @@ uint64_t Device::localClockTicks() {
   auto sub = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() % 1000000000;
   return (kEpochOffsetSeconds + static_cast<uint64_t>(localSeconds)) * 10000000ull + static_cast<uint64_t>(sub / 100);
 }
+uint64_t Device::utcClockTicks() {
+  if (state().clockOverride) return state().clockOverride;
+  using namespace std::chrono;
+  constexpr uint64_t kEpochOffsetTicks = 62135596800ull * 10000000ull;
+  return kEpochOffsetTicks + static_cast<uint64_t>(duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100);
+}
 void Device::setClockOverride(uint64_t ticks) { state().clockOverride = ticks; }
 
 const std::string& Device::appVersion() { return state().version; }

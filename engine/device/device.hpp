@@ -19,7 +19,9 @@ class Device {
   static void setSystemLanguage(std::string language);
   // 100-nanosecond ticks since 0001-01-01 on the local clock.
   static uint64_t localClockTicks();
-  static void setClockOverride(uint64_t ticks);  // tests pin the clock; 0 follows the real one
+  // The same count in universal time: the same moment on every device, whatever its time zone.
+  static uint64_t utcClockTicks();
+  static void setClockOverride(uint64_t ticks);  // tests pin both clocks; 0 follows the real one
   static const std::string& appVersion();
   static void setAppVersion(std::string version);
   // Hands the address to the desktop's opener; only http(s) addresses are opened.

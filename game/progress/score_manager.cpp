@@ -72,6 +72,7 @@ void ScoreManager::update() {
 }
 
 void ScoreManager::Save() {
+  engine::SettingsStore::Transaction group(settings());
   settings().setInt(P::TAG_CURRENT_GOLD, CurrentGold);
   settings().setInt(P::TAG_CURRENT_DIAMOND, CurrentDiamond);
   settings().setInt(P::TAG_SCORE, Score);

@@ -32,4 +32,8 @@ float StoredLimits::speedUpgrade(std::string_view key, float value) {
 
 int StoredLimits::count(std::string_view key, int value) { return clampLogged(key, value, 0, kCountMax); }
 
+int StoredLimits::levelReached(std::string_view key, int value) {
+  return clampLogged(key, value, kLevelReachedMin, kLevelReachedMax);
+}
+
 }  // namespace Velbrin

@@ -70,9 +70,13 @@ async function openPhonePage(query = '') {
   await page.emulate({ viewport: phone, userAgent: phoneAgent });
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  page.on('console', (m) => { if (m.type() === 'error' && !/WebGL|Failed to load resource/.test(m.text())) errors.push(m.text()); });
+  const warnings = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error' && !/WebGL|Failed to load resource/.test(m.text())) errors.push(m.text());
+    if (m.type() === 'warn') warnings.push(m.text());
+  });
   await page.goto(base + query, { waitUntil: 'load' });
-  return { page, errors };
+  return { page, errors, warnings };
 }
 
 const report = (page) => page.evaluate(() => (typeof Module !== 'undefined' && Module.report ? Module.report() : null)).catch(() => null);
@@ -196,22 +200,54 @@ test('fingers on the joystick and buttons play level 1', async () => {
   await page.close();
 });
 
-test('a level finished before a reload is still finished after it', async () => {
+test('a second tab waits for the first and plays on its progress, which a reload keeps', async () => {
   // The built-in player clears level 1 and the game stores the next level as reached. It
   // plays with a fixed frame duration; should a run still fail, it is played again.
-  const { page, errors } = await openPhonePage('?level=9&bot');
+  const first = await openPhonePage('?level=9&bot');
   let won = null;
   for (let attempt = 0; attempt < 4 && !won; attempt++) {
-    if (attempt) await page.reload({ waitUntil: 'load' });
-    const end = await waitFor(page, 'level 1 played to its end', (r) => r.scene === 'Map1_Level1' && r.outcome !== 'playing', 150);
+    if (attempt) await first.page.reload({ waitUntil: 'load' });
+    const end = await waitFor(first.page, 'level 1 played to its end', (r) => r.scene === 'Map1_Level1' && r.outcome !== 'playing', 150);
     if (end.outcome === 'won') won = end;
   }
   assert.ok(won, 'the built-in player cleared level 1');
   assert.equal(won.level_reached, 10);
-  await page.waitForFunction(() => !Module.velbrinStorageBusy(), { timeout: 10000 });
-  await page.goto(base + '?level=9', { waitUntil: 'load' });
-  const again = await waitFor(page, 'the level after the reload', (r) => r.scene === 'Map1_Level1', 60);
+  await first.page.waitForFunction(() => !Module.velbrinStorageBusy(), { timeout: 10000 });
+
+  // While the first tab is open the second one shows its panel and runs no game of its own.
+  const second = await openPhonePage('?level=9');
+  await second.page.waitForSelector('#other-tab', { visible: true, timeout: 60000 });
+  await pause(2000);
+  assert.deepEqual(await report(second.page), {}, 'the second tab started a game');
+  await second.page.screenshot({ path: path.join(shots, 'other-tab.png') });
+
+  await first.page.close();
+  const playing = await waitFor(second.page, 'the second tab playing once the first closed', (r) => r.scene === 'Map1_Level1', 60);
+  assert.equal(playing.level_reached, 10);
+  assert.equal(await second.page.$eval('#other-tab', (e) => getComputedStyle(e).display), 'none');
+  await second.page.reload({ waitUntil: 'load' });
+  const again = await waitFor(second.page, 'the level after the reload', (r) => r.scene === 'Map1_Level1', 60);
   assert.equal(again.level_reached, 10);
+  assert.deepEqual([...first.errors, ...second.errors], []);
+  await second.page.close();
+});
+
+test('keys a shared link gains are ignored with a warning, and a bad value is shown on the page', async () => {
+  const { page, errors, warnings } = await openPhonePage('?utm_source=chat&fbclid=x1');
+  await waitFor(page, 'the home screen past the unknown keys', (r) => r.scene === 'Home', 90);
+  for (const key of ['utm_source', 'fbclid'])
+    assert.ok(warnings.some((w) => w.includes(`"${key}"`) && w.includes('ignored')), `no warning names ${key}: ${warnings}`);
   assert.deepEqual(errors, []);
+
+  for (const [query, message] of [['?level=nine', '--level: not a number: nine'], ['?bot=yes', 'bot takes no value']]) {
+    await page.goto(base + query, { waitUntil: 'load' });
+    const panel = await page.waitForSelector('#problem', { visible: true, timeout: 60000 });
+    const text = await panel.evaluate((e) => e.innerText);
+    assert.ok(text.includes(message), `the page says ${JSON.stringify(text)} for ${query}`);
+    await page.screenshot({ path: path.join(shots, 'bad-parameter.png') });
+  }
+  // Its button starts the game without the bad key.
+  await Promise.all([page.waitForNavigation(), page.tap('#problem a')]);
+  await waitFor(page, 'the game started from the panel', (r) => typeof r.scene === 'string', 60);
   await page.close();
 });
