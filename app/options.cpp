@@ -40,7 +40,7 @@ constexpr Flag kFlags[] = {
     {"--frames", FlagKind::Value},    {"--seconds", FlagKind::Value},     {"--fps", FlagKind::Value},
     {"--input", FlagKind::Value},     {"--record", FlagKind::Value},      {"--prove", FlagKind::Value},
     {"--seed", FlagKind::Value},      {"--difficulty", FlagKind::Value},  {"--data-dir", FlagKind::Value},
-    {"--content", FlagKind::Value},   {"--screenshot", FlagKind::Value},  {"--version", FlagKind::Switch},
+    {"--content", FlagKind::Value},   {"--screenshot", FlagKind::Value},    {"--version", FlagKind::Switch},
 };
 }  // namespace
 

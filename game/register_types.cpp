@@ -66,6 +66,7 @@
 #include "game/progress/online/high_score_table.hpp"
 #include "game/progress/online/leaderboard_buttons.hpp"
 #include "game/progress/online/network_manager.hpp"
+#include "game/progress/save_problem_notice.hpp"
 #include "game/progress/online/online_report.hpp"
 #include "game/progress/online/play_games_login.hpp"
 #include "game/progress/online/reload_game.hpp"
@@ -80,6 +81,7 @@
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
+#include "game/ui/accessibility.hpp"
 #include "game/ui/controls_panel.hpp"
 #include "game/ui/decorations.hpp"
 #include "game/ui/game_language_manager.hpp"
@@ -135,6 +137,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(DropDownLevelType);
   ENGINE_REGISTER_TYPE(Option);
   ENGINE_REGISTER_TYPE(ControlsPanel);
+  ENGINE_REGISTER_TYPE(AccessibilityOptions);
   ENGINE_REGISTER_TYPE(VolumeController);
   ENGINE_REGISTER_TYPE(SoundBackgroundManager);
   ENGINE_REGISTER_TYPE(SettingBtnSound);
@@ -161,6 +164,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(levelUnlockMap4);
   ENGINE_REGISTER_TYPE(UnlockMapInMenu);
   ENGINE_REGISTER_TYPE(NetworkManager);
+  ENGINE_REGISTER_TYPE(SaveProblemNotice);
   ENGINE_REGISTER_TYPE(PlayGamesLogin);
   ENGINE_REGISTER_TYPE(RetryLoadData);
   ENGINE_REGISTER_TYPE(RetrySaveData);
@@ -228,9 +232,11 @@ void registerGameTypes() {
 void installGame(engine::Engine& engine) {
   (void)engine;
   if (engine::SettingsStore* store = engine::SettingsStore::current()) ProgressStamp::watch(*store);
-  // The game's mixer: the music group's volume is the exposed "MusicVol".
+  // The game's mixer: the music group's volume is the exposed "MusicVol", the sound effects'
+  // "SfxVol".
   engine::AudioMixer& mixer = engine::AudioMixers::create("AudioMixer");
   mixer.exposeVolume(AudioManager::Exspose_name, mixer.addGroup("Music"));
+  mixer.exposeVolume(AudioManager::kEffectsParameter, mixer.addGroup("Effects"));
   LevelSceneBuilder::install();
   addLevelReportFields();
   addOnlineReportFields();
