@@ -81,6 +81,7 @@
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
+#include "game/ui/accessibility.hpp"
 #include "game/ui/controls_panel.hpp"
 #include "game/ui/decorations.hpp"
 #include "game/ui/game_language_manager.hpp"
@@ -136,6 +137,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(DropDownLevelType);
   ENGINE_REGISTER_TYPE(Option);
   ENGINE_REGISTER_TYPE(ControlsPanel);
+  ENGINE_REGISTER_TYPE(AccessibilityOptions);
   ENGINE_REGISTER_TYPE(VolumeController);
   ENGINE_REGISTER_TYPE(SoundBackgroundManager);
   ENGINE_REGISTER_TYPE(SettingBtnSound);

@@ -17,6 +17,11 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The frame loop has stopped (QUIT): the page says so instead of showing a frozen game.
+  velbrin_game_ended: function () {
+    if (Module.velbrinGameEnded) Module.velbrinGameEnded();
+  },
+
   // One GET through fetch. The answer goes back to velbrin_fetch_finished between frames.
   velbrin_fetch_start: function (id, urlPtr, connectTimeoutMs, timeoutMs, maxBodyBytes) {
     var url = UTF8ToString(urlPtr);

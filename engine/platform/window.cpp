@@ -6,6 +6,10 @@
 
 #include "engine/core/log.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 #ifdef __EMSCRIPTEN__
@@ -70,6 +74,10 @@ bool Window::open(const WindowSettings& settings) {
     logError(std::string("window cannot be made: ") + SDL_GetError());
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // The page sends its own hidden and shown states as this window's events (page_events_web.cpp).
+  EM_ASM({ if (Module.velbrinWindowOpened) Module.velbrinWindowOpened($0); }, SDL_GetWindowID(window_));
+#endif
   return true;
 }
 

@@ -99,6 +99,12 @@ function controlAt(anchorX, x, y) {
   const width = phone.width / scale;
   return { x: (anchorX * width + x) * scale, y: phone.height - y * scale };
 }
+// The same for a control anchored at the top of the screen (y measured down from it).
+function topControlAt(anchorX, x, y) {
+  const scale = Math.sqrt((phone.width / 1920) * (phone.height / 1080));
+  const width = phone.width / scale;
+  return { x: (anchorX * width + x) * scale, y: y * scale };
+}
 const controls = {
   joystick: controlAt(0, 230, 230),
   jump: controlAt(1, -200, 190),
@@ -228,6 +234,11 @@ test('a second tab waits for the first and plays on its progress, which a reload
   await second.page.reload({ waitUntil: 'load' });
   const again = await waitFor(second.page, 'the level after the reload', (r) => r.scene === 'Map1_Level1', 60);
   assert.equal(again.level_reached, 10);
+  // The normal start signs in and loads the cloud record: the progress of the run started at the
+  // level stays.
+  await second.page.goto(base, { waitUntil: 'load' });
+  const home = await waitFor(second.page, 'the home screen of a normal start', (r) => r.scene === 'Home', 90);
+  assert.equal(home.level_reached, 10);
   assert.deepEqual([...first.errors, ...second.errors], []);
   await second.page.close();
 });
@@ -249,5 +260,58 @@ test('keys a shared link gains are ignored with a warning, and a bad value is sh
   // Its button starts the game without the bad key.
   await Promise.all([page.waitForNavigation(), page.tap('#problem a')]);
   await waitFor(page, 'the game started from the panel', (r) => typeof r.scene === 'string', 60);
+  await page.close();
+});
+
+test('a hidden tab and a phone turned to portrait are silent', async () => {
+  const { page, errors } = await openPhonePage('?level=9');
+  await waitFor(page, 'level 1 playing', (r) => r.scene === 'Map1_Level1' && r.game_time > 3, 60);
+  // A touch starts the sound; the test leaves full screen again, which a minimised window needs.
+  await page.touchscreen.tap(phone.width / 2, 20);
+  await pause(500);
+  await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+  const audio = () => page.evaluate(() => Module.SDL2.audioContext.state);
+  assert.equal(await audio(), 'running');
+
+  const session = await page.createCDPSession();
+  const { windowId } = await session.send('Browser.getWindowForTarget');
+  const away = {
+    hidden: () => session.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'minimized' } }),
+    portrait: () => page.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: false }),
+  };
+  const back = {
+    hidden: () => session.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal' } }),
+    portrait: () => page.setViewport(phone),
+  };
+  for (const how of ['hidden', 'portrait']) {
+    await away[how]();
+    await page.waitForFunction(() => Module.velbrinAway(), { timeout: 5000 });
+    await pause(300);
+    assert.equal(await audio(), 'suspended', `the sound plays on while ${how}`);
+    if (how === 'portrait') {
+      assert.equal(await page.$eval('#turn', (e) => getComputedStyle(e).display), 'flex');
+      await page.screenshot({ path: path.join(shots, 'portrait.png') });
+    }
+    await back[how]();
+    await page.waitForFunction(() => !Module.velbrinAway(), { timeout: 5000 });
+    await pause(300);
+    assert.equal(await audio(), 'running', `the sound stays off after ${how}`);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('QUIT leaves a page that says the game has ended and starts the game again', async () => {
+  const { page, errors } = await openPhonePage('?level=2');
+  await waitFor(page, 'the home screen', (r) => r.scene === 'Home', 60);
+  await pause(1000);
+  const quit = topControlAt(1, -110, 100);
+  await page.touchscreen.tap(quit.x, quit.y);
+  const panel = await page.waitForSelector('#ended', { visible: true, timeout: 10000 });
+  assert.ok((await panel.evaluate((e) => e.innerText)).includes('The game has ended'));
+  await page.screenshot({ path: path.join(shots, 'ended.png') });
+  await Promise.all([page.waitForNavigation(), page.tap('#ended button')]);
+  await waitFor(page, 'the home screen again', (r) => r.scene === 'Home', 60);
+  assert.deepEqual(errors, []);
   await page.close();
 });
