@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
     std::fputs(velbrin_app::usage(), stdout);
     return 0;
   }
+  if (options->version) {
+    std::printf("velbrin %s\n", VELBRIN_VERSION);
+    return 0;
+  }
   velbrin_app::Runtime runtime(*options);
 #ifdef __EMSCRIPTEN__
   g_runtime = &runtime;

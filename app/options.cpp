@@ -40,7 +40,7 @@ constexpr Flag kFlags[] = {
     {"--frames", FlagKind::Value},    {"--seconds", FlagKind::Value},     {"--fps", FlagKind::Value},
     {"--input", FlagKind::Value},     {"--record", FlagKind::Value},      {"--prove", FlagKind::Value},
     {"--seed", FlagKind::Value},      {"--difficulty", FlagKind::Value},  {"--data-dir", FlagKind::Value},
-    {"--content", FlagKind::Value},   {"--screenshot", FlagKind::Value},
+    {"--content", FlagKind::Value},   {"--screenshot", FlagKind::Value},    {"--version", FlagKind::Switch},
 };
 }  // namespace
 
@@ -51,7 +51,8 @@ FlagKind flagKind(std::string_view flag) {
 }
 
 const char* usage() {
-  return "usage: velbrin [options]\n"
+  return "Usage: velbrin [options]\n"
+         "\n"
          "Starts the game in a window at the splash screen (build index 0).\n"
          "\n"
          "  --headless         no window and no audio device; frames run as fast as they can\n"
@@ -72,13 +73,17 @@ const char* usage() {
          "  --prove FILE       (headless) search for input that wins the level and write it to FILE\n"
          "  --seed N           seed of the random numbers (default 1)\n"
          "  --difficulty D     store the difficulty easy, normal or hard before the first scene\n"
-         "  --data-dir DIR     player data folder (default $XDG_DATA_HOME/velbrin)\n"
-         "  --content DIR      content folder (default the repository's content/)\n"
+         "  --data-dir DIR     player data folder (default $XDG_DATA_HOME/velbrin, else\n"
+         "                     ~/.local/share/velbrin)\n"
+         "  --content DIR      content folder (default $VELBRIN_CONTENT, else ../share/velbrin beside\n"
+         "                     the executable, else velbrin/ in $XDG_DATA_DIRS; a build run from its\n"
+         "                     own tree reads the source tree's content/)\n"
          "  --screenshot FILE  write the last frame as PNG (works headless)\n"
          "  --report           print one JSON line about the run at exit\n"
          "  --verbose          informational log lines on stderr too (they always go to velbrin.log\n"
          "                     in the data folder; stderr has warnings and errors only)\n"
-         "  --help, -h         this text\n";
+         "  --help, -h         this text\n"
+         "  --version          the game's version\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -117,6 +122,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--report") o.report = true;
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
     else if (a == "--scene") { if (!value(v)) return std::nullopt; o.scene = v; }
     else if (a == "--input") { if (!value(v)) return std::nullopt; o.inputFile = v; }
     else if (a == "--record") { if (!value(v)) return std::nullopt; o.recordFile = v; }

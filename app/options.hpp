@@ -28,6 +28,7 @@ struct Options {
   bool report = false;
   bool verbose = false;  // informational log lines on stderr as well
   bool help = false;
+  bool version = false;
 };
 
 // What a command-line word is to the game: not one of its flags, a flag alone, or a flag that

@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
+#include "app/content_lookup.hpp"
 #include "app/proof_search.hpp"
 #include "app/sample_behaviours.hpp"
 #include "engine/core/log.hpp"
@@ -21,12 +21,6 @@ namespace velbrin_app {
 using namespace engine;
 
 namespace {
-std::string contentDirectory(const Options& o) {
-  if (o.contentDir) return *o.contentDir;
-  if (const char* env = std::getenv("VELBRIN_CONTENT"); env && *env) return env;
-  return VELBRIN_CONTENT_DIR;
-}
-
 // Moves the proof search may try in all before it gives up on a level.
 constexpr int kProofSearchSteps = 6000;
 
@@ -34,7 +28,7 @@ const std::vector<std::string> kReportFields = {
     "scene", "build_index", "frames", "game_time", "outcome", "hero_alive", "hero_x", "hero_y", "health",
     "gold", "bonus", "ammo", "time_left", "score", "level_reached", "diamonds", "leaderboard_best",
     "cloud_level_reached", "boss", "boss_health",
-    "boss_defeated", "errors"};
+    "boss_defeated", "progress_saved", "errors"};
 }  // namespace
 
 Runtime::Runtime(const Options& options) : options_(options) {}
@@ -47,14 +41,14 @@ Runtime::~Runtime() {
 bool Runtime::setUp() {
   Random::seed(options_.seed);
   if (options_.verbose) Log::setEchoLevel(LogLevel::Info);
-  if (options_.dataDir) Device::setDataDirectory(*options_.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(Device::dataDirectory(), ec);
   if (ec) logError("data directory " + Device::dataDirectory() + " cannot be made: " + ec.message());
   else Log::openFile(Device::dataDirectory() + "/velbrin.log");
 
   Velbrin::SessionSettings settings;
-  settings.contentDir = contentDirectory(options_);
+  settings.contentDir = contentDir_;
+  if (auto pack = buildTreeSpritePack()) settings.spritePacks.push_back(*pack);
   settings.headless = options_.headless;
   // Headless runs (and the tests through them) never reach out to the network.
   settings.network = !options_.headless;
@@ -99,7 +93,27 @@ int64_t Runtime::frameBudget() const {
   return options_.headless ? static_cast<int64_t>(10 * options_.fps) : -1;
 }
 
+bool Runtime::findFolders() {
+  Device::setAppName(kAppName);
+  if (options_.dataDir) Device::setDataDirectory(*options_.dataDir);
+  // Never the working folder: without a known home the player says where the data goes.
+  if (Device::dataDirectory().empty()) {
+    std::fprintf(stderr, "velbrin: no folder for player data: neither XDG_DATA_HOME nor HOME is set to an "
+                         "absolute path; give one with --data-dir DIR\n");
+    return false;
+  }
+  std::string error;
+  std::optional<std::string> content = findContentFolder(options_.contentDir, error);
+  if (!content) {
+    std::fprintf(stderr, "velbrin: %s\n", error.c_str());
+    return false;
+  }
+  contentDir_ = *content;
+  return true;
+}
+
 int Runtime::run() {
+  if (!findFolders()) return 1;
   if (!setUp()) {
     std::fprintf(stderr, "velbrin: start-up failed, see the log above\n");
     return 1;
@@ -162,6 +176,11 @@ std::string Runtime::windowFile() { return Device::dataDirectory() + "/window.js
 bool Runtime::finish() {
   // A file the run was asked for and did not write fails the run, after the report.
   bool ok = !recorder_ || recorder_->save(*options_.recordFile);
+  // A run whose progress never reached the disk did not succeed, however it played.
+  if (!session_->store().saving()) {
+    logError("the progress of this run was not saved: " + session_->store().problem());
+    ok = false;
+  }
   if (PlatformSubsystem* platform = session_->platform()) platform->window().placement().save(windowFile());
   if (options_.screenshot && !session_->render()->screenshotWritten()) {
     logError("screenshot " + *options_.screenshot + " was not written");
@@ -184,6 +203,7 @@ void Runtime::addReportFields() {
     j["build_index"] = scene.buildIndex;
     j["frames"] = frames_;
     j["game_time"] = e.time().time;
+    j["progress_saved"] = session_->store().saving();
     j["errors"] = Log::errorCount();
   });
 }

@@ -19,6 +19,8 @@ class Runtime {
   std::string reportLine() const;
 
  private:
+  // The player data and content folders; false, with one line on stderr, when either is missing.
+  bool findFolders();
   bool setUp();
   bool setUpInput();
   int64_t frameBudget() const;
@@ -30,6 +32,7 @@ class Runtime {
   void addReportFields();
 
   Options options_;
+  std::string contentDir_;
   std::unique_ptr<Velbrin::Session> session_;
   std::unique_ptr<engine::InputRecorder> recorder_;
   std::unique_ptr<engine::InputReplay> replay_;

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/content/content_library.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/store/settings_store.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/audio/sfx_manager.hpp"
 #include "game/audio/sound_controls.hpp"
@@ -65,6 +66,7 @@
 #include "game/progress/online/high_score_table.hpp"
 #include "game/progress/online/leaderboard_buttons.hpp"
 #include "game/progress/online/network_manager.hpp"
+#include "game/progress/save_problem_notice.hpp"
 #include "game/progress/online/online_report.hpp"
 #include "game/progress/online/play_games_login.hpp"
 #include "game/progress/online/reload_game.hpp"
@@ -75,9 +77,12 @@
 #include "game/shop/rewards/ads_manager.hpp"
 #include "game/shop/rewards/ads_reward_button.hpp"
 #include "game/shop/rewards/chest_reward.hpp"
+#include "game/state/progress_stamp.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
+#include "game/ui/accessibility.hpp"
+#include "game/ui/controls_panel.hpp"
 #include "game/ui/decorations.hpp"
 #include "game/ui/game_language_manager.hpp"
 #include "game/ui/in_app_review.hpp"
@@ -118,6 +123,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(WaterScrollingEffect);
   ENGINE_REGISTER_TYPE(DeadZoneController);
   ENGINE_REGISTER_TYPE(Pause);
+  ENGINE_REGISTER_TYPE(PauseOnFocusLoss);
   ENGINE_REGISTER_TYPE(PindahScene);
   ENGINE_REGISTER_TYPE(CameraControl);
   ENGINE_REGISTER_TYPE(PlayerController);
@@ -130,6 +136,8 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(AutoChangeName);
   ENGINE_REGISTER_TYPE(DropDownLevelType);
   ENGINE_REGISTER_TYPE(Option);
+  ENGINE_REGISTER_TYPE(ControlsPanel);
+  ENGINE_REGISTER_TYPE(AccessibilityOptions);
   ENGINE_REGISTER_TYPE(VolumeController);
   ENGINE_REGISTER_TYPE(SoundBackgroundManager);
   ENGINE_REGISTER_TYPE(SettingBtnSound);
@@ -156,6 +164,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(levelUnlockMap4);
   ENGINE_REGISTER_TYPE(UnlockMapInMenu);
   ENGINE_REGISTER_TYPE(NetworkManager);
+  ENGINE_REGISTER_TYPE(SaveProblemNotice);
   ENGINE_REGISTER_TYPE(PlayGamesLogin);
   ENGINE_REGISTER_TYPE(RetryLoadData);
   ENGINE_REGISTER_TYPE(RetrySaveData);
@@ -222,9 +231,12 @@ void registerGameTypes() {
 
 void installGame(engine::Engine& engine) {
   (void)engine;
-  // The game's mixer: the music group's volume is the exposed "MusicVol".
+  if (engine::SettingsStore* store = engine::SettingsStore::current()) ProgressStamp::watch(*store);
+  // The game's mixer: the music group's volume is the exposed "MusicVol", the sound effects'
+  // "SfxVol".
   engine::AudioMixer& mixer = engine::AudioMixers::create("AudioMixer");
   mixer.exposeVolume(AudioManager::Exspose_name, mixer.addGroup("Music"));
+  mixer.exposeVolume(AudioManager::kEffectsParameter, mixer.addGroup("Effects"));
   LevelSceneBuilder::install();
   addLevelReportFields();
   addOnlineReportFields();

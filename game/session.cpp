@@ -75,13 +75,14 @@ bool Session::setUp(const SessionSettings& s) {
       video.window = platform_->window().handle();
     }
     render_ = std::make_unique<RenderSubsystem>();
-    if (!render_->open(video, s.contentDir)) {
+    if (!render_->open(video, s.contentDir, s.spritePacks)) {
       logError("the display could not be opened");
       return false;
     }
     engine_->addSubsystem(render_.get());
   }
   input_ = std::make_unique<Input>();
+  input_->loadDefaultBindings(s.contentDir + "/config/input.json");
   engine_->addSubsystem(input_.get());
   BuildSettings::load(s.contentDir + "/config/build.json");
   if (!BuildSettings::current().version.empty()) Device::setAppVersion(BuildSettings::current().version);

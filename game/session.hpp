@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animation_system.hpp"
 #include "engine/audio/audio.hpp"
@@ -25,6 +26,7 @@ namespace Velbrin {
 
 struct SessionSettings {
   std::string contentDir;
+  std::vector<std::string> spritePacks;  // atlas packs tried after <content>/sprites/atlas.pack
   bool display = true;       // a window or an offscreen surface; false: no drawing at all
   bool headless = true;      // offscreen surface and the null audio backend
   std::optional<std::string> storePath;  // none: an in-memory settings store

@@ -1,5 +1,8 @@
 #include "engine/core/log.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -35,12 +38,21 @@ const char* prefix(LogLevel level) {
   return level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
 }
 
+// Never through a link: one planted at the log's name would send every line anywhere.
+std::FILE* openNoFollow(const std::string& path, bool append) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC), 0644);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, append ? "a" : "w");
+  if (!file) ::close(fd);
+  return file;
+}
+
 // Starts the file afresh, keeping the previous one as path.1.
 bool rotate(LogFile& f) {
   if (f.file) std::fclose(f.file);
   std::error_code ec;
   std::filesystem::rename(f.path, f.path + ".1", ec);
-  f.file = std::fopen(f.path.c_str(), "w");
+  f.file = openNoFollow(f.path, false);
   f.bytes = 0;
   return f.file != nullptr;
 }
@@ -105,7 +117,7 @@ bool Log::openFile(const std::string& path, size_t maxBytes) {
   if (f.bytes >= f.maxBytes) {
     if (!rotate(f)) f.file = nullptr;
   } else {
-    f.file = std::fopen(path.c_str(), "a");
+    f.file = openNoFollow(path, true);
   }
   if (!f.file) {
     logWarning("log file " + path + " cannot be opened");

@@ -16,6 +16,30 @@ Input::~Input() {
 Input& Input::current() { return *currentInstance(); }
 Input* Input::currentOrNull() { return currentInstance(); }
 
+void Input::setDefaultBindings(InputBindings defaults) {
+  defaults_ = std::move(defaults);
+  setBindings(defaults_);
+}
+
+bool Input::loadDefaultBindings(const std::string& path) {
+  std::optional<InputBindings> b = InputBindings::load(path);
+  if (!b) return false;
+  setDefaultBindings(std::move(*b));
+  return true;
+}
+
+void Input::setBindings(InputBindings bindings) {
+  bindings_ = std::move(bindings);
+  bindings_.applyTo(keyboard_, gamepad_);
+}
+
+void Input::windowFocusLost() {
+  keyboard_.releaseAll();
+  gamepad_.releaseAll();
+  touch_.cancelAll();
+  focusLostPending_ = true;
+}
+
 void Input::addSource(InputSource* source) {
   if (source && std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
 }
@@ -47,7 +71,24 @@ void Input::pointer(const PointerEvent& e) {
 void Input::beginFrame() {
   std::swap(before_, now_);
   now_.clear();
+  focusLost_ = std::exchange(focusLostPending_, false);
   InputState live;
+  if (listening_) {
+    Press p{keyboard_.newPress(), gamepad_.newPress()};
+    if (p.key || p.pad) {
+      if (p.key) keyboard_.ignoreUntilReleased(*p.key);
+      if (p.pad) gamepad_.ignoreUntilReleased(*p.pad);
+      captured_ = p;
+      listening_ = false;
+    }
+    // Sampled so the press is used up, then dropped: the menus must not act on it.
+    for (InputSource* s : sources_) s->contribute(live);
+    if (replay_) replay_->next();
+    if (recorder_) recorder_->add(now_, pendingPointers_);
+    pendingPointers_.clear();
+    keysBefore_.clear();
+    return;
+  }
   if (replay_) {
     InputState recorded = replay_->next();
     for (const PointerEvent& e : replay_->pointers()) route(e);

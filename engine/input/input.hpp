@@ -1,10 +1,14 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/gamepad_source.hpp"
+#include "engine/input/input_bindings.hpp"
 #include "engine/input/input_recording.hpp"
 #include "engine/input/input_state.hpp"
 #include "engine/input/keyboard_source.hpp"
@@ -14,10 +18,10 @@
 
 namespace engine {
 
-// The named axes and buttons the game reads ("Horizontal", "Jump", "sword", "kunai"). Input is
-// sampled once at the start of each frame from every source, so a value, and "pressed during this
-// frame", stay the same for the whole frame, fixed steps included. Add it to the engine first
-// among the subsystems; the last one constructed is current while it lives.
+// The named axes and buttons the game reads, which the bindings file names. Input is sampled once
+// at the start of each frame from every source, so a value, and "pressed during this frame", stay
+// the same for the whole frame, fixed steps included. Add it to the engine first among the
+// subsystems; the last one constructed is current while it lives.
 // Where the player's last action came from: the pointer (touch or mouse) or keys (keyboard,
 // gamepad, a replayed or scripted input). The on-screen controls show only for the pointer; the
 // menu focus mark only for keys.
@@ -40,6 +44,31 @@ class Input : public Subsystem, public CurrentInstance<Input> {
   ScriptedInput& script() { return script_; }
   void keyDown(Key key) { keyboard_.keyDown(key); }
   void keyUp(Key key) { keyboard_.keyUp(key); }
+  // The keys and gamepad buttons of each action. The defaults are what the bindings file gives
+  // (kept for a reset); setBindings applies the player's own.
+  void setDefaultBindings(InputBindings defaults);
+  bool loadDefaultBindings(const std::string& path);  // false, logged, for a missing or bad file
+  const InputBindings& defaultBindings() const { return defaults_; }
+  const InputBindings& bindings() const { return bindings_; }
+  void setBindings(InputBindings bindings);
+
+  // The next key or gamepad button pressed is taken for a binding instead of driving anything:
+  // while listening, every frame reads nothing held, and the taken key drives nothing until it is
+  // released.
+  struct Press {
+    std::optional<Key> key;
+    std::optional<GamepadButton> pad;
+  };
+  void listenForPress() { listening_ = true; captured_.reset(); }
+  void stopListening() { listening_ = false; }
+  bool listening() const { return listening_; }
+  std::optional<Press> takePress() { return std::exchange(captured_, std::nullopt); }
+
+  // The window lost focus or was minimised (a browser tab hidden): everything held is let go, and
+  // focusLost() reads true for the next sampled frame.
+  void windowFocusLost();
+  bool focusLost() const { return focusLost_; }
+
   // More sources (a bot, say); the caller keeps them alive until removed.
   void addSource(InputSource* source);
   void removeSource(InputSource* source);
@@ -96,6 +125,10 @@ class Input : public Subsystem, public CurrentInstance<Input> {
   InputState now_, before_;
   InputState keysBefore_;  // the key-driven part of the last frame, to see new key activity
   InputDevice lastDevice_ = InputDevice::Pointer;
+  InputBindings defaults_, bindings_;
+  bool listening_ = false;
+  std::optional<Press> captured_;
+  bool focusLostPending_ = false, focusLost_ = false;
 };
 
 }  // namespace engine

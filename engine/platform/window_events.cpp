@@ -111,11 +111,7 @@ void WindowEvents::pointerMove(int pointer, float x, float y) { sendPointer(Poin
 void WindowEvents::pointerUp(int pointer, float x, float y) { sendPointer(PointerEvent::Phase::Release, pointer, x, y); }
 
 void WindowEvents::releaseAll() {
-  if (Input* in = Input::currentOrNull()) {
-    in->keyboard().releaseAll();
-    in->gamepad().releaseAll();
-    in->touch().cancelAll();
-  }
+  if (Input* in = Input::currentOrNull()) in->windowFocusLost();
   if (UiSystem* ui = UiSystem::current()) ui->events().cancelAll();
   fingers_.clear();
   mouseDown_ = false;
@@ -126,7 +122,10 @@ void WindowEvents::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: Device::quit(); break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
+      // The web page reports itself hidden or turned upright as a focus loss too.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+          e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        releaseAll();
       else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.noteResized();
       break;
     case SDL_KEYDOWN:

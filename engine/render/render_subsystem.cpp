@@ -10,11 +10,14 @@ RenderSubsystem::RenderSubsystem() = default;
 
 RenderSubsystem::~RenderSubsystem() { resignCurrent(); }
 
-bool RenderSubsystem::open(const RendererSettings& settings, const std::string& contentDir) {
+bool RenderSubsystem::open(const RendererSettings& settings, const std::string& contentDir,
+                           const std::vector<std::string>& packs) {
   if (!renderer_.open(settings)) return false;
   drawEveryFrame = settings.window != nullptr;
   renderer_.loadSortingLayers(contentDir + "/config/sorting_layers.json");
-  renderer_.loadSprites(contentDir + "/sprites");
+  std::vector<std::string> tried = {contentDir + "/sprites/atlas.pack"};
+  tried.insert(tried.end(), packs.begin(), packs.end());
+  renderer_.useSprites(contentDir + "/sprites", std::move(tried));
   syncOutputSize();
   return true;
 }

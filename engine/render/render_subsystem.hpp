@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
@@ -24,9 +25,11 @@ class RenderSubsystem : public Subsystem, public CurrentInstance<RenderSubsystem
   static RenderSubsystem* current();
 
   // Opens the output (the settings' window, or an offscreen surface) and reads
-  // <contentDir>/sprites and <contentDir>/config/sorting_layers.json. False when the output
-  // cannot be made; faulty art is logged and the rest drawn.
-  bool open(const RendererSettings& settings, const std::string& contentDir);
+  // <contentDir>/config/sorting_layers.json; <contentDir>/sprites is read when the first frame is
+  // drawn, from its pack sprites/atlas.pack or one of `packs` while one matches the text. False
+  // when the output cannot be made; faulty art is logged and the rest drawn.
+  bool open(const RendererSettings& settings, const std::string& contentDir,
+            const std::vector<std::string>& packs = {});
   Renderer& renderer() { return renderer_; }
 
   // The next frame drawn is also written to `path` as PNG; headless, the next frame is drawn.

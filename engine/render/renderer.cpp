@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <utility>
 #include <thread>
 
 #include "engine/core/log.hpp"
@@ -107,16 +108,32 @@ void Renderer::releasePages() {
   pages_.clear();
 }
 
-int Renderer::loadSprites(const std::string& dir) {
-  int errors = sprites_.loadFolder(dir);
-  uploadSprites();
+int Renderer::loadSprites(const std::string& dir, const std::vector<std::string>& packs) {
+  pendingSprites_.reset();
+  const int errors = sprites_.loadFolder(dir, packs);
+  uploadPages();
   return errors;
 }
 
+void Renderer::useSprites(std::string dir, std::vector<std::string> packs) {
+  pendingSprites_.emplace(std::move(dir), std::move(packs));
+}
+
+void Renderer::loadPendingSprites() {
+  if (!pendingSprites_) return;
+  const auto [dir, packs] = *std::exchange(pendingSprites_, std::nullopt);
+  loadSprites(dir, packs);
+}
+
 void Renderer::uploadSprites() {
+  loadPendingSprites();
+  sprites_.build();
+  uploadPages();
+}
+
+void Renderer::uploadPages() {
   releasePages();
   if (!sdl_) return;
-  sprites_.build();
   for (const AtlasPage& page : sprites_.atlas().pages()) {
     SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(page.pixels.data()), page.width,
                                                            page.height, 32, page.width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -130,6 +147,7 @@ void Renderer::uploadSprites() {
 
 void Renderer::drawFrame(Engine& engine, const View& view, const UiDrawList* ui) {
   if (!sdl_) return;
+  loadPendingSprites();
   // Straight into the window's back buffer: a frame texture copied over it would cost a whole
   // screen of extra fill on a software GL.
   refreshOutputSize();

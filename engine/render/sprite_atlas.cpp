@@ -76,6 +76,11 @@ void SpriteAtlas::build(const std::vector<PixelFrame>& frames) {
   }
 }
 
+void SpriteAtlas::assign(std::vector<AtlasPage> pages, std::unordered_map<std::string, SpriteRegion> regions) {
+  pages_ = std::move(pages);
+  regions_ = std::move(regions);
+}
+
 const SpriteRegion* SpriteAtlas::find(std::string_view name) const {
   auto it = regions_.find(std::string(name));
   return it == regions_.end() ? nullptr : &it->second;

@@ -32,8 +32,11 @@ class SpriteAtlas {
   explicit SpriteAtlas(int pageWidth = 2048, int pageHeight = 1024) : pageWidth_(pageWidth), pageHeight_(pageHeight) {}
 
   void build(const std::vector<PixelFrame>& frames);
+  // Takes an atlas built before (a sprite pack's).
+  void assign(std::vector<AtlasPage> pages, std::unordered_map<std::string, SpriteRegion> regions);
   const SpriteRegion* find(std::string_view name) const;
   const std::vector<AtlasPage>& pages() const { return pages_; }
+  const std::unordered_map<std::string, SpriteRegion>& regions() const { return regions_; }
   size_t size() const { return regions_.size(); }
 
  private:

@@ -35,18 +35,22 @@ struct GameServicesClient {
 };
 
 // An opened saved game. `snapshot` identifies this opening: read or commit it once.
+// `progressStamp` is the writer's own mark of when the progress in it was made, kept beside the
+// data as played time is; none for a game written without one.
 struct SavedGameMetadata {
   std::string name;
   std::string description;
   int64_t playedTimeMs = 0;
   uint64_t version = 0;
   uint64_t snapshot = 0;
+  std::optional<uint64_t> progressStamp;
 };
 
 // Fields left empty keep the saved game's current value.
 struct SavedGameUpdate {
   std::optional<std::string> description;
   std::optional<int64_t> playedTimeMs;
+  std::optional<uint64_t> progressStamp;
 };
 
 struct LeaderboardScore {

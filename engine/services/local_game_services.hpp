@@ -15,6 +15,8 @@ namespace engine {
 //
 // Saved games keep versions: a commit made from the newest version replaces it, a commit made
 // from an older opening adds a conflicting version, and the next open keeps one by the strategy.
+// A saved-game or leaderboard file that is damaged is kept aside ("<file>.corrupt-<n>") and a
+// fresh one begun, so one bad file never blocks every later save or score.
 class LocalGameServices : public GameServices {
  public:
   explicit LocalGameServices(std::string directory);
@@ -71,6 +73,7 @@ class LocalGameServices : public GameServices {
     std::string description;
     int64_t playedTimeMs = 0;
     std::vector<uint8_t> data;
+    std::optional<uint64_t> progressStamp;
   };
   struct SavedGame {
     std::vector<Version> versions;

@@ -9,6 +9,7 @@
 #include "engine/store/settings_store.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/stored_limits.hpp"
 
 namespace Velbrin {
 using engine::settings;
@@ -16,7 +17,10 @@ using engine::settings;
 namespace {
 // Before the first run has stored its default the volume is that default, full: a level started
 // directly, or Home on the first run, is not silent.
-float storedVolume() { return settings().getFloat(PlayerPrefs_TAG::TAG_VOLUME, 1.0f); }
+// A slider value is 0 to 1; another stored one (a negative volume has no level) is brought back once.
+float storedVolume() { return StoredLimits::storedFloat(PlayerPrefs_TAG::TAG_VOLUME, 1.0f, 0.0f, 1.0f); }
+float storedSfxVolume() { return StoredLimits::storedFloat(PlayerPrefs_TAG::TAG_SFX_VOLUME, 1.0f, 0.0f, 1.0f); }
+float decibels(float sliderValue) { return 20.0f * std::log10(sliderValue); }
 }  // namespace
 
 void AudioManager::onCreate() {
@@ -25,11 +29,13 @@ void AudioManager::onCreate() {
   if (instance.get() != this) return;
   Volume = storedVolume();
   SetVolume(Volume);
+  SetSfxVolume(storedSfxVolume());
 }
 
 void AudioManager::onStart() {
   Volume = storedVolume();
   SetVolume(Volume);
+  SetSfxVolume(storedSfxVolume());
 }
 
 void AudioManager::update() {
@@ -38,10 +44,18 @@ void AudioManager::update() {
 
 void AudioManager::SetVolume(float sliderValue) {
   // A volume of 0 is minus infinity decibels: the mixer takes that as silence.
-  if (audioMixer) audioMixer->setFloat(Exspose_name, 20.0f * std::log10(sliderValue));
+  if (audioMixer) audioMixer->setFloat(Exspose_name, decibels(sliderValue));
   else engine::logError("AudioManager: no audio mixer set");
   settings().setFloat(PlayerPrefs_TAG::TAG_VOLUME, sliderValue);
 }
+
+void AudioManager::SetSfxVolume(float sliderValue) {
+  SfxVolume = sliderValue;
+  if (audioMixer) audioMixer->setFloat(kEffectsParameter, decibels(sliderValue));
+  settings().setFloat(PlayerPrefs_TAG::TAG_SFX_VOLUME, sliderValue);
+}
+
+engine::AudioMixerGroup* AudioManager::effectsGroup() { return engine::AudioMixers::findGroup("AudioMixer/Effects"); }
 
 void AudioManager::setDefaultVolume() { settings().setFloat(PlayerPrefs_TAG::TAG_VOLUME, 1.0f); }
 

@@ -15,11 +15,14 @@ using namespace engine;
 
 void VolumeController::onStart() {
   slider = getComponent<Slider>();
-  if (slider && AudioManager::instance) slider->setValue(AudioManager::instance->Volume);
+  if (slider && AudioManager::instance)
+    slider->setValue(soundEffects ? AudioManager::instance->SfxVolume : AudioManager::instance->Volume);
 }
 
 void VolumeController::SetLevel(float sliderValue) {
-  if (AudioManager::instance) AudioManager::instance->SetVolume(sliderValue);
+  if (!AudioManager::instance) return;
+  if (soundEffects) AudioManager::instance->SetSfxVolume(sliderValue);
+  else AudioManager::instance->SetVolume(sliderValue);
 }
 
 void SoundBackgroundManager::onCreate() { claimPersistentInstance(this, instance); }
@@ -65,6 +68,7 @@ void AudioForCanvas::playAudio(int id) {
 }
 
 void VolumeController::describe(engine::TypeBuilder<VolumeController>& type) {
+  ENGINE_FIELDS(type, soundEffects);
   ENGINE_OPS(type, SetLevel);
 }
 

@@ -13,11 +13,13 @@ struct AudioClip;
 
 namespace Velbrin {
 
-// The music volume slider: shows the stored volume and passes changes to the audio manager.
+// A volume slider: shows the stored volume and passes changes to the audio manager; the music's,
+// or with `soundEffects` set the sound effects'.
 class VolumeController : public engine::Behaviour {
  public:
   static void describe(engine::TypeBuilder<VolumeController>& type);
   engine::Ref<engine::Slider> slider;
+  bool soundEffects = false;
   void onStart() override;
   void SetLevel(float sliderValue);
 };

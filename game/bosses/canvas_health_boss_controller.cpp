@@ -4,6 +4,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ui/accessibility.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -14,9 +15,10 @@ void CanvasHealthBossController::onCreate() {
 }
 
 Color CanvasHealthBossController::fillColour(float v, float m) {
-  if (v >= 0.5f * m) return {0, 1, 0, 1};
-  if (v > 0.25f * m) return {1, 235 / 255.0f, 4 / 255.0f, 1};
-  return {1, 0, 0, 1};
+  using Accessibility::HealthBand;
+  if (v >= 0.5f * m) return Accessibility::healthColour(HealthBand::Full);
+  if (v > 0.25f * m) return Accessibility::healthColour(HealthBand::Half);
+  return Accessibility::healthColour(HealthBand::Low);
 }
 
 void CanvasHealthBossController::update() {

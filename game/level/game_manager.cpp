@@ -25,6 +25,7 @@
 #include "game/state/persistent_instance.hpp"
 #include "game/state/stats_manager.hpp"
 #include "game/level/level_for_hero.hpp"
+#include "game/ui/accessibility.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -176,9 +177,10 @@ void GameManager::RefreshCurrentHealth(int healthPoint) {
 }
 
 Color GameManager::healthColour(float v, float m) {
-  if (v >= 0.5f * m) return {0, 1, 0, 1};
-  if (v > 0.25f * m) return {1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
-  return {1, 0, 0, 1};
+  using Accessibility::HealthBand;
+  if (v >= 0.5f * m) return Accessibility::healthColour(HealthBand::Full);
+  if (v > 0.25f * m) return Accessibility::healthColour(HealthBand::Half);
+  return Accessibility::healthColour(HealthBand::Low);
 }
 
 void GameManager::SetWarnaDarah() {

@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/button.hpp"
 #include "game/level/button_efek_api.hpp"
 #include "game/level/game_manager.hpp"
 
@@ -53,6 +55,16 @@ void Pause::Lanjut() {
 void Pause::restart() {
   scenes().loadScene(scenes().activeScene().name);
   gameTime().timeScale = 1;
+}
+
+void PauseOnFocusLoss::update() {
+  const Input* in = Input::currentOrNull();
+  if (in && in->focusLost() && pauseButton && pauseButton->isInteractable()) pauseButton->press();
+}
+
+void PauseOnFocusLoss::describe(engine::TypeBuilder<PauseOnFocusLoss>& type) {
+  type.order(Pause::kExecutionOrder);  // after the level manager, as the pause itself
+  ENGINE_FIELDS(type, pauseButton);
 }
 
 void Pause::describe(engine::TypeBuilder<Pause>& type) {

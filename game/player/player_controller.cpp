@@ -44,7 +44,9 @@ void PlayerController::onCreate() {
   run->clip = run_sound;
   run->playOnAwake = false;
   run->loop = true;
-  run->volume = (AudioManager::instance ? AudioManager::instance->Volume : 1.0f) * 0.5f;
+  // A sound effect: half volume, through the effects group of the effects slider.
+  run->volume = 0.5f;
+  run->output = AudioManager::effectsGroup();
   SuaraRun = run;
   // The hero drops into the level from above its start.
   object().setLocalPosition({-10.204f, 20});

@@ -94,6 +94,9 @@ void ItemShop::buy(ItemKind kind, int index) {
     show(item.currency == Currency::gold ? CanvasFaiLGold : CanvasFailDM);
     playAudio(1);
   } else {
+    // The item, its equipping and its price reach the store together: a kill in between can
+    // leave neither a free item nor a paid-for one missing.
+    engine::SettingsStore::Transaction purchase(settings());
     equipOnly(kind, index);
     unlock(kind, index);
     shop->owned(kind)[index] = true;
@@ -101,6 +104,7 @@ void ItemShop::buy(ItemKind kind, int index) {
     show(CanvasDone);
     playAudio(0);
     balance -= item.price;
+    score->Save();
     engine::log(std::string(item.name) + " " + std::to_string(index));
   }
   requestCloudSave();
@@ -113,10 +117,13 @@ void ItemShop::use(ItemKind kind, int index) {
     return;
   }
   const CatalogueItem& item = catalogue(kind)[index];
-  equipOnly(kind, index);
-  if (index == 0) {
-    shop->owned(kind)[index] = true;
-    settings().setInt(ShopManager::ownedKey(kind, index), 1);
+  {
+    engine::SettingsStore::Transaction change(settings());  // never nothing equipped, never two
+    equipOnly(kind, index);
+    if (index == 0) {
+      shop->owned(kind)[index] = true;
+      settings().setInt(ShopManager::ownedKey(kind, index), 1);
+    }
   }
   engine::log(std::string(item.name) + " " + std::to_string(index));
   // The third sword has never asked for a save of its own; the next save carries it.

@@ -1,5 +1,6 @@
 #include "engine/core/log.hpp"
 #include "engine/core/number_text.hpp"
+#include "engine/store/settings_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -80,8 +81,12 @@ void ItemShop::buyLevel(Stat stat) {
       show(CanvasFailDM);
       playAudio(1);
     } else {
+      // The level and its price reach the store together.
+      engine::SettingsStore::Transaction purchase(engine::settings());
       r.step();
       score->CurrentDiamond -= r.price;
+      Stats_Manager::instance()->SaveStat();
+      score->Save();
       playAudio(0);
       setText(r.priceText, std::to_string(r.price));
       show(CanvasDoneUpgrades);

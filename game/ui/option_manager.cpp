@@ -3,6 +3,8 @@
 #include "engine/store/settings_store.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/ui/accessibility.hpp"
+#include "game/ui/control_bindings.hpp"
 
 namespace Velbrin {
 using engine::settings;
@@ -18,7 +20,10 @@ const std::array<const char*, 6> OptionManager::kAlphaKeys = {
 void OptionManager::onCreate() {
   claimPersistentInstance(this, instance);
   // The scene's option users apply the stored steps on their creation, before this one starts.
-  if (instance.get() == this) UpdateValueSetting();
+  if (instance.get() != this) return;
+  UpdateValueSetting();
+  ControlBindings::applyStored();
+  Accessibility::apply();
 }
 
 void OptionManager::onStart() { UpdateValueSetting(); }

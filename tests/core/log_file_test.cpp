@@ -80,6 +80,15 @@ TEST_F(LogFileTest, ReopeningAddsToTheFileAndAFullFileIsMovedAsideFirst) {
   EXPECT_NE(readAll(path()).find("third run"), std::string::npos);
 }
 
+TEST_F(LogFileTest, ALinkInTheLogsPlaceIsNeverWrittenThrough) {
+  const fs::path victim = dir_ / "victim";
+  { std::ofstream(victim) << "precious"; }
+  fs::create_symlink(victim, path());
+  EXPECT_FALSE(Log::openFile(path().string()));
+  logError("a line");
+  EXPECT_EQ(readAll(victim), "precious");
+}
+
 TEST_F(LogFileTest, AFileThatCannotBeOpenedIsReportedAndTheLogGoesOn) {
   EXPECT_FALSE(Log::openFile((dir_ / "no-such-folder" / "velbrin.log").string()));
   log("still logged");

@@ -82,6 +82,25 @@ TEST_F(AsPlayedTest, PauseStopsTheBladesAndResumeLetsThemSpin) {
   EXPECT_NE(blades[0]->object().rotation(), paused);
 }
 
+// The window losing focus (or minimised, or the web page hidden) reaches the input as one event.
+TEST_F(AsPlayedTest, LosingFocusPausesTheLevelUntilThePlayerResumes) {
+  start(9);
+  idle(300);
+  ASSERT_TRUE(GameManager::i);
+  session->input().windowFocusLost();
+  idle(2);
+  ASSERT_TRUE(shown("Level/CanvasPause/Panel")) << "the pause panel is up";
+  const float left = GameManager::i->TimeLimit;
+  idle(180);  // focus back, three seconds on
+  EXPECT_TRUE(shown("Level/CanvasPause/Panel")) << "it waits for the player";
+  EXPECT_FLOAT_EQ(GameManager::i->TimeLimit, left) << "the level's time stands";
+  session->input().windowFocusLost();  // lost again while paused: nothing changes
+  idle(2);
+  play("velbrin-input 1\n" + tap("Level/CanvasPause/Panel/ButtonResume", 2) + "end 60\n");
+  EXPECT_FALSE(shown("Level/CanvasPause/Panel"));
+  EXPECT_LT(GameManager::i->TimeLimit, left - 0.5f) << "the clock runs again";
+}
+
 TEST_F(AsPlayedTest, RetryFromThePausePanelRestartsTheLevelWithClockAndSoundRunning) {
   start(9);
   play(std::string(kToTheAmmunition) + "end 300\n");

@@ -99,6 +99,6 @@ TEST(CommandLine, AFileTheRunWasAskedForAndCouldNotWriteFailsTheRun) {
 TEST(CommandLine, ABadFlagIsNamedOnStderrWithTheUsage) {
   const std::string err = output("--levle 9", 2);
   EXPECT_NE(err.find("unknown argument --levle"), std::string::npos) << err;
-  EXPECT_NE(err.find("usage: velbrin"), std::string::npos);
+  EXPECT_NE(err.find("Usage: velbrin"), std::string::npos);
 }
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(OnlineTest, RefusedSignInAnswersFalseAndLoadsNothing) {
   EXPECT_FALSE(GPG_CloudSaveData::mClient);
 }
 
-TEST_F(OnlineTest, SubmittedScoreIsFollowedByTheCloudSaveOnlyWhenAskedAndAccepted) {
+TEST_F(OnlineTest, SubmittedScoreIsFollowedByTheCloudSaveWhenAsked) {
   struct Case {
     bool thenSave;
     bool accepted;
@@ -182,7 +182,9 @@ TEST_F(OnlineTest, SubmittedScoreIsFollowedByTheCloudSaveOnlyWhenAskedAndAccepte
   services.signInNow();
   web.online = true;
   for (const Case& c : {Case{true, true, "Game Last Saved At : 12/23/2026 9:05:07 AM written", 1},
-                        Case{false, true, "then save : false", 0}, Case{true, false, "Submit Score was error", 0}}) {
+                        Case{false, true, "then save : false", 0},
+                        // A refused score once kept every later save from the cloud.
+                        Case{true, false, "Submit Score was error", 1}}) {
     Log::clear();
     services.commits.clear();
     services.descriptions.clear();

@@ -7,6 +7,7 @@
 #include "game/progress/online/cloud_record.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/progress_stamp.hpp"
 #include "game/state/stats_manager.hpp"
 #include "tests/game/game_fixture.hpp"
 
@@ -55,7 +56,9 @@ TEST_F(CloudRecordTest, ApplyingGoesFieldByFieldAndStopsAtTheFirstBadOne) {
   EXPECT_FLOAT_EQ(Stats_Manager::instance()->tambahan_speed, 1.6f);
   EXPECT_EQ(store->getInt(P::TAG_SWORD_0), 1) << "field 19 applied";
   EXPECT_EQ(store->getInt(P::TAG_SWORD_1), 0) << "field 20 and after not applied";
-  EXPECT_EQ(store->getInt(P::TAG_SCORE, -1), -1) << "in-memory values reach the store only through their owners";
+  EXPECT_EQ(store->getInt(P::TAG_SCORE, -1), 900) << "the store holds the state the record was taken for";
+  EXPECT_EQ(store->getInt(P::TAG_CURRENT_GOLD, -1), 75);
+  EXPECT_EQ(ProgressStamp::local(), 0u) << "a cloud record is not progress made on this device";
   EXPECT_FALSE(engine::Log::contains("load save string ..........."));
 
   fields[19] = "1";

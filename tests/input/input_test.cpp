@@ -11,9 +11,19 @@
 namespace engine::testing {
 namespace {
 
+// The keys and buttons the game ships with.
+InputBindings shipped() {
+  auto b = InputBindings::load(std::string(VELBRIN_CONTENT_DIR) + "/config/input.json");
+  EXPECT_TRUE(b.has_value());
+  return b.value_or(InputBindings{});
+}
+
 class InputTest : public EngineTest {
  protected:
-  InputTest() { eng().addSubsystem(&input); }
+  InputTest() {
+    input.setDefaultBindings(shipped());
+    eng().addSubsystem(&input);
+  }
   ~InputTest() override { eng().removeSubsystem(&input); }
 
   struct Edges {
@@ -243,13 +253,17 @@ TEST(MenuControls, KeysAndPadButtonsReachTheMenuControls) {
   for (const Case& c : cases) {
     for (Key k : c.keys) {
       KeyboardSource keyboard;
+      GamepadSource unused;
+      shipped().applyTo(keyboard, unused);
       keyboard.keyDown(k);
       InputState frame;
       keyboard.contribute(frame);
       EXPECT_TRUE(frame.isHeld(c.control)) << c.control;
     }
     for (GamepadButton b : c.pad) {
+      KeyboardSource unused;
       GamepadSource pad;
+      shipped().applyTo(unused, pad);
       pad.buttonDown(b);
       InputState frame;
       pad.contribute(frame);
@@ -268,7 +282,9 @@ TEST(MenuControls, TheStickWalksTheMenusOnlyPastHalfWay) {
                         {GamepadAxis::LeftY, -0.8f, "NavUp"},   {GamepadAxis::LeftY, 0.8f, "NavDown"},
                         {GamepadAxis::LeftX, 0.4f, nullptr},    {GamepadAxis::LeftY, -0.3f, nullptr}};
   for (const Case& c : cases) {
+    KeyboardSource unused;
     GamepadSource pad;
+    shipped().applyTo(unused, pad);
     pad.axisMotion(c.axis, c.value);
     InputState frame;
     pad.contribute(frame);

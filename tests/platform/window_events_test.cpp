@@ -19,6 +19,7 @@ class WindowEventsTest : public testing::EngineTest {
     s.height = 180;
     ASSERT_TRUE(window.open(s));
     events = std::make_unique<WindowEvents>(window);
+    input.loadDefaultBindings(std::string(VELBRIN_CONTENT_DIR) + "/config/input.json");
     input.touch().setButton("sword", {200, 100, 50, 50});
   }
   void key(Uint32 type, SDL_Scancode code) {
@@ -68,6 +69,13 @@ TEST_F(WindowEventsTest, KeysReachTheNamedControlsAndFocusLossReleasesThem) {
   events->handle(focus);
   sample();
   EXPECT_FLOAT_EQ(input.axis("Horizontal"), 0);
+  EXPECT_TRUE(input.focusLost()) << "for the level to pause";
+  sample();
+  EXPECT_FALSE(input.focusLost()) << "one frame's news";
+  focus.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  events->handle(focus);
+  sample();
+  EXPECT_TRUE(input.focusLost()) << "minimised counts as lost";
 }
 
 TEST_F(WindowEventsTest, MouseAndTouchPressOnScreenButtonsOnce) {

@@ -237,7 +237,9 @@ TEST_F(LocalGameServicesTest, AFailedSaveWriteAnswersAnErrorAndKeepsThePreviousS
   drop(gs);
 }
 
-TEST_F(LocalGameServicesTest, WrongTypedFieldsInItsFilesAnswerAnErrorStatus) {
+// A damaged file once blocked every later save or score: it is kept aside, byte for byte, and a
+// fresh one serves.
+TEST_F(LocalGameServicesTest, DamagedFilesAreKeptAsideAndFreshOnesServe) {
   const std::string cases[] = {
       R"({"nextVersion": "3", "versions": []})",
       R"({"nextVersion": 1e300, "versions": []})",
@@ -246,36 +248,45 @@ TEST_F(LocalGameServicesTest, WrongTypedFieldsInItsFilesAnswerAnErrorStatus) {
       R"({"nextVersion": 2, "versions": [{"version": "1", "data": ""}]})",
       R"({"nextVersion": 2, "versions": [{"version": 1, "data": "", "description": 7}]})",
       R"({"nextVersion": 2, "versions": [{"version": 1, "data": "", "playedTimeMs": 1.5}]})",
+      R"({"nextVersion": 2, "versions": [{"version": 1, "data": "", "progressStamp": -4}]})",
       R"({"nextVersion": 2, "versions": {}})",
+      "{\"nextVersion\": 2, \"vers",
+  };
+  const auto contents = [](const fs::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
   };
   auto gs = signedIn();
   fs::create_directories(dir / "saves");
+  const fs::path save = dir / "saves" / "QK_saveData.json";
   for (const std::string& text : cases) {
     SCOPED_TRACE(text);
     Log::clear();
-    { std::ofstream(dir / "saves" / "QK_saveData.json") << text; }
-    SavedGameStatus status = SavedGameStatus::Success;
-    open(*gs, "QK_saveData", ConflictStrategy::UseLongestPlaytime, &status);
-    EXPECT_EQ(status, SavedGameStatus::InternalError);
-    EXPECT_GE(Log::errorCount(), 1);
-    std::ifstream in(dir / "saves" / "QK_saveData.json");
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), text) << "the file is left as it was";
+    fs::remove(save.string() + ".corrupt-1");
+    { std::ofstream(save) << text; }
+    SavedGameStatus status = SavedGameStatus::InternalError;
+    SavedGameMetadata m = open(*gs, "QK_saveData", ConflictStrategy::UseLongestPlaytime, &status);
+    EXPECT_EQ(status, SavedGameStatus::Success);
+    EXPECT_EQ(Log::errorCount(), 1);
+    EXPECT_EQ(contents(save.string() + ".corrupt-1"), text) << "the damaged file is kept as it was";
+    commit(*gs, m, "0|10|", 0);
+    EXPECT_EQ(read(*gs, open(*gs, "QK_saveData")), "0|10|");
   }
   const std::string boards[] = {R"({"scores": [{"userId": "a", "userName": 5, "value": 1}]})",
                                 R"({"scores": [{"userId": 3, "value": 1}]})",
-                                R"({"scores": [{"userId": "a", "value": 1e300}]})", R"({"scores": 4})"};
+                                R"({"scores": [{"userId": "a", "value": 1e300}]})", R"({"scores": 4})", "[]"};
   fs::create_directories(dir / "leaderboards");
+  const fs::path board = dir / "leaderboards" / "board.json";
+  int kept = 0;
   for (const std::string& text : boards) {
     SCOPED_TRACE(text);
-    { std::ofstream(dir / "leaderboards" / "board.json") << text; }
-    bool answered = false, valid = true;
-    gs->loadScores("board", {}, [&](const LeaderboardScoreData& d) {
-      answered = true;
-      valid = d.valid;
-    });
+    { std::ofstream(board) << text; }
+    bool reported = false;
+    gs->reportScore(40, "board", [&](bool ok) { reported = ok; });
     frames(1);
-    EXPECT_TRUE(answered);
-    EXPECT_FALSE(valid);
+    EXPECT_TRUE(reported) << "a damaged board must not refuse every score";
+    EXPECT_EQ(contents(board.string() + ".corrupt-" + std::to_string(++kept)), text);
+    EXPECT_EQ(gs->localPlayerScore("board"), 40);
   }
   drop(gs);
 }

@@ -15,6 +15,7 @@
 #include "game/progress/online/network_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/progress_stamp.hpp"
 #include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
 #include "game/ui/game_language_manager.hpp"
@@ -34,7 +35,10 @@ void GPG_CloudSaveData::StartUpCheck() {
     engine::log("NOT FIRST TIME LOGIN");
     return;
   }
-  // Each owner writes its own defaults; a missing owner is a scene fault worth a line.
+  // Each owner writes its own defaults; a missing owner is a scene fault worth a line. Defaults are
+  // no progress: a cloud save met later is not taken for older than them.
+  ProgressStamp::NotProgress defaults;
+  engine::SettingsStore::Transaction group(settings());
   auto missing = [](const char* owner) { engine::logError(std::string("first run: no ") + owner + " instance"); };
   if (auto* s = ShopManager::Instance()) s->SetDefaultValueInShop(); else missing("ShopManager");
   if (auto* o = OptionManager::Instance()) o->SetDefaultOption(); else missing("OptionManager");
@@ -170,27 +174,56 @@ void GPG_CloudSaveData::readRecord(const engine::SavedGameMetadata& game) {
   engine::log("Load game succes at " + localDateTimeText());
   GameServices* gs = GameServices::current();
   if (!gs) return;
-  gs->readBinaryData(game, [](SavedGameStatus status, const std::vector<uint8_t>& bytes) {
+  gs->readBinaryData(game, [stamp = game.progressStamp](SavedGameStatus status, const std::vector<uint8_t>& bytes) {
     if (status != SavedGameStatus::Success) {
       engine::log(std::string("Error reading game: ") + engine::statusName(status));
       return;
     }
+    // The newer of the two wins: progress made here since (offline, or cut short before its
+    // upload) goes up instead of being rolled back.
+    switch (ProgressStamp::compare(stamp)) {
+      case ProgressStamp::Newer::Device:
+        engine::log("the cloud save is older than the progress on this device; saving this device's progress");
+        if (instance) instance->SaveData();
+        return;
+      case ProgressStamp::Newer::Neither:
+        engine::log("the cloud save holds the progress on this device already");
+        return;
+      case ProgressStamp::Newer::Cloud:
+        break;
+    }
     // ASCII: a byte outside it reads as '?'.
     std::string text;
     for (uint8_t b : bytes) text += b < 128 ? static_cast<char>(b) : '?';
-    if (CloudRecord::apply(text)) engine::log("savedData has been readed : " + text);
+    if (!CloudRecord::apply(text)) return;
+    ProgressStamp::adopt(stamp);
+    engine::log("savedData has been readed : " + text);
   });
 }
 
 void GPG_CloudSaveData::writeRecord(const engine::SavedGameMetadata& game) {
   engine::log("saving game succes at " + localDateTimeText());
   GameServices* gs = GameServices::current();
+  if (!gs) return;
+  // A store that keeps nothing may hold first-run values instead of the player's: it never
+  // replaces the cloud's copy.
+  if (!settings().saving()) {
+    engine::logError("cloud save skipped: progress cannot be saved on this device (" + settings().problem() + ")");
+    return;
+  }
+  // Progress saved from another device since this one last loaded is taken, not written over.
+  if (game.progressStamp && ProgressStamp::compare(game.progressStamp) == ProgressStamp::Newer::Cloud) {
+    engine::log("the cloud save is newer than the progress on this device; loading it instead");
+    readRecord(game);
+    return;
+  }
   std::optional<std::string> record = CloudRecord::build();
-  if (!gs || !record) return;
+  if (!record) return;
   settings().setString(kSaveDataKey, *record);
   std::vector<uint8_t> bytes(record->begin(), record->end());
   engine::SavedGameUpdate update;
   update.description = "Last Saved At : " + localDateTimeText();
+  update.progressStamp = ProgressStamp::local();
   gs->commitUpdate(game, update, std::move(bytes), [](SavedGameStatus status, const engine::SavedGameMetadata& saved) {
     if (status == SavedGameStatus::Success)
       engine::log("Game " + saved.description + " written");
@@ -216,6 +249,8 @@ void GPG_CloudSaveData::SubmitNewScore(int score, bool thenSave, std::function<v
     gs->reportScore(score, engine::BuildSettings::current().leaderboardId, [thenSave](bool ok) {
       if (!ok) {
         engine::log("Submit Score was error");
+        // The board's trouble is no reason to keep the progress from the cloud.
+        if (thenSave && instance) instance->SaveData();
         return;
       }
       if (!thenSave) {
