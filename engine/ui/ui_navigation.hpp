@@ -29,6 +29,10 @@ class UiNavigation : public Subsystem {
 
   void beginFrame() override;
   UiSelectable* focused() const { return focused_.get(); }
+  // Puts the focus on a control (null: none), as the walk would.
+  void focus(UiSelectable* control) { focused_ = Ref<UiSelectable>(control); }
+  // The controls the walk can reach now, in drawing order (for a screen's own checks and tests).
+  std::vector<UiSelectable*> walkable();
   // The frame around the focused control, while the keys drive (Input::lastDevice).
   void drawMark(int outputHeight, UiDrawList& out) const;
 
