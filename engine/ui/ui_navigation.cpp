@@ -138,10 +138,22 @@ bool UiNavigation::adjust(UiSelectable& control, const Input& in, bool submit) {
   return true;
 }
 
+bool UiNavigation::closeOpenList() {
+  bool closed = false;
+  for (const UiNode& n : ui_.nodes())
+    if (auto* d = n.object->getComponent<Dropdown>(); d && d->isExpanded()) {
+      d->hide();
+      closed = true;
+    }
+  return closed;
+}
+
 void UiNavigation::beginFrame() {
   Input* in = Input::currentOrNull();
   if (!in || !anyButtonWentDown(*in)) return;
   ui_.layout(ui_.outputWidth(), ui_.outputHeight());
+  // "Cancel" (Escape) closes an open list first, and does nothing else that frame.
+  if (in->buttonDown("Cancel") && closeOpenList()) return;
   const std::vector<Candidate> all = reachable();
 
   // Shortcuts first: the topmost reachable button of each shortcut that went down.
