@@ -67,12 +67,14 @@
 #include "game/progress/online/high_score_table.hpp"
 #include "game/progress/online/leaderboard_buttons.hpp"
 #include "game/progress/online/network_manager.hpp"
+#include "game/progress/save_problem_notice.hpp"
 #include "game/progress/online/online_report.hpp"
 #include "game/progress/online/play_games_login.hpp"
 #include "game/progress/online/reload_game.hpp"
 #include "game/progress/online/retry_panels.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/shop/item_shop.hpp"
+#include "game/shop/purchase_confirmation.hpp"
 #include "game/shop/panel_buy_upgrade_controller.hpp"
 #include "game/shop/rewards/ads_manager.hpp"
 #include "game/shop/rewards/ads_reward_button.hpp"
@@ -81,6 +83,7 @@
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
+#include "game/ui/accessibility.hpp"
 #include "game/ui/controls_panel.hpp"
 #include "game/ui/decorations.hpp"
 #include "game/ui/game_language_manager.hpp"
@@ -136,6 +139,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(DropDownLevelType);
   ENGINE_REGISTER_TYPE(Option);
   ENGINE_REGISTER_TYPE(ControlsPanel);
+  ENGINE_REGISTER_TYPE(AccessibilityOptions);
   ENGINE_REGISTER_TYPE(VolumeController);
   ENGINE_REGISTER_TYPE(SoundBackgroundManager);
   ENGINE_REGISTER_TYPE(SettingBtnSound);
@@ -162,6 +166,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(levelUnlockMap4);
   ENGINE_REGISTER_TYPE(UnlockMapInMenu);
   ENGINE_REGISTER_TYPE(NetworkManager);
+  ENGINE_REGISTER_TYPE(SaveProblemNotice);
   ENGINE_REGISTER_TYPE(PlayGamesLogin);
   ENGINE_REGISTER_TYPE(RetryLoadData);
   ENGINE_REGISTER_TYPE(RetrySaveData);
@@ -182,6 +187,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(Chain);
   ENGINE_REGISTER_TYPE(ChestReward);
   ENGINE_REGISTER_TYPE(ItemShop);
+  ENGINE_REGISTER_TYPE(PurchaseConfirmation);
   ENGINE_REGISTER_TYPE(PanelBuyUpgradeController);
   ENGINE_REGISTER_TYPE(AdsManager);
   ENGINE_REGISTER_TYPE(ButtonRewardAds);

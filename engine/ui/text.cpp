@@ -1,12 +1,15 @@
 #include "engine/ui/text.hpp"
 
 #include "engine/core/type_registry.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace engine {
 
 void Text::draw(const UiPlacement& at, UiDrawList& out) {
   if (text.empty()) return;
-  UiDrawCommand c = uiTextCommand(at, at.min, at.max, text, fontSize, color, align, valign);
+  const UiSystem* ui = engine().get<UiSystem>();
+  const float size = fontSize * (ui ? ui->textScale() : 1.0f);
+  UiDrawCommand c = uiTextCommand(at, at.min, at.max, text, size, color, align, valign);
   c.bold = bold;
   c.bestFit = bestFit;
   c.minFontSize = minFontSize * at.pixelsPerUnit();

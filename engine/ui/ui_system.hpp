@@ -45,6 +45,10 @@ class UiSystem : public Subsystem {
   // World units → output pixels of the camera, for world-space canvases; without it they are
   // not drawn.
   void setWorldView(std::optional<Affine2> worldToScreen) { worldView_ = worldToScreen; }
+  // Every plain text is drawn this much larger (the player's text size); a best-fit text still
+  // shrinks to its rect.
+  void setTextScale(float scale) { textScale_ = scale > 0 ? scale : 1; }
+  float textScale() const { return textScale_; }
 
   // Lays out every shown canvas for an output of w × h pixels, back to front, and gives the
   // on-screen controls their rects. Valid until the next layout or change to the objects.
@@ -68,6 +72,7 @@ class UiSystem : public Subsystem {
   Engine& engine_;
   int outputW_ = 1920, outputH_ = 1080;
   std::optional<Affine2> worldView_;
+  float textScale_ = 1;
   std::vector<UiNode> nodes_;
   std::unordered_map<const Object*, size_t> nodeIndex_;
   std::vector<const ScreenFog*> fogs_;

@@ -25,6 +25,7 @@
 #include "game/state/persistent_instance.hpp"
 #include "game/state/stats_manager.hpp"
 #include "game/level/level_for_hero.hpp"
+#include "game/ui/accessibility.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -175,16 +176,17 @@ void GameManager::RefreshCurrentHealth(int healthPoint) {
   if (i->health_txt) i->health_txt->text = std::to_string(healthPoint);
 }
 
-Color GameManager::healthColour(float v, float m) {
-  if (v >= 0.5f * m) return {0, 1, 0, 1};
-  if (v > 0.25f * m) return {1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
-  return {1, 0, 0, 1};
+Color GameManager::healthColour(const engine::Engine& e, float v, float m) {
+  using Accessibility::HealthBand;
+  if (v >= 0.5f * m) return Accessibility::healthColour(e, HealthBand::Full);
+  if (v > 0.25f * m) return Accessibility::healthColour(e, HealthBand::Half);
+  return Accessibility::healthColour(e, HealthBand::Low);
 }
 
 void GameManager::SetWarnaDarah() {
   if (!i || !i->healthBar || !i->Fill_darah) return;
   if (Image* fill = i->Fill_darah->getComponent<Image>())
-    fill->color = healthColour(i->healthBar->value(), i->healthBar->maxValue);
+    fill->color = healthColour(i->engine(), i->healthBar->value(), i->healthBar->maxValue);
 }
 
 void GameManager::gameOver() {

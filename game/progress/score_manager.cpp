@@ -61,10 +61,10 @@ void ScoreManager::LoadScore() {
 }
 
 void ScoreManager::onStart() {
-  CurrentGold = StoredLimits::count(P::TAG_CURRENT_GOLD, settings(engine()).getInt(P::TAG_CURRENT_GOLD, CurrentGold));
-  CurrentDiamond =
-      StoredLimits::count(P::TAG_CURRENT_DIAMOND, settings(engine()).getInt(P::TAG_CURRENT_DIAMOND, CurrentDiamond));
-  Score = StoredLimits::count(P::TAG_SCORE, settings(engine()).getInt(P::TAG_SCORE, Score));
+  using L = StoredLimits;
+  CurrentGold = L::storedInt(settings(engine()), P::TAG_CURRENT_GOLD, CurrentGold, 0, L::kCountMax);
+  CurrentDiamond = L::storedInt(settings(engine()), P::TAG_CURRENT_DIAMOND, CurrentDiamond, 0, L::kCountMax);
+  Score = L::storedInt(settings(engine()), P::TAG_SCORE, Score, 0, L::kCountMax);
 }
 
 void ScoreManager::update() {

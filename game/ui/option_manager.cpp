@@ -3,6 +3,7 @@
 #include "engine/store/settings_store.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/ui/accessibility.hpp"
 #include "game/ui/control_bindings.hpp"
 
 namespace Velbrin {
@@ -22,6 +23,7 @@ void OptionManager::onCreate() {
   if (instance.get() != this) return;
   UpdateValueSetting();
   ControlBindings::applyStored(engine());
+  Accessibility::apply(engine());
 }
 
 void OptionManager::onStart() { UpdateValueSetting(); }

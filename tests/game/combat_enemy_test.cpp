@@ -209,7 +209,7 @@ TEST_F(Monster, TheBarColourKeepsItsColourAtExactlyHalfAndAQuarter) {
   const Case cases[] = {{80, true, green}, {50, false, {}}, {40, true, yellow}, {25, false, {}}, {10, true, red}};
   for (const Case& c : cases) {
     engine::Color out{0.5f, 0.5f, 0.5f, 1};
-    EXPECT_EQ(EnemyAI::barColour(c.v, 100, out), c.changes) << c.v;
+    EXPECT_EQ(EnemyAI::barColour(eng(), c.v, 100, out), c.changes) << c.v;
     if (c.changes) {
       EXPECT_EQ(out, c.colour) << c.v;
     }
