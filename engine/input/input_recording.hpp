@@ -12,7 +12,7 @@ namespace engine {
 // Recorded input is a text file of the named controls per frame, written only where they change,
 // under a first line of the application's format name and the version of this syntax:
 //
-//   velbrin-input 1
+//   mygame-input 1
 //   120 Horizontal=1            frame 120: the axis at 1, no button held
 //   130 Horizontal=1 Jump       frame 130: the axis still at 1 and "Jump" held
 //   131 Horizontal=1

@@ -289,7 +289,9 @@ TEST(MenuControls, TheStickWalksTheMenusOnlyPastHalfWay) {
     int walks = 0;
     for (const char* n : {"NavLeft", "NavRight", "NavUp", "NavDown"}) walks += frame.isHeld(n);
     EXPECT_EQ(walks, c.held ? 1 : 0) << c.value;
-    if (c.held) EXPECT_TRUE(frame.isHeld(c.held));
+    if (c.held) {
+      EXPECT_TRUE(frame.isHeld(c.held));
+    }
   }
 }
 
