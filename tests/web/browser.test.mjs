@@ -424,3 +424,43 @@ test('the canvas, its HUD and its touch controls keep inside the safe area', asy
   await fingers.lift(1);
   assert.deepEqual(errors, []);
 });
+
+test('a second visit loads the game from the service worker, the server gone', async () => {
+  // A server and a browser profile of this test's own: the server is stopped halfway.
+  const port = await freePort();
+  const own = spawn('python3', [path.join(root, 'web/serve.py'), '--port', String(port), '--directory', site], { stdio: 'ignore' });
+  const at = `http://127.0.0.1:${port}/`;
+  try {
+    await waitForServer(at);
+    const context = await browser.createBrowserContext();
+    const visit = async () => {
+      const page = await context.newPage();
+      openPages.add(page);
+      await page.emulate({ viewport: phoneAtScale1, userAgent: phoneAgent });
+      const fromWorker = new Map();
+      page.on('response', (r) => fromWorker.set(new URL(r.url()).pathname.slice(1), r.fromServiceWorker()));
+      await page.goto(at + '?level=2', { waitUntil: 'load' });
+      await waitFor(page, 'the home screen', (r) => r.scene === 'Home', 60);
+      return { page, fromWorker };
+    };
+    const first = await visit();
+    const kept = await first.page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      const names = await caches.keys();
+      const cache = await caches.open(names.find((n) => n.startsWith('velbrin-')));
+      return (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1)).sort();
+    });
+    for (const file of ['index.html', 'index.js', 'index.wasm', 'index.data', 'manifest.webmanifest'])
+      assert.ok(kept.includes(file), `${file} is not kept: ${kept}`);
+    await first.page.close();
+    own.kill();
+    await pause(300);
+
+    const second = await visit();
+    for (const file of ['', 'index.js', 'index.wasm', 'index.data'])
+      assert.equal(second.fromWorker.get(file), true, `${file || 'the page'} did not come from the service worker`);
+    await context.close();
+  } finally {
+    own.kill();
+  }
+});
