@@ -73,6 +73,7 @@
 #include "game/progress/online/retry_panels.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/shop/item_shop.hpp"
+#include "game/shop/purchase_confirmation.hpp"
 #include "game/shop/panel_buy_upgrade_controller.hpp"
 #include "game/shop/rewards/ads_manager.hpp"
 #include "game/shop/rewards/ads_reward_button.hpp"
@@ -185,6 +186,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(Chain);
   ENGINE_REGISTER_TYPE(ChestReward);
   ENGINE_REGISTER_TYPE(ItemShop);
+  ENGINE_REGISTER_TYPE(PurchaseConfirmation);
   ENGINE_REGISTER_TYPE(PanelBuyUpgradeController);
   ENGINE_REGISTER_TYPE(AdsManager);
   ENGINE_REGISTER_TYPE(ButtonRewardAds);

@@ -49,7 +49,10 @@ void Input::removeSource(InputSource* source) { std::erase(sources_, source); }
 void Input::setPointerRouter(PointerRouter router) { g_router = router; }
 
 void Input::route(const PointerEvent& e) {
-  if (e.phase == PointerEvent::Phase::Press) lastDevice_ = InputDevice::Pointer;
+  if (e.phase == PointerEvent::Phase::Press) {
+    lastDevice_ = InputDevice::Pointer;
+    pointerPressed_ = true;
+  }
   const Vec2 at{e.at.x * outputSize_.x / kPointerReferenceSize.x, e.at.y * outputSize_.y / kPointerReferenceSize.y};
   if (g_router) {
     g_router(e.phase, e.pointer, at);
@@ -72,6 +75,7 @@ void Input::beginFrame() {
   std::swap(before_, now_);
   now_.clear();
   focusLost_ = std::exchange(focusLostPending_, false);
+  anyPressed_ = false;
   InputState live;
   if (listening_) {
     Press p{keyboard_.newPress(), gamepad_.newPress()};
@@ -105,6 +109,8 @@ void Input::beginFrame() {
   if (recorder_) recorder_->add(now_, pendingPointers_);
   pendingPointers_.clear();
   touch_.contribute(now_);
+  anyPressed_ = std::exchange(pointerPressed_, false);
+  for (const std::string& name : now_.held) anyPressed_ = anyPressed_ || !before_.isHeld(name);
 }
 
 float Input::getAxis(std::string_view name) { return currentInstance() ? currentInstance()->axis(name) : 0.0f; }

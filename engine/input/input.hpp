@@ -98,6 +98,10 @@ class Input : public Subsystem, public CurrentInstance<Input> {
   bool buttonUp(std::string_view name) const { return !now_.isHeld(name) && before_.isHeld(name); }
   const InputState& frame() const { return now_; }
 
+  // Whether the player pressed anything this frame: a button went down or a pointer (live or
+  // replayed) went down ("press any key").
+  bool anyPressed() const { return anyPressed_; }
+
   // Pointer once a pointer (live or replayed) goes down; Keys once keys change to something held.
   InputDevice lastDevice() const { return lastDevice_; }
 
@@ -129,6 +133,7 @@ class Input : public Subsystem, public CurrentInstance<Input> {
   bool listening_ = false;
   std::optional<Press> captured_;
   bool focusLostPending_ = false, focusLost_ = false;
+  bool pointerPressed_ = false, anyPressed_ = false;  // a pointer down since the last sample; this frame's
 };
 
 }  // namespace engine
