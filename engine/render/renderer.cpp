@@ -48,7 +48,6 @@ bool withoutGpuDevice() {
 }
 }  // namespace
 
-Renderer* Renderer::currentOrNull() { return currentInstance(); }
 
 Renderer::Renderer() = default;
 
@@ -58,7 +57,6 @@ Renderer::~Renderer() {
   releasePages();
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (surface_) SDL_FreeSurface(surface_);
-  resignCurrent();
 }
 
 bool Renderer::open(const RendererSettings& settings) {
