@@ -274,7 +274,7 @@ test('keys a shared link gains are ignored with a warning, and a bad value is sh
   await page.close();
 });
 
-test('a hidden tab and a phone turned to portrait are silent', async () => {
+test('a hidden tab and a phone turned to portrait pause the level and silence it', async () => {
   const { page, errors } = await openPhonePage('?level=9');
   await waitFor(page, 'level 1 playing', (r) => r.scene === 'Map1_Level1' && r.game_time > 3, 60);
   // A touch starts the sound; the test leaves full screen again, which a minimised window needs.
@@ -294,7 +294,10 @@ test('a hidden tab and a phone turned to portrait are silent', async () => {
     hidden: () => session.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal' } }),
     portrait: () => page.setViewport(phone),
   };
-  for (const how of ['hidden', 'portrait']) {
+  const timeLeft = async () => (await report(page)).time_left;
+  // RESUME sits 90 units above the middle of the pause panel, which is centred on the screen.
+  const resume = { x: phone.width / 2, y: phone.height / 2 - 90 * Math.sqrt((phone.width / 1920) * (phone.height / 1080)) };
+  for (const how of ['portrait', 'hidden']) {
     await away[how]();
     await page.waitForFunction(() => Module.velbrinAway(), { timeout: 5000 });
     await pause(300);
@@ -302,11 +305,21 @@ test('a hidden tab and a phone turned to portrait are silent', async () => {
     if (how === 'portrait') {
       assert.equal(await page.$eval('#turn', (e) => getComputedStyle(e).display), 'flex');
       await page.screenshot({ path: path.join(shots, 'portrait.png') });
+      const before = await timeLeft();
+      await pause(1500);
+      assert.equal(await timeLeft(), before, 'the level timer ran on under the portrait overlay');
     }
     await back[how]();
     await page.waitForFunction(() => !Module.velbrinAway(), { timeout: 5000 });
-    await pause(300);
+    await pause(500);
     assert.equal(await audio(), 'running', `the sound stays off after ${how}`);
+    // Back, the level waits behind its pause panel until the player resumes.
+    const held = await timeLeft();
+    await pause(1500);
+    assert.equal(await timeLeft(), held, `the level went on by itself after ${how}`);
+    await page.screenshot({ path: path.join(shots, `paused-after-${how}.png`) });
+    await page.touchscreen.tap(resume.x, resume.y);
+    await waitFor(page, `play resumed after ${how}`, (r) => r.time_left < held - 0.5, 5);
   }
   assert.deepEqual(errors, []);
   await page.close();
