@@ -1,0 +1,62 @@
+#include "engine/core/layers.hpp"
+#include "engine/ui/screen_fog.hpp"
+#include "game/hazards/traps.hpp"
+#include "game/level/game_manager.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/player/shuriken_controller.hpp"
+#include "tests/game/as_played_fixture.hpp"
+
+// What the shipped scenes and levels show and play, driven by recorded input.
+namespace Velbrin::testing {
+namespace {
+
+TEST_F(AsPlayedTest, TheFogShowsInPlayAndClearsBehindThePausePanel) {
+  for (int level : {19, 29, 39}) {  // the first level of maps 2 to 4, whose worlds have fog
+    SCOPED_TRACE(level);
+    start(level);
+    idle(240);
+    std::vector<engine::ScreenFog*> fogs = eng().findObjectsOfType<engine::ScreenFog>();
+    ASSERT_FALSE(fogs.empty());
+    EXPECT_TRUE(fogs[0]->enabled()) << "fog while playing";
+    play("velbrin-input 1\n" + tap("Level/CanvasGame/ButtonPause", 2) + "end 10\n");
+    ASSERT_TRUE(shown("Level/CanvasPause/Panel"));
+    EXPECT_FALSE(fogs[0]->enabled()) << "no fog behind the pause panel";
+    play("velbrin-input 1\n" + tap("Level/CanvasPause/Panel/ButtonResume", 2) + "end 10\n");
+    EXPECT_TRUE(fogs[0]->enabled());
+  }
+}
+
+}  // namespace
+}  // namespace Velbrin::testing
+
+namespace Velbrin::testing {
+namespace {
+// The swinging axes once stood on the default layer, and shurikens flew through them.
+TEST_F(AsPlayedTest, AShurikenThrownAtASwingingAxeBreaksOnIt) {
+  start(16);  // map 1, level 8 has an axe at x 70.5
+  idle(240);
+  std::vector<swingAxe*> axes = eng().findObjectsOfType<swingAxe>();
+  ASSERT_FALSE(axes.empty());
+  EXPECT_EQ(axes[0]->object().layer(), engine::Layers::index("Axe"));
+  const float axeX = axes[0]->object().position().x;
+  for (int attempt = 0; attempt < 3; ++attempt) {  // whatever the swing, the blade or its chain
+    SCOPED_TRACE(attempt);
+    PlayerController::i->object().setPosition({axeX - 6, 0.1f});
+    GameManager::setPeluru(10);
+    idle(20);
+    float furthest = -1e9f;
+    play("velbrin-input 1\n1 Jump\n2\n14 kunai\n15\nend 16\n");
+    for (int f = 0; f < 90; ++f) {
+      idle(1);
+      for (ShurikenController* s : eng().findObjectsOfType<ShurikenController>())
+        furthest = std::max(furthest, s->object().position().x);
+    }
+    EXPECT_EQ(GameManager::Peluru(), 9) << "one thrown";
+    EXPECT_GT(furthest, axeX - 5) << "it flew";
+    EXPECT_LT(furthest, axeX + 2) << "it broke on the axe";
+    idle(100);
+  }
+}
+
+}  // namespace
+}  // namespace Velbrin::testing
