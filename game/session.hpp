@@ -55,6 +55,8 @@ class Session {
   engine::PlatformSubsystem* platform() { return platform_.get(); }  // none headless
   engine::RenderSubsystem* render() { return render_.get(); }
   engine::SettingsStore& store() { return *store_; }
+  // What the null backend played (headless runs and runs without a sound device).
+  const engine::NullAudioBackend& nullAudio() const { return nullAudio_; }
 
  private:
   bool setUp(const SessionSettings& s);

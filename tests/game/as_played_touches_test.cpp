@@ -4,6 +4,7 @@
 #include "game/level/game_manager.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/player/shuriken_controller.hpp"
+#include "game/state/player_prefs_tag.hpp"
 #include "tests/game/as_played_fixture.hpp"
 
 // What the shipped scenes and levels show and play, driven by recorded input.
@@ -56,6 +57,36 @@ TEST_F(AsPlayedTest, AShurikenThrownAtASwingingAxeBreaksOnIt) {
     EXPECT_LT(furthest, axeX + 2) << "it broke on the axe";
     idle(100);
   }
+}
+
+// Voices the game started on the null backend with `clip`, playing now or not.
+int voices(const Session& session, const std::string& clip, bool playingOnly) {
+  int n = 0;
+  for (const auto& p : session.nullAudio().plays()) n += p.clip == clip && (!playingOnly || !p.stopped);
+  return n;
+}
+
+TEST_F(AsPlayedTest, TheChestsSuccessSoundPlaysOnHome) {
+  start(1, true);
+  store().setInt(PlayerPrefs_TAG::TAG_FIRST_LOAD_DATA, 3);
+  idleUntil([&] { return sceneName() == "Home"; }, 900);
+  ASSERT_EQ(sceneName(), "Home");
+  idle(2);
+  const int before = voices(*session, "ui_success", false);
+  tapNow("Canvas/Chest", 10);
+  ASSERT_TRUE(shown("CanvasChest/PanelDiamond")) << "the advert opened the chest";
+  EXPECT_EQ(voices(*session, "ui_success", false), before + 1);
+}
+
+TEST_F(AsPlayedTest, HomeHasItsMenuMusicWhetherTheGameStartedThereOrAtTheSplash) {
+  start(2);
+  idle(10);
+  EXPECT_EQ(voices(*session, "menu_music", true), 1) << "started at Home";
+  start(0, true);
+  idleUntil([&] { return sceneName() == "Home"; }, 1200);
+  ASSERT_EQ(sceneName(), "Home");
+  idle(10);
+  EXPECT_EQ(voices(*session, "menu_music", true), 1) << "one tune, not two";
 }
 
 }  // namespace
