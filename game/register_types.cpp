@@ -240,6 +240,7 @@ void installGame(engine::Engine& engine) {
   LevelSceneBuilder::install();
   addLevelReportFields();
   addOnlineReportFields();
+  useTableAsServicesLeaderboard();
   addBossReportFields();
   // The start-up screen holds the managers; a run that starts past it brings them up first.
   engine::ContentLibrary::setScenePrelude([](engine::Engine& e, const engine::SceneInfo& scene) {

@@ -1,4 +1,5 @@
 #include "engine/core/layers.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/screen_fog.hpp"
 #include "game/hazards/traps.hpp"
 #include "game/level/game_manager.hpp"
@@ -87,6 +88,26 @@ TEST_F(AsPlayedTest, HomeHasItsMenuMusicWhetherTheGameStartedThereOrAtTheSplash)
   ASSERT_EQ(sceneName(), "Home");
   idle(10);
   EXPECT_EQ(voices(*session, "menu_music", true), 1) << "one tune, not two";
+}
+
+}  // namespace
+}  // namespace Velbrin::testing
+
+namespace Velbrin::testing {
+namespace {
+
+// On this device the services have no board screen of their own: PLAY GAMES once only logged so.
+TEST_F(AsPlayedTest, PlayGamesOpensTheGamesOwnLeaderboardScreen) {
+  start(1, true);
+  store().setInt(PlayerPrefs_TAG::TAG_FIRST_LOAD_DATA, 3);
+  idleUntil([&] { return sceneName() == "Home"; }, 900);
+  ASSERT_EQ(sceneName(), "Home");
+  idle(2);
+  auto* board = eng().findObject("CanvasHighScore")->getComponent<engine::Canvas>();
+  ASSERT_FALSE(board->enabled());
+  tapNow("Canvas/ButtonPlayGamesBoard", 10);
+  EXPECT_TRUE(board->enabled()) << "the board table opened";
+  EXPECT_FALSE(engine::Log::contains("game services: the leaderboard screen is not available on this device"));
 }
 
 }  // namespace
