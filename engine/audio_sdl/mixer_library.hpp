@@ -3,24 +3,19 @@
 
 namespace engine {
 
+// The SDL_mixer functions the backend calls, each named once.
+#define ENGINE_MIXER_FUNCTIONS(X)                                                                   \
+  X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(QuickLoad_RAW) X(FreeChunk)         \
+  X(GroupAvailable) X(PlayChannelTimed) X(Playing) X(HaltChannel) X(Volume) X(Pause) X(Resume)
+
 // SDL_mixer's functions, the library opened when the sound device is, not by the loader at
 // start: it brings some thirty libraries (MIDI synthesis, codecs, sound servers) that a run
 // without sound never uses, and loading them is a good part of the game's start-up. In the
 // browser the library is linked in and the functions are its own.
 struct MixerLibrary {
-  decltype(&Mix_OpenAudio) OpenAudio;
-  decltype(&Mix_CloseAudio) CloseAudio;
-  decltype(&Mix_QuerySpec) QuerySpec;
-  decltype(&Mix_AllocateChannels) AllocateChannels;
-  decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW;
-  decltype(&Mix_FreeChunk) FreeChunk;
-  decltype(&Mix_GroupAvailable) GroupAvailable;
-  decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
-  decltype(&Mix_Playing) Playing;
-  decltype(&Mix_HaltChannel) HaltChannel;
-  decltype(&Mix_Volume) Volume;
-  decltype(&Mix_Pause) Pause;
-  decltype(&Mix_Resume) Resume;
+#define ENGINE_MIXER_POINTER(name) decltype(&Mix_##name) name;
+  ENGINE_MIXER_FUNCTIONS(ENGINE_MIXER_POINTER)
+#undef ENGINE_MIXER_POINTER
 };
 
 // The library, opened on the first call; null, with one warning, when it cannot be opened or

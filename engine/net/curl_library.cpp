@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "engine/core/log.hpp"
 
@@ -21,22 +20,11 @@ std::optional<CurlLibrary> open() {
   }
   CurlLibrary c{};
   bool whole = true;
-  auto bind = [&](auto& fn, const char* symbol) {
-    fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, symbol));
-    whole = whole && fn;
-  };
-  bind(c.global_init, "curl_global_init");
-  bind(c.multi_init, "curl_multi_init");
-  bind(c.multi_cleanup, "curl_multi_cleanup");
-  bind(c.multi_add_handle, "curl_multi_add_handle");
-  bind(c.multi_remove_handle, "curl_multi_remove_handle");
-  bind(c.multi_perform, "curl_multi_perform");
-  bind(c.multi_info_read, "curl_multi_info_read");
-  bind(c.easy_init, "curl_easy_init");
-  bind(c.easy_cleanup, "curl_easy_cleanup");
-  bind(c.easy_setopt, "curl_easy_setopt");
-  bind(c.easy_getinfo, "curl_easy_getinfo");
-  bind(c.easy_strerror, "curl_easy_strerror");
+#define ENGINE_CURL_BIND(name)                                                 \
+  c.name = reinterpret_cast<decltype(c.name)>(dlsym(lib, "curl_" #name)); \
+  whole = whole && c.name;
+  ENGINE_CURL_FUNCTIONS(ENGINE_CURL_BIND)
+#undef ENGINE_CURL_BIND
   if (!whole) {
     logError("net: the libcurl found lacks functions the game uses; every request will fail");
     return std::nullopt;

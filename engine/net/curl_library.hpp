@@ -3,22 +3,19 @@
 
 namespace engine {
 
+// The libcurl functions the web requests call, each named once.
+#define ENGINE_CURL_FUNCTIONS(X)                                                                    \
+  X(global_init) X(multi_init) X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle)          \
+  X(multi_perform) X(multi_info_read) X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo)   \
+  X(easy_strerror)
+
 // libcurl's functions, the library opened at the first use instead of by the loader at start: it
 // brings some thirty libraries (TLS, Kerberos, LDAP, SSH) that a run without requests never uses,
 // and loading them is a good part of the game's start-up.
 struct CurlLibrary {
-  decltype(&curl_global_init) global_init;
-  decltype(&curl_multi_init) multi_init;
-  decltype(&curl_multi_cleanup) multi_cleanup;
-  decltype(&curl_multi_add_handle) multi_add_handle;
-  decltype(&curl_multi_remove_handle) multi_remove_handle;
-  decltype(&curl_multi_perform) multi_perform;
-  decltype(&curl_multi_info_read) multi_info_read;
-  decltype(&curl_easy_init) easy_init;
-  decltype(&curl_easy_cleanup) easy_cleanup;
-  decltype(&curl_easy_setopt) easy_setopt;
-  decltype(&curl_easy_getinfo) easy_getinfo;
-  decltype(&curl_easy_strerror) easy_strerror;
+#define ENGINE_CURL_POINTER(name) decltype(&curl_##name) name;
+  ENGINE_CURL_FUNCTIONS(ENGINE_CURL_POINTER)
+#undef ENGINE_CURL_POINTER
 };
 
 // The library, opened and initialised on the first call; null, with one log line, when it cannot

@@ -11,15 +11,6 @@
 #endif
 
 namespace engine {
-namespace {
-#ifdef __EMSCRIPTEN__
-// A phone's browser draws the canvas at CSS pixels: its device pixels (up to three a side) would
-// cost the frame rate several times over, and the pixel art gains nothing from them.
-constexpr Uint32 kHighDpi = 0;
-#else
-constexpr Uint32 kHighDpi = SDL_WINDOW_ALLOW_HIGHDPI;
-#endif
-}  // namespace
 
 Window::~Window() {
   if (window_) SDL_DestroyWindow(window_);
@@ -45,7 +36,9 @@ bool Window::open(const WindowSettings& settings) {
   // software GL from dropping work that opaque fills hide.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | kHighDpi;
+  // Drawn at the display's own pixels, so text stays sharp; in the browser the page caps how many
+  // (web/velbrin_library.js).
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // A size kept from another screen (or edited) is brought within the largest display here, so it
   // costs neither memory nor frames at every start.

@@ -1,3 +1,4 @@
+#include "engine/audio/null_audio_backend.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/screen_fog.hpp"
@@ -61,9 +62,12 @@ TEST_F(AsPlayedTest, AShurikenThrownAtASwingingAxeBreaksOnIt) {
 }
 
 // Voices the game started on the null backend with `clip`, playing now or not.
-int voices(const Session& session, const std::string& clip, bool playingOnly) {
+int voices(Session& session, const std::string& clip, bool playingOnly) {
+  const auto* backend = dynamic_cast<const engine::NullAudioBackend*>(session.engine().get<engine::AudioBackend>());
+  EXPECT_NE(backend, nullptr) << "headless runs play on the null backend";
   int n = 0;
-  for (const auto& p : session.nullAudio().plays()) n += p.clip == clip && (!playingOnly || !p.stopped);
+  if (backend)
+    for (const auto& p : backend->plays()) n += p.clip == clip && (!playingOnly || !p.stopped);
   return n;
 }
 
