@@ -147,7 +147,6 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(buttonBackScript);
   ENGINE_REGISTER_TYPE(AppQuit);
   ENGINE_REGISTER_TYPE(PrivacyPolicy);
-  ENGINE_REGISTER_TYPE(Cheat);
   ENGINE_REGISTER_TYPE(HideOrUnhideUI);
   ENGINE_REGISTER_TYPE(DestroyObject);
   ENGINE_REGISTER_TYPE(AutoDestroy);
