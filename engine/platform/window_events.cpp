@@ -123,9 +123,7 @@ void WindowEvents::handle(const SDL_Event& e) {
     case SDL_QUIT: Device::quit(); break;
     case SDL_WINDOWEVENT:
       // The web page reports itself hidden or turned upright as a focus loss too.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-          e.window.event == SDL_WINDOWEVENT_HIDDEN)
-        releaseAll();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) releaseAll();
       else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.noteResized();
       break;
     case SDL_KEYDOWN:
