@@ -28,7 +28,7 @@ const std::vector<std::string> kReportFields = {
     "scene", "build_index", "frames", "game_time", "outcome", "hero_alive", "hero_x", "hero_y", "health",
     "gold", "bonus", "ammo", "time_left", "score", "level_reached", "diamonds", "leaderboard_best",
     "cloud_level_reached", "boss", "boss_health",
-    "boss_defeated", "errors"};
+    "boss_defeated", "progress_saved", "errors"};
 }  // namespace
 
 Runtime::Runtime(const Options& options) : options_(options) {}
@@ -176,6 +176,11 @@ std::string Runtime::windowFile() { return Device::dataDirectory() + "/window.js
 bool Runtime::finish() {
   // A file the run was asked for and did not write fails the run, after the report.
   bool ok = !recorder_ || recorder_->save(*options_.recordFile);
+  // A run whose progress never reached the disk did not succeed, however it played.
+  if (!session_->store().saving()) {
+    logError("the progress of this run was not saved: " + session_->store().problem());
+    ok = false;
+  }
   if (PlatformSubsystem* platform = session_->platform()) platform->window().placement().save(windowFile());
   if (options_.screenshot && !session_->render()->screenshotWritten()) {
     logError("screenshot " + *options_.screenshot + " was not written");
@@ -198,6 +203,7 @@ void Runtime::addReportFields() {
     j["build_index"] = scene.buildIndex;
     j["frames"] = frames_;
     j["game_time"] = e.time().time;
+    j["progress_saved"] = session_->store().saving();
     j["errors"] = Log::errorCount();
   });
 }

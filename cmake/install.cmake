@@ -67,7 +67,8 @@ set(CPACK_PACKAGE_FILE_NAME velbrin-${VELBRIN_VERSION}-${CMAKE_SYSTEM_PROCESSOR}
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The fonts are found on the system, not linked.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+# The fonts are found on the system; SDL_mixer and libcurl are opened when first used, so the
+# linked libraries do not name them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-mixer-2.0-0 (>= 2.0.2), libcurl4 | libcurl3-gnutls")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://velbrin.example.org)
 include(CPack)

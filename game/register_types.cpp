@@ -66,6 +66,7 @@
 #include "game/progress/online/high_score_table.hpp"
 #include "game/progress/online/leaderboard_buttons.hpp"
 #include "game/progress/online/network_manager.hpp"
+#include "game/progress/save_problem_notice.hpp"
 #include "game/progress/online/online_report.hpp"
 #include "game/progress/online/play_games_login.hpp"
 #include "game/progress/online/reload_game.hpp"
@@ -164,6 +165,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(levelUnlockMap4);
   ENGINE_REGISTER_TYPE(UnlockMapInMenu);
   ENGINE_REGISTER_TYPE(NetworkManager);
+  ENGINE_REGISTER_TYPE(SaveProblemNotice);
   ENGINE_REGISTER_TYPE(PlayGamesLogin);
   ENGINE_REGISTER_TYPE(RetryLoadData);
   ENGINE_REGISTER_TYPE(RetrySaveData);

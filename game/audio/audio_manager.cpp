@@ -9,6 +9,7 @@
 #include "engine/store/settings_store.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/stored_limits.hpp"
 
 namespace Velbrin {
 using engine::settings;
@@ -16,8 +17,9 @@ using engine::settings;
 namespace {
 // Before the first run has stored its default the volume is that default, full: a level started
 // directly, or Home on the first run, is not silent.
-float storedVolume() { return settings().getFloat(PlayerPrefs_TAG::TAG_VOLUME, 1.0f); }
-float storedSfxVolume() { return settings().getFloat(PlayerPrefs_TAG::TAG_SFX_VOLUME, 1.0f); }
+// A slider value is 0 to 1; another stored one (a negative volume has no level) is brought back once.
+float storedVolume() { return StoredLimits::storedFloat(PlayerPrefs_TAG::TAG_VOLUME, 1.0f, 0.0f, 1.0f); }
+float storedSfxVolume() { return StoredLimits::storedFloat(PlayerPrefs_TAG::TAG_SFX_VOLUME, 1.0f, 0.0f, 1.0f); }
 float decibels(float sliderValue) { return 20.0f * std::log10(sliderValue); }
 }  // namespace
 

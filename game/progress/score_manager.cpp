@@ -61,10 +61,10 @@ void ScoreManager::LoadScore() {
 }
 
 void ScoreManager::onStart() {
-  CurrentGold = StoredLimits::count(P::TAG_CURRENT_GOLD, settings().getInt(P::TAG_CURRENT_GOLD, CurrentGold));
-  CurrentDiamond =
-      StoredLimits::count(P::TAG_CURRENT_DIAMOND, settings().getInt(P::TAG_CURRENT_DIAMOND, CurrentDiamond));
-  Score = StoredLimits::count(P::TAG_SCORE, settings().getInt(P::TAG_SCORE, Score));
+  using L = StoredLimits;
+  CurrentGold = L::storedInt(P::TAG_CURRENT_GOLD, CurrentGold, 0, L::kCountMax);
+  CurrentDiamond = L::storedInt(P::TAG_CURRENT_DIAMOND, CurrentDiamond, 0, L::kCountMax);
+  Score = L::storedInt(P::TAG_SCORE, Score, 0, L::kCountMax);
 }
 
 void ScoreManager::update() {

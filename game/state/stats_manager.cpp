@@ -25,11 +25,11 @@ void Stats_Manager::update() {
 }
 
 void Stats_Manager::readStoredUpgrades() {
-  tambahan_health = StoredLimits::upgrade(P::TAG_TAMBAHAN_HEALTH, settings().getInt(P::TAG_TAMBAHAN_HEALTH));
-  tambahan_ShurikenDamage =
-      StoredLimits::upgrade(P::TAG_TAMBAHAN_SHURIKEN_DMG, settings().getInt(P::TAG_TAMBAHAN_SHURIKEN_DMG));
-  tambahan_swordDamage = StoredLimits::upgrade(P::TAG_TAMBAHAN_SWORD_DMG, settings().getInt(P::TAG_TAMBAHAN_SWORD_DMG));
-  tambahan_speed = StoredLimits::speedUpgrade(P::TAG_TAMBAHAN_SPEED, settings().getFloat(P::TAG_TAMBAHAN_SPEED));
+  using L = StoredLimits;
+  tambahan_health = L::storedInt(P::TAG_TAMBAHAN_HEALTH, 0, 0, L::kUpgradeMax);
+  tambahan_ShurikenDamage = L::storedInt(P::TAG_TAMBAHAN_SHURIKEN_DMG, 0, 0, L::kUpgradeMax);
+  tambahan_swordDamage = L::storedInt(P::TAG_TAMBAHAN_SWORD_DMG, 0, 0, L::kUpgradeMax);
+  tambahan_speed = L::storedFloat(P::TAG_TAMBAHAN_SPEED, 0, 0, L::kSpeedUpgradeMax);
   GetCurrentStat();
 }
 

@@ -17,6 +17,11 @@ struct StoredLimits {
   static float speedUpgrade(std::string_view key, float value);
   static int count(std::string_view key, int value);
   static int levelReached(std::string_view key, int value);
+
+  // A key of the store read within [lo, hi] (absent: `fallback`). A value beyond them is logged
+  // once and the nearest one stored back, so later reads neither take it nor complain again.
+  static int storedInt(std::string_view key, int fallback, int lo, int hi);
+  static float storedFloat(std::string_view key, float fallback, float lo, float hi);
 };
 
 }  // namespace Velbrin

@@ -204,6 +204,57 @@ TEST_F(SceneFiles, NodesMadeFromTemplatesOverrideItsFieldsAndTransform) {
   EXPECT_EQ(eng().findObject("Watcher")->getComponent<Holder>()->target.get(), boss->find("Eye"));
 }
 
+// Templates that hold themselves once overflowed the stack (exit 139).
+TEST_F(SceneFiles, TemplatesHoldingEachOtherAreNamedAndLeftOut) {
+  write("prefabs/Selfish.json", R"({"name": "Selfish", "children": [{"prefab": "Selfish"}]})");
+  write("prefabs/Mirror.json", R"({"name": "Mirror", "components": [{"type": "Holder", "templ": "prefab:Mirror"}]})");
+  write("prefabs/Ping.json", R"({"name": "Ping", "children": [{"prefab": "Pong"}]})");
+  write("prefabs/Pong.json", R"({"name": "Pong", "components": [{"type": "Holder", "templ": "prefab:Ping", "count": 2}]})");
+  write("scenes/first.json", R"({"objects": [{"prefab": "Selfish"}, {"prefab": "Mirror"}, {"prefab": "Ping"},
+                                              {"name": "After", "components": [{"type": "Holder", "count": 7}]}]})");
+  ContentLibrary::install(eng(), dir.string());
+  scenes().loadScene("first");
+  frames(1);
+  const auto cycle = [&](const std::vector<std::string>& files) {
+    std::string chain;
+    for (const std::string& f : files) chain += (chain.empty() ? "" : " -> ") + (dir / "prefabs" / (f + ".json")).string();
+    return Log::contains("templates hold each other: " + chain + "; the inner one is left out");
+  };
+  EXPECT_TRUE(cycle({"Selfish", "Selfish"}));
+  EXPECT_TRUE(cycle({"Mirror", "Mirror"}));
+  EXPECT_TRUE(cycle({"Ping", "Pong", "Ping"}));
+  ASSERT_NE(eng().findObject("After"), nullptr) << "the rest of the scene loads";
+  EXPECT_EQ(eng().findObject("After")->getComponent<Holder>()->count, 7);
+  ASSERT_NE(eng().findObject("Ping"), nullptr);
+  EXPECT_EQ(eng().findObject("Ping")->find("Pong")->getComponent<Holder>()->count, 2);
+}
+
+// A scene nested 100,000 deep once overflowed the stack in the builder and in its messages.
+TEST_F(SceneFiles, DeepNestingIsRefusedWithALineAndQuotesStayShort) {
+  constexpr int kDeep = 100000;
+  std::string nodes, arrays;
+  for (int k = 0; k < kDeep; ++k) nodes += R"({"name": "n", "children": [)";
+  for (int k = 0; k < kDeep; ++k) nodes += "]}";
+  for (int k = 0; k < kDeep; ++k) arrays += "[";
+  for (int k = 0; k < kDeep; ++k) arrays += "]";
+  write("scenes/first.json", R"({"objects": [)" + nodes + R"(, {"name": "Odd", "children": [)" + arrays +
+                                 R"(], "components": [)" + arrays + R"(]}, {"name": "After"}]})");
+  write("build.json", R"({"scenes": ["first", )" + arrays + "]}");
+  ContentLibrary::install(eng(), dir.string());
+  scenes().loadScene("first");
+  frames(1);
+  EXPECT_NE(eng().findObject("After"), nullptr);
+  int deep = 0;
+  for (const LogLine& l : Log::lines()) {
+    deep += l.text.find("children nested more than 64 deep") != std::string::npos;
+    EXPECT_LT(l.text.size(), 2000u) << "a quoted value is cut";
+  }
+  EXPECT_EQ(deep, 1);
+  EXPECT_TRUE(std::any_of(Log::lines().begin(), Log::lines().end(), [](const LogLine& l) {
+    return l.text.find("nested more than 16 deep") != std::string::npos;
+  }));
+}
+
 TEST_F(SceneFiles, ResourcesAreLoadedOnceByNameAndUnknownOnesAreLogged) {
   std::filesystem::create_directories(dir / "resources");
   write("resources/CanvasCircleLoading.json", R"({"name": "CanvasCircleLoading", "components": [{"type": "Holder", "count": 5}]})");

@@ -141,6 +141,26 @@ TEST_F(LevelBuilder, TheGridIsClosedAboveAndAGateLineReachesItsTop) {
   EXPECT_TRUE(gate.batas->activeSelf()) << "crossed high up, the line still shuts the gate";
 }
 
+// An origin near the float's limit once tripped the physics engine's own check (exit 134).
+TEST_F(LevelBuilder, OriginsAndBoundsOutsideTheWorldAreRefusedByName) {
+  engine::PhysicsWorld physics(eng());
+  for (const char* header : {"origin: 3.3e38 -3.3e38", "origin: nan 0", "origin: 1e6 0", "bounds: 0 0 -40 12",
+                             "bounds: 0 0 1e30 12"}) {
+    SCOPED_TRACE(header);
+    ASSERT_TRUE(build(std::string(header) + "\nlegend:\n  # = ground\n  h = prefab:Monster\n---\n"
+                                            "...h...\n#######\n"));
+    const std::string key = std::string(header).substr(0, std::string(header).find(':'));
+    EXPECT_TRUE(std::any_of(Log::lines().begin(), Log::lines().end(), [&](const engine::LogLine& l) {
+      return l.text.rfind("test.level: header '" + key + "'", 0) == 0;
+    }));
+    frames(30);  // the monster falls and walks in a world that stays exact
+    for (const auto& ground : eng().findObjectsOfType<engine::BoxCollider2D>())
+      EXPECT_LE(std::fabs(ground->object().position().x), 100000.0f);
+    engine::scenes().loadScene("sample");
+    frames(1);
+  }
+}
+
 TEST_F(LevelBuilder, ASettingThatIsNotUtf8IsNamedNotFatal) {
   // Bytes that are not UTF-8 reach the error message as replacement characters.
   build(
