@@ -64,5 +64,21 @@ TEST_F(HudLayout, TheCreditsScrollInsideTheirPanelsBorder) {
   EXPECT_TRUE(seen);
 }
 
+TEST_F(HudLayout, TheOptionsSlidersShareOneTrackColumn) {
+  start(2);
+  idle(5);
+  tapNow("Canvas/ButtonOptions");
+  engine::UiSystem* ui = engine::UiSystem::current();
+  ui->layout(1280, 720);
+  auto box = [&](const std::string& path) { return ui->nodeOf(eng().findObject("Canvas/OptionsPanel/" + path))->placement.box(); };
+  const engine::UiRect music = box("SliderVolume"), musicFill = box("SliderVolume/Fill");
+  for (const char* other : {"SliderEffects", "SliderSize", "SliderTransparent"}) {
+    const engine::UiRect r = box(other);
+    EXPECT_FLOAT_EQ(r.x, music.x) << other;
+    EXPECT_FLOAT_EQ(r.w, music.w) << other;
+  }
+  EXPECT_FLOAT_EQ(musicFill.x, music.x) << "the music's fill starts where its track does";
+}
+
 }  // namespace
 }  // namespace Velbrin::testing
