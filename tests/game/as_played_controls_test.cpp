@@ -67,6 +67,13 @@ TEST_F(ControlsPlayed, JumpRebound_ASwapAndARefusal_ThenResetAndALevelPlayedOnTh
   EXPECT_EQ(keysOf("shuriken"), "K / X");
   EXPECT_EQ(status(), "ESC IS KEPT FOR PAUSE: NOT CHANGED");
 
+  // A row tapped twice (a touch player has no key to press) leaves its keys as they were.
+  tapNow("Canvas/ControlsPanel/fire");
+  EXPECT_EQ(keysOf("fire"), "PRESS A KEY...");
+  tapNow("Canvas/ControlsPanel/fire");
+  EXPECT_EQ(keysOf("fire"), "F / L");
+  EXPECT_FALSE(session->input().listening());
+
   tapNow("Canvas/ControlsPanel/ButtonReset");
   EXPECT_EQ(keysOf("jump"), "SPACE / W / UP");
   EXPECT_EQ(keysOf("sword"), "J / Z");
