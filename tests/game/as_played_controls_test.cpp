@@ -67,6 +67,17 @@ TEST_F(ControlsPlayed, JumpRebound_ASwapAndARefusal_ThenResetAndALevelPlayedOnTh
   EXPECT_EQ(keysOf("shuriken"), "K / X");
   EXPECT_EQ(status(), "ESC IS KEPT FOR PAUSE: NOT CHANGED");
 
+  // A gamepad button: shuriken takes fire's only button, fire takes shuriken's.
+  tapNow("Canvas/ControlsPanel/shuriken");
+  session->input().setReplay(nullptr);
+  session->input().gamepad().buttonDown(engine::GamepadButton::North);
+  frames(2);
+  session->input().gamepad().buttonUp(engine::GamepadButton::North);
+  frames(3);
+  EXPECT_EQ(text("Canvas/ControlsPanel/shuriken/Pad"), "Y");
+  EXPECT_EQ(text("Canvas/ControlsPanel/fire/Pad"), "B");
+  EXPECT_EQ(store().getString("INPUT_PAD_fire"), "East");
+
   // A row tapped twice (a touch player has no key to press) leaves its keys as they were.
   tapNow("Canvas/ControlsPanel/fire");
   EXPECT_EQ(keysOf("fire"), "PRESS A KEY...");
@@ -77,6 +88,7 @@ TEST_F(ControlsPlayed, JumpRebound_ASwapAndARefusal_ThenResetAndALevelPlayedOnTh
   tapNow("Canvas/ControlsPanel/ButtonReset");
   EXPECT_EQ(keysOf("jump"), "SPACE / W / UP");
   EXPECT_EQ(keysOf("sword"), "J / Z");
+  EXPECT_EQ(text("Canvas/ControlsPanel/fire/Pad"), "Y");
   EXPECT_EQ(store().getString("INPUT_KEYS_sword", "?"), "") << "a default is stored as empty";
 
   rebind("jump", Key::Q);
