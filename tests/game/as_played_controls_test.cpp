@@ -111,3 +111,24 @@ TEST_F(ControlsPlayed, JumpRebound_ASwapAndARefusal_ThenResetAndALevelPlayedOnTh
 
 }  // namespace
 }  // namespace Velbrin::testing
+
+namespace Velbrin::testing {
+namespace {
+
+TEST_F(ControlsPlayed, AStoredKeyTheGameDoesNotKnowIsLoggedAndTheDefaultStays) {
+  startReturning(9, {});
+  store().setString("INPUT_KEYS_jump", "Spcae");
+  store().setString("INPUT_PAD_sword", "West,Nope");
+  start(9);
+  frames(240);
+  EXPECT_TRUE(engine::Log::contains("INPUT_KEYS_jump holds an unknown key 'Spcae'; the default stays"));
+  EXPECT_TRUE(engine::Log::contains("INPUT_PAD_sword holds an unknown button 'West,Nope'; the default stays"));
+  EXPECT_EQ(store().getString("INPUT_KEYS_jump"), "Spcae") << "nothing stored is thrown away";
+  ASSERT_TRUE(PlayerController::i && PlayerController::i->grounded);
+  const float ground = PlayerController::i->object().position().y;
+  press(Key::Space, 8);
+  EXPECT_GT(PlayerController::i->object().position().y, ground + 0.5f) << "Space jumps, as by default";
+}
+
+}  // namespace
+}  // namespace Velbrin::testing
