@@ -133,7 +133,7 @@ class Search {
 
  private:
   Status status() const {
-    auto j = RunReport::build({"outcome", "hero_alive", "hero_x", "hero_y", "health", "bonus"});
+    auto j = engine_.get<RunReport>()->build(engine_, {"outcome", "hero_alive", "hero_x", "hero_y", "health", "bonus"});
     Status s;
     s.won = j["outcome"] == "won";
     s.lost = j["outcome"] == "failed" || j["hero_alive"] == false;

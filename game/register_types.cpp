@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/content/content_library.hpp"
+#include "engine/core/run_report.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/audio/audio_manager.hpp"
@@ -232,17 +233,17 @@ void registerGameTypes() {
 }
 
 void installGame(engine::Engine& engine) {
-  (void)engine;
-  if (engine::SettingsStore* store = engine::SettingsStore::current()) ProgressStamp::watch(*store);
+  if (engine::SettingsStore* store = engine.get<engine::SettingsStore>()) ProgressStamp::watch(*store);
   // The game's mixer: the music group's volume is the exposed "MusicVol", the sound effects'
   // "SfxVol".
   engine::AudioMixer& mixer = engine::AudioMixers::create("AudioMixer");
   mixer.exposeVolume(AudioManager::Exspose_name, mixer.addGroup("Music"));
   mixer.exposeVolume(AudioManager::kEffectsParameter, mixer.addGroup("Effects"));
   LevelSceneBuilder::install();
-  addLevelReportFields();
-  addOnlineReportFields();
-  addBossReportFields();
+  engine::RunReport& report = engine.add(std::make_unique<engine::RunReport>());
+  addLevelReportFields(report);
+  addOnlineReportFields(report);
+  addBossReportFields(report);
   // The start-up screen holds the managers; a run that starts past it brings them up first.
   engine::ContentLibrary::setScenePrelude([](engine::Engine& e, const engine::SceneInfo& scene) {
     if (scene.buildIndex == 0 || PlayerPrefs_TAG::instance) return;  // the first scene removes them

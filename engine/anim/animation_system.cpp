@@ -6,19 +6,7 @@
 #include "engine/anim/simple_animation.hpp"
 
 namespace engine {
-namespace {
-}
-
-AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
-  engine_.addSubsystem(this);
-}
-
-AnimationSystem::~AnimationSystem() {
-  engine_.removeSubsystem(this);
-  resignCurrent();
-}
-
-AnimationSystem* AnimationSystem::current() { return currentInstance(); }
+AnimationSystem::AnimationSystem(Engine& engine) : Subsystem(FrameSlot::Animation), engine_(engine) {}
 
 template <class T>
 void AnimationSystem::stepAll(std::vector<T*>& scratch) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 
 namespace engine {
@@ -11,18 +10,13 @@ class SimpleAnimation;
 class ParticleSystem;
 
 // Steps every enabled Animator, SimpleAnimation and ParticleSystem of its engine once a frame,
-// after the routines, with the frame's game time (or real time for the Unscaled ones). Joins the
-// engine's frame when constructed and leaves it when destroyed, which must come before the
-// engine's own end.
-class AnimationSystem : public Subsystem, public CurrentInstance<AnimationSystem> {
+// after the routines, with the frame's game time (or real time for the Unscaled ones): a part of
+// the engine that takes its turn in the frame.
+class AnimationSystem : public Subsystem {
  public:
   explicit AnimationSystem(Engine& engine);
-  ~AnimationSystem() override;
   AnimationSystem(const AnimationSystem&) = delete;
   AnimationSystem& operator=(const AnimationSystem&) = delete;
-
-  // The system of the current engine's frame; null when there is none.
-  static AnimationSystem* current();
 
   void afterRoutines() override;
 

@@ -93,6 +93,7 @@ bool ContentLibrary::install(Engine& engine, const std::string& dir) {
     stack.pop_back();
     return made;
   });
+  if (names.empty()) logError(path("build.json") + ": the build list names no scene, so the game has none to start");
   return !names.empty();
 }
 

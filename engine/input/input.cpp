@@ -3,18 +3,9 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-Input::PointerRouter g_router = nullptr;
-}
+Input::Input() : Subsystem(FrameSlot::Input), sources_{&keyboard_, &gamepad_, &touch_, &script_} {}
 
-Input::Input() : sources_{&keyboard_, &gamepad_, &touch_, &script_} {}
-
-Input::~Input() {
-  resignCurrent();
-}
-
-Input& Input::current() { return *currentInstance(); }
-Input* Input::currentOrNull() { return currentInstance(); }
+Input::~Input() = default;
 
 void Input::setDefaultBindings(InputBindings defaults) {
   defaults_ = std::move(defaults);
@@ -46,16 +37,14 @@ void Input::addSource(InputSource* source) {
 
 void Input::removeSource(InputSource* source) { std::erase(sources_, source); }
 
-void Input::setPointerRouter(PointerRouter router) { g_router = router; }
-
 void Input::route(const PointerEvent& e) {
   if (e.phase == PointerEvent::Phase::Press) {
     lastDevice_ = InputDevice::Pointer;
     pointerPressed_ = true;
   }
   const Vec2 at{e.at.x * outputSize_.x / kPointerReferenceSize.x, e.at.y * outputSize_.y / kPointerReferenceSize.y};
-  if (g_router) {
-    g_router(e.phase, e.pointer, at);
+  if (router_) {
+    router_(e.phase, e.pointer, at);
     return;
   }
   switch (e.phase) {
@@ -116,9 +105,21 @@ void Input::beginFrame() {
   for (const std::string& name : now_.held) anyPressed_ = anyPressed_ || !before_.isHeld(name);
 }
 
-float Input::getAxis(std::string_view name) { return currentInstance() ? currentInstance()->axis(name) : 0.0f; }
-bool Input::getButton(std::string_view name) { return currentInstance() && currentInstance()->button(name); }
-bool Input::getButtonDown(std::string_view name) { return currentInstance() && currentInstance()->buttonDown(name); }
-bool Input::getButtonUp(std::string_view name) { return currentInstance() && currentInstance()->buttonUp(name); }
+float Input::getAxis(const Engine& engine, std::string_view name) {
+  const Input* in = engine.get<Input>();
+  return in ? in->axis(name) : 0.0f;
+}
+bool Input::getButton(const Engine& engine, std::string_view name) {
+  const Input* in = engine.get<Input>();
+  return in && in->button(name);
+}
+bool Input::getButtonDown(const Engine& engine, std::string_view name) {
+  const Input* in = engine.get<Input>();
+  return in && in->buttonDown(name);
+}
+bool Input::getButtonUp(const Engine& engine, std::string_view name) {
+  const Input* in = engine.get<Input>();
+  return in && in->buttonUp(name);
+}
 
 }  // namespace engine

@@ -36,7 +36,6 @@ std::string softwareGlName(SDL_Renderer* renderer) {
 }
 }  // namespace
 
-Renderer* Renderer::currentOrNull() { return currentInstance(); }
 
 Renderer::Renderer() = default;
 
@@ -46,7 +45,6 @@ Renderer::~Renderer() {
   releasePages();
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (surface_) SDL_FreeSurface(surface_);
-  resignCurrent();
 }
 
 bool Renderer::open(const RendererSettings& settings) {

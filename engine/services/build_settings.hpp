@@ -3,6 +3,8 @@
 
 namespace engine {
 
+class Engine;
+
 // The settings of the build (content/config/build.json): identifiers and addresses of outside
 // services. None of them is a secret.
 struct BuildSettings {
@@ -16,9 +18,10 @@ struct BuildSettings {
   std::string version;
 
   // Reads the file; a missing or malformed file (or field) is logged and leaves the defaults.
-  static bool load(const std::string& path);
-  static const BuildSettings& current();
-  static void set(BuildSettings settings);
+  static BuildSettings load(const std::string& path);
 };
+
+// The engine's build settings (the app adds them); the defaults when it has none.
+const BuildSettings& buildSettings(const Engine& engine);
 
 }  // namespace engine

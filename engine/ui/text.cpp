@@ -7,7 +7,7 @@ namespace engine {
 
 void Text::draw(const UiPlacement& at, UiDrawList& out) {
   if (text.empty()) return;
-  const UiSystem* ui = UiSystem::current();
+  const UiSystem* ui = engine().get<UiSystem>();
   const float scale = ui ? ui->textScale() : 1.0f;
   UiDrawCommand c = uiTextCommand(at, at.min, at.max, text, fontSize * scale, color, align, valign);
   c.bold = bold;

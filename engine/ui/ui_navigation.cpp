@@ -149,7 +149,7 @@ bool UiNavigation::closeOpenList() {
 }
 
 void UiNavigation::beginFrame() {
-  Input* in = Input::currentOrNull();
+  Input* in = ui_.engine().get<Input>();
   if (!in || !anyButtonWentDown(*in)) return;
   ui_.layout(ui_.outputWidth(), ui_.outputHeight());
   // "Cancel" (Escape) closes an open list first, and does nothing else that frame.
@@ -219,7 +219,7 @@ std::vector<UiSelectable*> UiNavigation::walkable() {
 
 void UiNavigation::drawMark(int outputHeight, UiDrawList& out) const {
   UiSelectable* control = focused_.get();
-  const Input* in = Input::currentOrNull();
+  const Input* in = ui_.engine().get<Input>();
   if (!control || !in || in->lastDevice() != InputDevice::Keys || !control->isInteractable()) return;
   if (auto* button = dynamic_cast<Button*>(control); button && !button->navigable) return;
   const UiNode* n = ui_.nodeOf(&control->object());

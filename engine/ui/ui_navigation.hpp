@@ -23,11 +23,11 @@ class UiSystem;
 // (the nearest backing above it that stops the pointer, a control holding controls not counting).
 // With nothing focused, the first key focuses the largest button (the main action) of the panel
 // drawn last, nearest the centre on a tie. Add it after the Input, so it reads the frame's keys.
-class UiNavigation : public Subsystem {
+class UiNavigation {
  public:
   explicit UiNavigation(UiSystem& ui) : ui_(ui) {}
 
-  void beginFrame() override;
+  void beginFrame();  // in the UI's turn at the start of the frame
   UiSelectable* focused() const { return focused_.get(); }
   // Puts the focus on a control (null: none), as the walk would.
   void focus(UiSelectable* control) { focused_ = Ref<UiSelectable>(control); }

@@ -63,7 +63,7 @@ void PurchaseConfirmation::Ask(const std::string& item) {
     return;
   }
   pending_ = item;
-  const bool indonesian = GameLanguageManager::language() == 1;
+  const bool indonesian = GameLanguageManager::language(engine()) == 1;
   const bool gold = forSale.currency == Currency::gold;
   if (question)
     question->text = indonesian ? std::string("BELI ") + name.indonesian + " INI SEHARGA " + grouped(forSale.price, '.') +

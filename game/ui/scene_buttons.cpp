@@ -33,7 +33,7 @@ void AppQuit::ExitGame() {
 void PrivacyPolicy::GotoPrivacyPolicyPage(const std::string& link) { Device::openUrl(link); }
 
 void Cheat::CheatLevel() {
-  settings().setInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED, 100);
+  settings(engine()).setInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED, 100);
   scenes().loadScene(scenes().activeScene().name);
   log("CHEAT LEVEL DONE");
 }

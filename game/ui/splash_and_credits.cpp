@@ -37,13 +37,13 @@ Routine splash_controller::title() {
   }
   if (textMesh) textMesh->faceDilate = -1;
   co_await seconds(1);
-  settings().setInt(kSeenKey, 1);
+  settings(engine()).setInt(kSeenKey, 1);
   next();
 }
 
 void splash_controller::update() {
-  const Input* in = Input::currentOrNull();
-  if (in && in->anyPressed() && settings().getInt(kSeenKey) == 1) next();
+  const Input* in = engine().get<Input>();
+  if (in && in->anyPressed() && settings(engine()).getInt(kSeenKey) == 1) next();
 }
 
 void splash_controller::next() {
@@ -64,7 +64,7 @@ void Credits::resetTransform() { object().setPosition(transformAwal); }
 
 void GetAppVersion::onCreate() {
   text_version = getComponent<Text>();
-  const int language = GameLanguageManager::language();
+  const int language = GameLanguageManager::language(engine());
   if (!text_version || (language != 0 && language != 1)) return;
   text_version->text = (language == 0 ? "Version : " : "Versi : ") + Device::appVersion();
 }

@@ -21,7 +21,7 @@ namespace {
 
 class FocusWalk : public AsPlayedTest {
  protected:
-  engine::UiNavigation& nav() { return engine::UiSystem::current()->navigation(); }
+  engine::UiNavigation& nav() { return eng().get<engine::UiSystem>()->navigation(); }
   void key(const char* control) { play(std::string("velbrin-input 1\n1 ") + control + "\n2\nend 2\n"); }
   static std::string pathOf(const engine::Object& o) {
     std::string p = o.name();

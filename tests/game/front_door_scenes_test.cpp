@@ -25,7 +25,7 @@ class FrontDoorScenesTest : public FrontDoorTest {
       engine::AudioClips::add(clip);
     }
   }
-  engine::RemoteConfig remoteConfig{""};
+  engine::RemoteConfig& remoteConfig = eng().add(std::make_unique<engine::RemoteConfig>(eng(), ""));
   // Frames until `scene` is the active one; -1 when it is not within `limit`.
   int framesUntilScene(const std::string& scene, int limit) {
     for (int n = 1; n <= limit; ++n) {
@@ -65,7 +65,7 @@ TEST_F(FrontDoorScenesTest, StartUpPathReachesHomeOnlineAndSignedIn) {
 
 TEST_F(FrontDoorScenesTest, MenuButtonsGoThroughTheLoadingScreenToTheLevel) {
   startManagers();
-  engine::settings().setInt("LEVEL_REACHED", 9);
+  engine::settings(eng()).setInt("LEVEL_REACHED", 9);
   load("Home");
   EXPECT_EQ(Log::errorCount(), 0) << errors();
   engine::Object* loading = eng().findObject("CanvasLoading");

@@ -30,7 +30,7 @@ TEST_F(HudLayout, TheBossBarKeepsClearOfTheTimerOnEveryScreenShape) {
     ASSERT_TRUE(bar->activeInHierarchy()) << level;
     engine::Object* timer = eng().findObject("Level/CanvasGame/TimePanel");
     ASSERT_TRUE(timer);
-    engine::UiSystem* ui = engine::UiSystem::current();
+    engine::UiSystem* ui = eng().get<engine::UiSystem>();
     for (const Screen s : kSidewaysScreens) {
       ui->layout(s.width, s.height);
       const engine::UiNode *b = ui->nodeOf(bar), *t = ui->nodeOf(timer);
@@ -46,7 +46,7 @@ TEST_F(HudLayout, TheCreditsScrollInsideTheirPanelsBorder) {
   start(2);
   idle(5);
   tapNow("Canvas/ButtonCredits", 1);
-  engine::UiSystem* ui = engine::UiSystem::current();
+  engine::UiSystem* ui = eng().get<engine::UiSystem>();
   ui->layout(1280, 720);
   const engine::UiRect panel = ui->nodeOf(eng().findObject("Canvas/CreditsPanel"))->placement.box();
   const float border = 6 * 4 * 720.0f / 1080;  // the panel art's six pixels, drawn four times over
@@ -68,7 +68,7 @@ TEST_F(HudLayout, TheOptionsSlidersShareOneTrackColumn) {
   start(2);
   idle(5);
   tapNow("Canvas/ButtonOptions");
-  engine::UiSystem* ui = engine::UiSystem::current();
+  engine::UiSystem* ui = eng().get<engine::UiSystem>();
   ui->layout(1280, 720);
   auto box = [&](const std::string& path) { return ui->nodeOf(eng().findObject("Canvas/OptionsPanel/" + path))->placement.box(); };
   const engine::UiRect music = box("SliderVolume"), musicFill = box("SliderVolume/Fill");

@@ -48,7 +48,7 @@ class LabelFitTest : public AsPlayedTest, public ::testing::WithParamInterface<i
   void expectLabelsFit(const std::string& screen) {
     SCOPED_TRACE(screen);
     engine::UiDrawList list;
-    engine::UiSystem::current()->buildDrawList(1280, 720, list);
+    eng().get<engine::UiSystem>()->buildDrawList(1280, 720, list);
     int labels = 0;
     // The words above the last full-screen image (a backdrop or a panel's shade) are the ones
     // read together: no two of them may run into each other.

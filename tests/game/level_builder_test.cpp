@@ -104,7 +104,7 @@ TEST_F(LevelBuilder, BadSettingsNameTheLineAndColumn) {
 // there: a bounce far stronger than any stomp's neither lifts a body out of the level nor carries
 // the hero over the line.
 TEST_F(LevelBuilder, TheGridIsClosedAboveAndAGateLineReachesItsTop) {
-  engine::PhysicsWorld physics(eng());
+  engine::PhysicsWorld& physics = eng().add(std::make_unique<engine::PhysicsWorld>(eng()));
   std::string grid;
   for (int r = 0; r < 22; ++r) grid += "#..............\n";
   grid += "#.....!..h..|..\n";
@@ -156,7 +156,7 @@ TEST_F(LevelBuilder, OriginsAndBoundsOutsideTheWorldAreRefusedByName) {
     frames(30);  // the monster falls and walks in a world that stays exact
     for (const auto& ground : eng().findObjectsOfType<engine::BoxCollider2D>())
       EXPECT_LE(std::fabs(ground->object().position().x), 100000.0f);
-    engine::scenes().loadScene("sample");
+    eng().scenes().loadScene("sample");
     frames(1);
   }
 }

@@ -12,7 +12,7 @@
 #include "engine/device/device.hpp"
 #include "game/level/level_camera.hpp"
 #include "game/level/texture_scrolling.hpp"
-#include "game/session.hpp"
+#include "app/session.hpp"
 
 // A level in a real window (SDL's dummy video driver) that the player resizes: the view keeps to
 // the level's walls and the backdrop still covers it.

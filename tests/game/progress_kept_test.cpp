@@ -16,7 +16,7 @@
 #include "engine/ui/text.hpp"
 #include "game/progress/level_manager.hpp"
 #include "game/progress/save_problem_notice.hpp"
-#include "game/session.hpp"
+#include "app/session.hpp"
 #include "game/shop/item_shop.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "tests/game/game_fixture.hpp"
@@ -267,12 +267,14 @@ TEST_F(SaveProblemNoticeTest, ShowsOnEveryScreenWhileTheStoreIsNotSaving) {
   };
   load("Home");
   EXPECT_FALSE(notice()) << "a store that saves shows nothing";
-  engine::SettingsStore::setCurrent(unsaved.get());
+  eng().remove<engine::SettingsStore>();
+  eng().add(std::move(unsaved));
   for (const char* scene : {"Home", "Shop", "Map1_Level1"}) {
     load(scene);
     EXPECT_TRUE(notice()) << scene;
   }
-  engine::SettingsStore::setCurrent(store.get());
+  eng().remove<engine::SettingsStore>();
+  store = &eng().add(engine::SettingsStore::inMemory());
   frames(1);
   EXPECT_FALSE(notice());
 }

@@ -16,7 +16,7 @@
 #include "game/enemies/enemy_ai.hpp"
 #include "game/level/level_world.hpp"
 #include "game/level/world_dressing.hpp"
-#include "game/session.hpp"
+#include "app/session.hpp"
 #include "game/ui/decorations.hpp"
 #include "game/ui/game_language_manager.hpp"
 #include "tests/game/game_fixture.hpp"

@@ -12,17 +12,17 @@
 namespace Velbrin {
 using namespace engine;
 
-void ShowLoaderBoard::Show() { GPG_CloudSaveData::ShowLeaderBoard(); }
+void ShowLoaderBoard::Show() { GPG_CloudSaveData::ShowLeaderBoard(engine()); }
 
 void getUserName::onStart() { text = getComponent<Text>(); }
 
 void getUserName::fixedUpdate() {
   if (!text) return;
-  const int language = GameLanguageManager::language();
+  const int language = GameLanguageManager::language(engine());
   if (language != 0 && language != 1) return;
   const char* label = language == 0 ? "USERNAME : " : "NAMA PENGGUNA : ";
-  if (GPG_CloudSaveData::isAuthenticated()) {
-    std::string name = GameServices::current() ? GameServices::current()->userName() : "";
+  if (GPG_CloudSaveData::isAuthenticated(engine())) {
+    std::string name = engine().get<GameServices>() ? engine().get<GameServices>()->userName() : "";
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     text->text = label + name;
