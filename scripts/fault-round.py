@@ -73,13 +73,36 @@ def stored(data):
         return None
 
 
+def cloud_level(data):
+    """LEVEL_REACHED in the newest version of the local services' saved game (None without one)."""
+    try:
+        with open(os.path.join(data, "services", "saves", "QK_saveData.json")) as f:
+            versions = json.load(f)["versions"]
+        fields = bytes.fromhex(versions[-1]["data"]).decode("ascii").split("|")
+        return int(fields[1])
+    except (OSError, ValueError, KeyError, IndexError):
+        return None
+
+
 def kills(r, count, rng):
+    # Kills fall anywhere in a whole run of the second level, timed once here.
+    data = tempfile.mkdtemp(prefix="velbrin_fault_kill_")
+    r.level(data, 1, ["--online"])
+    began = time.monotonic()
+    r.level(data, 2, ["--online"])
+    length = time.monotonic() - began
+    shutil.rmtree(data, ignore_errors=True)
     good = 0
+    points = {"before the finish": 0, "after the finish, before the cloud save": 0, "after the cloud save": 0}
     for k in range(count):
         data = tempfile.mkdtemp(prefix="velbrin_fault_kill_")
         r.level(data, 1, ["--online"])
-        code, _, _ = r.level(data, 2, ["--online"], kill_after=rng.uniform(0.0, 0.35))
+        code, _, _ = r.level(data, 2, ["--online"], kill_after=rng.uniform(0.0, length))
         before = stored(data)
+        if before is not None:
+            cloud = cloud_level(data)
+            points["before the finish" if before[0] < 11 else
+                   "after the cloud save" if cloud == 11 else "after the finish, before the cloud save"] += 1
         code, start, err = r.online_start(data)
         after = stored(data)
         ok = r.check("kills", before is not None and after is not None and start is not None, f"run {k}: unreadable ({err[-300:]})")
@@ -90,7 +113,8 @@ def kills(r, count, rng):
                          f"run {k}: cloud {start['cloud_level_reached']} behind the device's {after[0]}") and ok
         good += ok
         shutil.rmtree(data, ignore_errors=True)
-    return f"kills: {good} of {count} killed level ends kept everything at the next online start"
+    where = ", ".join(f"{n} {k}" for k, n in points.items())
+    return f"kills: {good} of {count} killed level ends kept everything at the next online start ({where})"
 
 
 DAMAGE = {
