@@ -147,7 +147,6 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(buttonBackScript);
   ENGINE_REGISTER_TYPE(AppQuit);
   ENGINE_REGISTER_TYPE(PrivacyPolicy);
-  ENGINE_REGISTER_TYPE(Cheat);
   ENGINE_REGISTER_TYPE(HideOrUnhideUI);
   ENGINE_REGISTER_TYPE(DestroyObject);
   ENGINE_REGISTER_TYPE(AutoDestroy);
@@ -244,6 +243,7 @@ void installGame(engine::Engine& engine) {
   addLevelReportFields(report);
   addOnlineReportFields(report);
   addBossReportFields(report);
+  useTableAsServicesLeaderboard(engine);
   // The start-up screen holds the managers; a run that starts past it brings them up first.
   engine::ContentLibrary::setScenePrelude([](engine::Engine& e, const engine::SceneInfo& scene) {
     if (scene.buildIndex == 0 || PlayerPrefs_TAG::instance) return;  // the first scene removes them

@@ -6,6 +6,7 @@ mergeInto(LibraryManager.library, {
   velbrin_frame_done: function () {
     var now = performance.now();
     Module.velbrinFrames = (Module.velbrinFrames || 0) + 1;
+    if (Module.velbrinFrames === 1) Module.velbrinFirstFrameAt = now;  // for the load figures
     if (Module.velbrinRateSince === undefined) {
       Module.velbrinRateSince = now;
       Module.velbrinRateFrames = Module.velbrinFrames;

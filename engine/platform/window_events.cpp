@@ -122,8 +122,10 @@ void WindowEvents::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: Device::quit(); break;
     case SDL_WINDOWEVENT:
-      // The web page reports itself hidden or turned upright as a focus loss too.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) releaseAll();
+      // The web page reports itself hidden or turned upright as these two as well. HIDDEN is not
+      // one: SDL hides and shows a window while it remakes it for a GL renderer.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        releaseAll();
       else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.noteResized();
       break;
     case SDL_KEYDOWN:

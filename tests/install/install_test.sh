@@ -90,7 +90,7 @@ listed() { # listed LISTING
   for f in bin/velbrin share/velbrin/build.json share/velbrin/levels/Map1_Level1.level \
     share/applications/com.velbrin.game.desktop share/icons/hicolor/48x48/apps/velbrin.png \
     share/velbrin/sprites/atlas.pack share/metainfo/com.velbrin.game.metainfo.xml share/doc/velbrin/LICENSE \
-    share/man/man6/velbrin.6; do
+    share/man/man6/velbrin.6.gz; do
     grep -q "/$f\$" "$1" || fail "$(basename "$1"): $f is not in the package"
   done
   grep -q "scenes/sample.json" "$1" && fail "$(basename "$1"): the sample scene is packaged"

@@ -76,6 +76,11 @@ TEST_F(WindowEventsTest, KeysReachTheNamedControlsAndFocusLossReleasesThem) {
   events->handle(focus);
   sample();
   EXPECT_TRUE(input.focusLost()) << "minimised counts as lost";
+  sample();
+  focus.window.event = SDL_WINDOWEVENT_HIDDEN;
+  events->handle(focus);
+  sample();
+  EXPECT_FALSE(input.focusLost()) << "SDL hides a window it remakes for a GL renderer: no pause for that";
 }
 
 TEST_F(WindowEventsTest, MouseAndTouchPressOnScreenButtonsOnce) {

@@ -274,7 +274,7 @@ test('keys a shared link gains are ignored with a warning, and a bad value is sh
   await page.close();
 });
 
-test('a hidden tab and a phone turned to portrait are silent', async () => {
+test('a hidden tab and a phone turned to portrait pause the level and silence it', async () => {
   const { page, errors } = await openPhonePage('?level=9');
   await waitFor(page, 'level 1 playing', (r) => r.scene === 'Map1_Level1' && r.game_time > 3, 60);
   // A touch starts the sound; the test leaves full screen again, which a minimised window needs.
@@ -294,7 +294,10 @@ test('a hidden tab and a phone turned to portrait are silent', async () => {
     hidden: () => session.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal' } }),
     portrait: () => page.setViewport(phone),
   };
-  for (const how of ['hidden', 'portrait']) {
+  const timeLeft = async () => (await report(page)).time_left;
+  // RESUME sits 90 units above the middle of the pause panel, which is centred on the screen.
+  const resume = { x: phone.width / 2, y: phone.height / 2 - 90 * Math.sqrt((phone.width / 1920) * (phone.height / 1080)) };
+  for (const how of ['portrait', 'hidden']) {
     await away[how]();
     await page.waitForFunction(() => Module.velbrinAway(), { timeout: 5000 });
     await pause(300);
@@ -302,11 +305,21 @@ test('a hidden tab and a phone turned to portrait are silent', async () => {
     if (how === 'portrait') {
       assert.equal(await page.$eval('#turn', (e) => getComputedStyle(e).display), 'flex');
       await page.screenshot({ path: path.join(shots, 'portrait.png') });
+      const before = await timeLeft();
+      await pause(1500);
+      assert.equal(await timeLeft(), before, 'the level timer ran on under the portrait overlay');
     }
     await back[how]();
     await page.waitForFunction(() => !Module.velbrinAway(), { timeout: 5000 });
-    await pause(300);
+    await pause(500);
     assert.equal(await audio(), 'running', `the sound stays off after ${how}`);
+    // Back, the level waits behind its pause panel until the player resumes.
+    const held = await timeLeft();
+    await pause(1500);
+    assert.equal(await timeLeft(), held, `the level went on by itself after ${how}`);
+    await page.screenshot({ path: path.join(shots, `paused-after-${how}.png`) });
+    await page.touchscreen.tap(resume.x, resume.y);
+    await waitFor(page, `play resumed after ${how}`, (r) => r.time_left < held - 0.5, 5);
   }
   assert.deepEqual(errors, []);
   await page.close();
@@ -410,4 +423,44 @@ test('the canvas, its HUD and its touch controls keep inside the safe area', asy
   await waitFor(page, 'the hero running right', (r) => r.hero_x > start.hero_x + 2, 10);
   await fingers.lift(1);
   assert.deepEqual(errors, []);
+});
+
+test('a second visit loads the game from the service worker, the server gone', async () => {
+  // A server and a browser profile of this test's own: the server is stopped halfway.
+  const port = await freePort();
+  const own = spawn('python3', [path.join(root, 'web/serve.py'), '--port', String(port), '--directory', site], { stdio: 'ignore' });
+  const at = `http://127.0.0.1:${port}/`;
+  try {
+    await waitForServer(at);
+    const context = await browser.createBrowserContext();
+    const visit = async () => {
+      const page = await context.newPage();
+      openPages.add(page);
+      await page.emulate({ viewport: phoneAtScale1, userAgent: phoneAgent });
+      const fromWorker = new Map();
+      page.on('response', (r) => fromWorker.set(new URL(r.url()).pathname.slice(1), r.fromServiceWorker()));
+      await page.goto(at + '?level=2', { waitUntil: 'load' });
+      await waitFor(page, 'the home screen', (r) => r.scene === 'Home', 60);
+      return { page, fromWorker };
+    };
+    const first = await visit();
+    const kept = await first.page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      const names = await caches.keys();
+      const cache = await caches.open(names.find((n) => n.startsWith('velbrin-')));
+      return (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1)).sort();
+    });
+    for (const file of ['index.html', 'index.js', 'index.wasm', 'index.data', 'manifest.webmanifest'])
+      assert.ok(kept.includes(file), `${file} is not kept: ${kept}`);
+    await first.page.close();
+    own.kill();
+    await pause(300);
+
+    const second = await visit();
+    for (const file of ['', 'index.js', 'index.wasm', 'index.data'])
+      assert.equal(second.fromWorker.get(file), true, `${file || 'the page'} did not come from the service worker`);
+    await context.close();
+  } finally {
+    own.kill();
+  }
 });
