@@ -104,7 +104,7 @@ TEST_F(LevelBuilder, BadSettingsNameTheLineAndColumn) {
 // there: a bounce far stronger than any stomp's neither lifts a body out of the level nor carries
 // the hero over the line.
 TEST_F(LevelBuilder, TheGridIsClosedAboveAndAGateLineReachesItsTop) {
-  engine::PhysicsWorld& physics = eng().add(std::make_unique<engine::PhysicsWorld>(eng()));
+  eng().add(std::make_unique<engine::PhysicsWorld>(eng()));
   std::string grid;
   for (int r = 0; r < 22; ++r) grid += "#..............\n";
   grid += "#.....!..h..|..\n";
