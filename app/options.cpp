@@ -5,34 +5,29 @@
 #include <limits>
 #include <set>
 
+#include "engine/core/number_text.hpp"
+
 namespace velbrin_app {
 namespace {
 // Limits that keep a run's frame budget (seconds × fps) a sane whole number.
 constexpr double kMaxFps = 1000;
 constexpr double kMaxSeconds = 10'000'000;
 
+// A plain decimal number filling the whole word, as the integer flags have always read theirs: no
+// leading space, no hexadecimal.
 template <class T>
 bool parseNumber(const std::string& s, T& out) {
   if constexpr (std::is_floating_point_v<T>) {
-    try {
-      size_t used = 0;
-      const double d = std::stod(s, &used);
-      // Not-a-number and the infinities would slip past every range check after this.
-      if (used != s.size() || !std::isfinite(d) || std::fabs(d) > std::numeric_limits<T>::max()) return false;
-      out = static_cast<T>(d);
-      return true;
-    } catch (...) {
-      return false;
-    }
+    double d = 0;
+    // Not-a-number and the infinities would slip past every range check after this.
+    if (!engine::parseNumber(s, d) || !std::isfinite(d)) return false;
+    out = static_cast<T>(d);
+    return true;
   } else {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && ptr == s.data() + s.size();
   }
 }
-struct Flag {
-  std::string_view name;
-  FlagKind kind;
-};
 constexpr Flag kFlags[] = {
     {"--headless", FlagKind::Switch}, {"--bot", FlagKind::Switch},        {"--online", FlagKind::Switch},
     {"--report", FlagKind::Switch},   {"--verbose", FlagKind::Switch},    {"--help", FlagKind::Switch},
@@ -43,6 +38,8 @@ constexpr Flag kFlags[] = {
     {"--content", FlagKind::Value},   {"--screenshot", FlagKind::Value},    {"--version", FlagKind::Switch},
 };
 }  // namespace
+
+std::span<const Flag> flags() { return kFlags; }
 
 FlagKind flagKind(std::string_view flag) {
   for (const Flag& f : kFlags)
@@ -160,6 +157,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
   }
   if (!(o.fps > 0 && o.fps <= kMaxFps)) {
     error = "--fps must be above 0 and at most " + std::to_string(static_cast<int>(kMaxFps));
+    return std::nullopt;
+  }
+  if (o.frames && *o.frames < 1) {
+    error = "--frames must be at least 1";
+    return std::nullopt;
+  }
+  if (o.level && *o.level < 0) {
+    error = "--level must be a build index: 0 or more";
     return std::nullopt;
   }
   if (o.seconds && !(*o.seconds >= 0 && *o.seconds <= kMaxSeconds)) {

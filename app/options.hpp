@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,15 @@ struct Options {
 enum class FlagKind { Unknown, Switch, Value };
 FlagKind flagKind(std::string_view flag);
 
-// Parses argv; on a bad argument returns nullopt and fills error.
+struct Flag {
+  std::string_view name;
+  FlagKind kind;
+};
+// Every flag the parser takes, as --help lists them.
+std::span<const Flag> flags();
+
+// Parses argv; on a bad argument (an unknown flag, a flag given twice, a value that is missing, no
+// plain decimal number where one is asked for, or out of range) returns nullopt and fills error.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 const char* usage();
 

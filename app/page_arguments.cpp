@@ -9,7 +9,7 @@
 namespace velbrin_app {
 namespace {
 // Flags of the desktop program that would break the page (no window, files nobody reads).
-constexpr std::array<std::string_view, 5> kNotForPages = {"headless", "data-dir", "content", "prove", "help"};
+constexpr std::array<std::string_view, 6> kNotForPages = {"headless", "data-dir", "content", "prove", "help", "version"};
 }  // namespace
 
 PageArguments argumentsFromPage(const std::vector<std::string>& pairs) {

@@ -7,6 +7,7 @@
 #include "app/content_lookup.hpp"
 #include "app/proof_search.hpp"
 #include "app/sample_behaviours.hpp"
+#include "app/recording_format.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/run_report.hpp"
@@ -71,16 +72,16 @@ bool Runtime::setUp() {
 bool Runtime::setUpInput() {
   engine::Input& input = session_->input();
   if (options_.inputFile) {
-    replay_ = std::make_unique<InputReplay>();
+    replay_ = std::make_unique<InputReplay>(Velbrin::kRecordingFormat);
     if (!replay_->load(*options_.inputFile)) return false;
     input.setReplay(replay_.get());
   }
   if (options_.recordFile) {
-    recorder_ = std::make_unique<InputRecorder>();
+    recorder_ = std::make_unique<InputRecorder>(Velbrin::kRecordingFormat);
     input.setRecorder(recorder_.get());
   }
   if (options_.bot) {
-    bot_ = std::make_unique<Velbrin::HeroBot>(std::make_unique<Velbrin::BossBot>());
+    bot_ = std::make_unique<Velbrin::HeroBot>(session_->engine(), std::make_unique<Velbrin::BossBot>());
     input.addSource(bot_.get());
   }
   return true;
@@ -112,6 +113,16 @@ bool Runtime::findFolders() {
   return true;
 }
 
+bool Runtime::startsInALevel() const {
+  const engine::SceneManager& scenes = session_->engine().scenes();
+  const int index = options_.scene ? scenes.buildIndexOf(*options_.scene) : options_.level.value_or(0);
+  const std::string name = index >= 0 && index < static_cast<int>(scenes.buildList().size()) ? scenes.buildList()[index] : "";
+  if (!name.empty() && std::filesystem::exists(contentDir_ + "/levels/" + name + ".level")) return true;
+  std::fprintf(stderr, "velbrin: --prove searches a level, and %s is none (the levels are build indices 9 to 48)\n",
+               name.empty() ? "the start scene" : name.c_str());
+  return false;
+}
+
 int Runtime::run() {
   if (!findFolders()) return 1;
   if (!setUp()) {
@@ -119,6 +130,7 @@ int Runtime::run() {
     return 1;
   }
   if (options_.proveFile) {
+    if (!startsInALevel()) return 2;
     ProofSearch search(session_->engine(), session_->input());
     if (!search.run(*options_.proveFile, kProofSearchSteps)) {
       std::fprintf(stderr, "velbrin: no winning input found for this level\n");
@@ -193,11 +205,16 @@ bool Runtime::finish() {
   return ok;
 }
 
-std::string Runtime::reportLine() const { return RunReport::build(kReportFields).dump(); }
+std::string Runtime::reportLine() const {
+  engine::Engine& e = session_->engine();
+  const RunReport* report = e.get<RunReport>();
+  return report ? report->build(e, kReportFields).dump() : "{}";
+}
 
 void Runtime::addReportFields() {
-  RunReport::addFiller([this](nlohmann::ordered_json& j) {
-    engine::Engine& e = session_->engine();
+  RunReport* report = session_->engine().get<RunReport>();
+  if (!report) return;
+  report->addFiller([this](engine::Engine& e, nlohmann::ordered_json& j) {
     const auto& scene = e.scenes().activeScene();
     j["scene"] = scene.name;
     j["build_index"] = scene.buildIndex;

@@ -4,7 +4,7 @@
 
 #include "app/options.hpp"
 #include "engine/input/input_recording.hpp"
-#include "game/session.hpp"
+#include "app/session.hpp"
 
 namespace velbrin_app {
 
@@ -21,6 +21,8 @@ class Runtime {
  private:
   // The player data and content folders; false, with one line on stderr, when either is missing.
   bool findFolders();
+  // Whether the run starts in a level (a layout of content/levels); says why not on stderr.
+  bool startsInALevel() const;
   bool setUp();
   bool setUpInput();
   int64_t frameBudget() const;

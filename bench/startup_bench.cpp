@@ -14,7 +14,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/log.hpp"
 #include "engine/synth/sound_bank.hpp"
-#include "game/session.hpp"
+#include "app/session.hpp"
 
 extern char** environ;
 

@@ -4,7 +4,7 @@
 #                                                the sprite atlas packed at build time
 #   share/applications/, share/metainfo/         the launcher entry and the software-centre entry
 #   share/icons/hicolor/<size>/apps/velbrin.png  the icon, painted from the hero's sprite
-#   share/man/man6/velbrin.6                     the manual page, from --help (with help2man)
+#   share/man/man6/velbrin.6.gz                  the manual page, from --help (with help2man)
 #   share/doc/velbrin/                           the licence and the README
 include(GNUInstallDirs)
 set(velbrin_id com.velbrin.game)
@@ -41,10 +41,11 @@ install(DIRECTORY ${icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolo
 # The manual page is made from the game's own --help and --version.
 find_program(HELP2MAN help2man)
 if(HELP2MAN)
-  set(man_page ${CMAKE_BINARY_DIR}/packaging/velbrin.6)
+  set(man_page ${CMAKE_BINARY_DIR}/packaging/velbrin.6.gz)
   add_custom_command(OUTPUT ${man_page}
     COMMAND ${HELP2MAN} --no-info --section 6 --name "a side-scrolling action platformer"
-            --output ${man_page} $<TARGET_FILE:velbrin>
+            --output ${CMAKE_BINARY_DIR}/packaging/velbrin.6 $<TARGET_FILE:velbrin>
+    COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/packaging/velbrin.6
     DEPENDS velbrin COMMENT "Writing the manual page")
   add_custom_target(velbrin_man ALL DEPENDS ${man_page})
   install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
@@ -67,7 +68,8 @@ set(CPACK_PACKAGE_FILE_NAME velbrin-${VELBRIN_VERSION}-${CMAKE_SYSTEM_PROCESSOR}
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The fonts are found on the system, not linked.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+# The fonts are found on the system; SDL_mixer and libcurl are opened when first used, so the
+# linked libraries do not name them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-mixer-2.0-0 (>= 2.0.2), libcurl4 | libcurl3-gnutls")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://velbrin.example.org)
 include(CPack)

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/content/content_library.hpp"
+#include "engine/core/run_report.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
 #include "game/audio/audio_manager.hpp"
@@ -76,6 +77,7 @@
 #include "game/progress/online/retry_panels.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/shop/item_shop.hpp"
+#include "game/shop/purchase_confirmation.hpp"
 #include "game/shop/panel_buy_upgrade_controller.hpp"
 #include "game/shop/rewards/ads_manager.hpp"
 #include "game/shop/rewards/ads_reward_button.hpp"
@@ -148,7 +150,6 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(buttonBackScript);
   ENGINE_REGISTER_TYPE(AppQuit);
   ENGINE_REGISTER_TYPE(PrivacyPolicy);
-  ENGINE_REGISTER_TYPE(Cheat);
   ENGINE_REGISTER_TYPE(HideOrUnhideUI);
   ENGINE_REGISTER_TYPE(DestroyObject);
   ENGINE_REGISTER_TYPE(AutoDestroy);
@@ -188,6 +189,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(Chain);
   ENGINE_REGISTER_TYPE(ChestReward);
   ENGINE_REGISTER_TYPE(ItemShop);
+  ENGINE_REGISTER_TYPE(PurchaseConfirmation);
   ENGINE_REGISTER_TYPE(PanelBuyUpgradeController);
   ENGINE_REGISTER_TYPE(AdsManager);
   ENGINE_REGISTER_TYPE(ButtonRewardAds);
@@ -236,17 +238,18 @@ void registerGameTypes() {
 }
 
 void installGame(engine::Engine& engine) {
-  (void)engine;
-  if (engine::SettingsStore* store = engine::SettingsStore::current()) ProgressStamp::watch(*store);
+  if (engine::SettingsStore* store = engine.get<engine::SettingsStore>()) ProgressStamp::watch(*store);
   // The game's mixer: the music group's volume is the exposed "MusicVol", the sound effects'
   // "SfxVol".
   engine::AudioMixer& mixer = engine::AudioMixers::create("AudioMixer");
   mixer.exposeVolume(AudioManager::Exspose_name, mixer.addGroup("Music"));
   mixer.exposeVolume(AudioManager::kEffectsParameter, mixer.addGroup("Effects"));
   LevelSceneBuilder::install();
-  addLevelReportFields();
-  addOnlineReportFields();
-  addBossReportFields();
+  engine::RunReport& report = engine.add(std::make_unique<engine::RunReport>());
+  addLevelReportFields(report);
+  addOnlineReportFields(report);
+  addBossReportFields(report);
+  useTableAsServicesLeaderboard(engine);
   // The start-up screen holds the managers; a run that starts past it brings them up first.
   engine::ContentLibrary::setScenePrelude([](engine::Engine& e, const engine::SceneInfo& scene) {
     if (scene.buildIndex == 0 || PlayerPrefs_TAG::instance) return;  // the first scene removes them

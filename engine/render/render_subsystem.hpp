@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/ui_draw_list.hpp"
@@ -13,16 +12,13 @@ namespace engine {
 // The renderer's turn in the frame. beginFrame follows the output's size (the camera and the UI
 // lay out for it; add it before the Input, after the window's events); render draws the main
 // camera's view of the world and the UI on top, and shows it. Headless it draws only the
-// frames asked for (a screenshot), unless drawEveryFrame is set. The last one constructed is
-// current while it lives.
-class RenderSubsystem : public Subsystem, public CurrentInstance<RenderSubsystem> {
+// frames asked for (a screenshot), unless drawEveryFrame is set.
+class RenderSubsystem : public Subsystem {
  public:
-  RenderSubsystem();
+  explicit RenderSubsystem(Engine& engine);
   ~RenderSubsystem() override;
   RenderSubsystem(const RenderSubsystem&) = delete;
   RenderSubsystem& operator=(const RenderSubsystem&) = delete;
-
-  static RenderSubsystem* current();
 
   // Opens the output (the settings' window, or an offscreen surface) and reads
   // <contentDir>/config/sorting_layers.json; <contentDir>/sprites is read when the first frame is
@@ -44,6 +40,7 @@ class RenderSubsystem : public Subsystem, public CurrentInstance<RenderSubsystem
  private:
   void syncOutputSize();
 
+  Engine& engine_;
   Renderer renderer_;
   UiDrawList ui_;
   std::optional<std::string> screenshotPath_;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/font_library.hpp"
 #include "engine/render/pixel_art.hpp"
@@ -40,15 +39,12 @@ struct RenderStats {
 // the CPU, SDL's software renderer holds the pixels and the engine's rasteriser draws the quads.
 // World first, through a view, then the UI's commands on top. Sprites come from one atlas
 // uploaded at start-up.
-class Renderer : public CurrentInstance<Renderer> {
+class Renderer {
  public:
   Renderer();
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
-
-  // The renderer open last, while it lives.
-  static Renderer* currentOrNull();
 
   // False, with a log line, when the output cannot be made. Fonts that are missing are logged
   // and text is left out; the rest still draws.

@@ -27,6 +27,7 @@ struct AtlasPage {
 // Frames packed onto a few pages (shelves, tallest first). Each frame gets a one-pixel rim
 // copied from its own edge, so neighbours never bleed in when scaled. A 2048 x 1024 page holds
 // the whole game's art, so a level's sprites batch into one draw; every phone GPU takes that size.
+// A page is cut to the rows its frames fill.
 class SpriteAtlas {
  public:
   explicit SpriteAtlas(int pageWidth = 2048, int pageHeight = 1024) : pageWidth_(pageWidth), pageHeight_(pageHeight) {}

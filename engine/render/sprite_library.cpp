@@ -74,6 +74,7 @@ int SpriteLibrary::loadFolder(const std::string& dir, const std::vector<std::str
     const uint64_t text = spriteTextFingerprint(dir);
     for (const std::string& pack : packs)
       if (readSpritePack(pack, text, atlas_)) {
+        log("sprite atlas read from the pack " + pack);
         packedFolder_ = dir;
         return 0;
       }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/services/answer_queue.hpp"
 
@@ -77,15 +76,15 @@ struct UserProfile {
 };
 
 // Game services (sign-in, saved games, leaderboards). Every answer arrives on the game thread in a
-// later frame, never during the call; add the services to the engine so answers are delivered.
+// later frame, never during the call; add the services to the engine (as GameServices) so answers
+// are delivered.
 // Callers that are signed out get a failure status (saved games) or an invalid answer.
-class GameServices : public Subsystem, public CurrentInstance<GameServices> {
+class GameServices : public Subsystem {
  public:
   GameServices();
   ~GameServices() override;
   GameServices(const GameServices&) = delete;
   GameServices& operator=(const GameServices&) = delete;
-  static GameServices* current();
 
   // Initialises the platform with the configuration and makes it the active social platform.
   virtual void activate(const ClientConfiguration& configuration) = 0;

@@ -9,6 +9,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -23,8 +24,6 @@ struct StoreOpenFailure {
 namespace {
 
 using Failure = StoreOpenFailure;
-
-SettingsStore* currentStore = nullptr;
 
 // One table per slot, so the same key can live in each and the column type guards the value.
 struct Table {
@@ -185,7 +184,6 @@ std::string moveAside(const std::string& path, std::string& error) {
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {}
 
 SettingsStore::~SettingsStore() {
-  if (currentStore == this) currentStore = nullptr;
   flush();  // a last try for what failed before
   disconnect();
 }
@@ -449,7 +447,6 @@ bool SettingsStore::hasKey(std::string_view key) const {
 
 const std::string& SettingsStore::path() const { return path_; }
 
-SettingsStore* SettingsStore::current() { return currentStore; }
-void SettingsStore::setCurrent(SettingsStore* store) { currentStore = store; }
+SettingsStore& settings(const Engine& engine) { return *engine.get<SettingsStore>(); }
 
 }  // namespace engine

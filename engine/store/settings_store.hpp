@@ -13,6 +13,7 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class Engine;
 struct StoreOpenFailure;  // why a file could not serve as the store (settings_store.cpp)
 
 // The game's key-value settings: integer, float and string slots kept apart (one key may hold a
@@ -75,10 +76,6 @@ class SettingsStore {
   // The file read; ":memory:" when nothing is persisted (including after a failed open).
   const std::string& path() const;
 
-  // The store game code uses (set by the app / test fixture; null until then).
-  static SettingsStore* current();
-  static void setCurrent(SettingsStore* store);
-
  private:
   // Lets lookups take a string_view without building a std::string.
   struct KeyHash {
@@ -116,6 +113,7 @@ class SettingsStore {
   int64_t commits_ = 0;
 };
 
-inline SettingsStore& settings() { return *SettingsStore::current(); }
+// The engine's store, as game code reaches it; the app adds one to every engine it starts.
+SettingsStore& settings(const Engine& engine);
 
 }  // namespace engine

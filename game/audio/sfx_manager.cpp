@@ -30,7 +30,7 @@ void SfxManager::onCreate() {
   source = effects;
 }
 
-void SfxManager::onStart() { engine::AudioListener::setPaused(false); }
+void SfxManager::onStart() { engine::AudioListener::setPaused(engine(), false); }
 
 void SfxManager::PlaySfx(const engine::AudioClip* clip) {
   if (!clip) {

@@ -36,22 +36,24 @@ void SoundBackgroundManager::PauseBgMenu() {
   if (instance && instance->bgMusik) instance->bgMusik->pause();
 }
 
-void SoundBackgroundManager::UnpauseBGMenu() {
-  AudioListener::setPaused(false);
+void SoundBackgroundManager::UnpauseBGMenu() { resumeMenu(engine()); }
+
+void SoundBackgroundManager::resumeMenu(engine::Engine& e) {
+  AudioListener::setPaused(e, false);
   if (instance && instance->bgMusik) instance->bgMusik->unpause();
 }
 
 void SettingBtnSound::update() {
   if (!toggle) return;
-  if (AudioListener::volume() == 1) toggle->sprite = on;
-  else if (AudioListener::volume() == 0) toggle->sprite = off;
+  if (AudioListener::volume(engine()) == 1) toggle->sprite = on;
+  else if (AudioListener::volume(engine()) == 0) toggle->sprite = off;
 }
 
 void SettingBtnSound::ToggleMusic() {
   const bool was = music;
   music = !music;
   if (toggle) toggle->sprite = was ? off : on;
-  AudioListener::setVolume(was ? 0.0f : 1.0f);
+  AudioListener::setVolume(engine(), was ? 0.0f : 1.0f);
 }
 
 void AudioForCanvas::onCreate() {

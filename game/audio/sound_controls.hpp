@@ -34,7 +34,9 @@ class SoundBackgroundManager : public engine::Behaviour {
   void onCreate() override;
   void onStart() override;
   static void PauseBgMenu();
-  static void UnpauseBGMenu();
+  void UnpauseBGMenu();  // the operation: resumeMenu on this behaviour's engine
+  // The listener's pause lifted and the menu music on again, from code that holds the engine.
+  static void resumeMenu(engine::Engine& e);
 };
 
 // The sound on / off toggle: the listener's volume 1 or 0, for this run of the app.

@@ -22,7 +22,7 @@ namespace Velbrin {
 using namespace engine;
 
 namespace {
-double now() { return gameTime().time; }
+double now(const engine::Engine& e) { return e.time().time; }
 }  // namespace
 
 bool BossBattle::statsFor(int boss, LevelType level, Stats& out) {
@@ -113,9 +113,9 @@ void BossBattle::MoveAndFacing() {
 }
 
 void BossBattle::drawNextStrike() {
-  if (delay2 < now()) {
+  if (delay2 < now(engine())) {
     randomAtk = Random::range(1, 3);
-    delay2 = now() + 1;
+    delay2 = now(engine()) + 1;
   }
 }
 
@@ -130,7 +130,7 @@ bool BossBattle::heroAlive() const { return PlayerController::i && !PlayerContro
 float BossBattle::distanceToHero() const { return Vec2::distance(object().position(), target->position()); }
 
 bool BossBattle::floorAhead() const {
-  PhysicsWorld* world = PhysicsWorld::current();
+  PhysicsWorld* world = engine().get<PhysicsWorld>();
   if (!world || !CastPoint2) return true;
   return static_cast<bool>(world->raycast(CastPoint2->position(), dir, range2, ground));
 }

@@ -11,14 +11,14 @@
 namespace Velbrin {
 using namespace engine;
 
-bool Monster::barColour(float v, float m, Color& out) {
+bool Monster::barColour(const engine::Engine& e, float v, float m, Color& out) {
   using Accessibility::HealthBand;
   if (v > 0.5f * m) {
-    out = Accessibility::healthColour(HealthBand::Full);
+    out = Accessibility::healthColour(e, HealthBand::Full);
   } else if (v > 0.25f * m && v < 0.5f * m) {
-    out = Accessibility::healthColour(HealthBand::Half);
+    out = Accessibility::healthColour(e, HealthBand::Half);
   } else if (v < 0.25f * m) {
-    out = Accessibility::healthColour(HealthBand::Low);
+    out = Accessibility::healthColour(e, HealthBand::Low);
   } else {
     return false;
   }
@@ -41,7 +41,7 @@ void Monster::setUpHealthBar() {
 void Monster::SetWarnaDarah() {
   if (!slider || !Fill) return;
   Color c;
-  if (!barColour(slider->value(), slider->maxValue, c)) return;
+  if (!barColour(engine(), slider->value(), slider->maxValue, c)) return;
   if (auto* image = Fill->getComponent<Image>()) image->color = c;
 }
 

@@ -12,13 +12,13 @@ using namespace engine;
 
 void CameraShake::onCreate() {
   claimSceneInstance(this, i);
-  provideLevelToHero();
+  provideLevelToHero(engine());
 }
 
 void CameraShake::onStart() { noise = object().getComponent<VirtualCamera>(); }
 
 void CameraShake::playShake() {
-  if (!i || !i->object().activeInHierarchy() || !Accessibility::screenShake()) return;
+  if (!i || !i->object().activeInHierarchy() || !Accessibility::screenShake(i->engine())) return;
   if (i->running_) i->stopRoutine(i->running_);
   i->running_ = i->startRoutine(i->shake());
 }

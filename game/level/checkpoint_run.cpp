@@ -26,12 +26,14 @@ bool resumeDue = false;      // this load resumes, on its first frame
 bool scoreSettled = false;   // a kill past the flag started counting: the flag's score is fixed
 std::vector<RoutineId> countsSinceFlag;
 
-int activeScene() { return scenes().activeScene().buildIndex; }
+// The level's engine: the one its play manager runs on (none outside a level).
+Engine* levelEngine() { return GameManager::i ? &GameManager::i->engine() : nullptr; }
+int activeScene() { return levelEngine() ? levelEngine()->scenes().activeScene().buildIndex : -1; }
 
 // Everything of the kinds a run uses up, standing behind the flag, leaves the resumed run.
 template <class T>
-void removeBehind(float x) {
-  for (T* b : engineNow().findObjectsOfType<T>())
+void removeBehind(Engine& e, float x) {
+  for (T* b : e.findObjectsOfType<T>())
     if (b->object().position().x < x) b->object().setActive(false);
 }
 
@@ -106,13 +108,14 @@ void CheckpointRun::continueFromFlag() {
   if (ScoreManager* score = ScoreManager::instance()) {
     for (RoutineId id : countsSinceFlag) score->stopRoutine(id);
     score->Score = state().score;
-    settings().setInt(PlayerPrefs_TAG::TAG_SCORE, score->Score);
+    settings(*levelEngine()).setInt(PlayerPrefs_TAG::TAG_SCORE, score->Score);
   }
   countsSinceFlag.clear();
   pending = true;
   log("continue from the checkpoint at x " + std::to_string(static_cast<int>(state().flag.x)));
-  scenes().loadScene(scenes().activeScene().name);
-  gameTime().timeScale = 1;
+  Engine& e = *levelEngine();
+  e.scenes().loadScene(e.scenes().activeScene().name);
+  e.time().timeScale = 1;
 }
 
 bool CheckpointRun::resuming() { return resumeDue; }
@@ -135,14 +138,16 @@ void CheckpointRun::resumeAtFlag() {
     hero->healthPoint = s.health;
     GameManager::RefreshCurrentHealth(s.health);
   }
+  Engine* e = levelEngine();
+  if (!e) return;
   const float x = s.flag.x;
   const int enemy = Layers::index("Enemy"), bird = Layers::index("Bird");
-  for (Object* root : engineNow().roots()) removeFoesBehind(*root, x, enemy, bird);
-  removeBehind<SettingCoin>(x);
-  removeBehind<SettingItemHp>(x);
-  removeBehind<SettingItemShuriken>(x);
-  removeBehind<SettingEfekApi>(x);
-  removeBehind<LockBatas>(x);
+  for (Object* root : e->roots()) removeFoesBehind(*root, x, enemy, bird);
+  removeBehind<SettingCoin>(*e, x);
+  removeBehind<SettingItemHp>(*e, x);
+  removeBehind<SettingItemShuriken>(*e, x);
+  removeBehind<SettingEfekApi>(*e, x);
+  removeBehind<LockBatas>(*e, x);
 }
 
 }  // namespace Velbrin

@@ -33,7 +33,7 @@ namespace Velbrin {
 using namespace engine;
 
 namespace {
-double now() { return gameTime().time; }
+double now(const engine::Engine& e) { return e.time().time; }
 bool shown(const Ref<Canvas>& c) { return c && c->object().activeSelf(); }
 void show(const Ref<Canvas>& c) {
   if (c) c->object().setActive(true);
@@ -58,8 +58,8 @@ void GameManager::setPeluru(int v) {
 
 void GameManager::onCreate() {
   claimSceneInstance(this, i);
-  provideLevelToHero();
-  CheckpointRun::levelLoaded(scenes().activeScene().buildIndex);
+  provideLevelToHero(engine());
+  CheckpointRun::levelLoaded(engine().scenes().activeScene().buildIndex);
   if (panel_anim) panel_anim->setActive(true);
   TimeLimit = LastLevel ? 500.0f : 300.0f;
   peluru = 0;
@@ -70,7 +70,7 @@ void GameManager::onCreate() {
 
 void GameManager::onStart() {
   // The coins placed in the level, before any foe drops one.
-  for (SettingCoin* coin : engineNow().findObjectsOfType<SettingCoin>()) {
+  for (SettingCoin* coin : engine().findObjectsOfType<SettingCoin>()) {
     coin->placed = true;
     ++coinsTotal;
   }
@@ -117,13 +117,13 @@ void GameManager::SetTimerOn20second() {
   }
   if (anim) anim->setEnabled(true);
   setLabelColour(textTimer.get(), Color{1, 0, 0, 1});
-  if (delay < now() && !FinishlineController::finished()) delay = now() + 1;
+  if (delay < now(engine()) && !FinishlineController::finished()) delay = now(engine()) + 1;
 }
 
 void GameManager::UpdateScoreText() {
   if (!Score_text || !Score_text->activeSelf() || !textMeshScore || !ScoreManager::instance()) return;
   std::string text;
-  if (ScoreManager::scoreText(ScoreManager::instance()->Score, text)) textMeshScore->text = text;
+  if (ScoreManager::scoreText(engine(), ScoreManager::instance()->Score, text)) textMeshScore->text = text;
 }
 
 void GameManager::SetTimeOver() {
@@ -156,14 +156,14 @@ void GameManager::GiveDamageToPlayer(int damage, const AudioClip* collision_soun
   if (PlayerController::i) PlayerController::i->healthPoint -= damage;
   if (!i) return;
   if (damage > 0) i->hit = true;
-  if (now() > i->delay) {
+  if (now(i->engine()) > i->delay) {
     SfxManager::PlaySfx(collision_sound);
-    i->delay = now() + 0.5;
+    i->delay = now(i->engine()) + 0.5;
   }
 }
 
 void GameManager::PlayerKnockUpAndGiveDamage(int damageToPlayer, int knockUpForce, const AudioClip* collision_sound) {
-  if (!i || now() <= i->delay) return;
+  if (!i || now(i->engine()) <= i->delay) return;
   if (damageToPlayer > 0) i->hit = true;
   if (PlayerController* hero = PlayerController::i.get()) {
     hero->healthPoint -= damageToPlayer;
@@ -171,7 +171,7 @@ void GameManager::PlayerKnockUpAndGiveDamage(int damageToPlayer, int knockUpForc
     if (PlayerController::rb) PlayerController::rb->setVelocity({0, static_cast<float>(knockUpForce)});
   }
   SfxManager::PlaySfx(collision_sound);
-  i->delay = now() + 0.5;
+  i->delay = now(i->engine()) + 0.5;
 }
 
 void GameManager::SetDarahAtAwake(int healtpoint) {
@@ -189,17 +189,17 @@ void GameManager::RefreshCurrentHealth(int healthPoint) {
   if (i->health_txt) i->health_txt->text = std::to_string(healthPoint);
 }
 
-Color GameManager::healthColour(float v, float m) {
+Color GameManager::healthColour(const engine::Engine& e, float v, float m) {
   using Accessibility::HealthBand;
-  if (v >= 0.5f * m) return Accessibility::healthColour(HealthBand::Full);
-  if (v > 0.25f * m) return Accessibility::healthColour(HealthBand::Half);
-  return Accessibility::healthColour(HealthBand::Low);
+  if (v >= 0.5f * m) return Accessibility::healthColour(e, HealthBand::Full);
+  if (v > 0.25f * m) return Accessibility::healthColour(e, HealthBand::Half);
+  return Accessibility::healthColour(e, HealthBand::Low);
 }
 
 void GameManager::SetWarnaDarah() {
   if (!i || !i->healthBar || !i->Fill_darah) return;
   if (Image* fill = i->Fill_darah->getComponent<Image>())
-    fill->color = healthColour(i->healthBar->value(), i->healthBar->maxValue);
+    fill->color = healthColour(i->engine(), i->healthBar->value(), i->healthBar->maxValue);
 }
 
 void GameManager::gameOver() {
@@ -239,10 +239,12 @@ void GameManager::showPlayDisplay(bool shown) {
   if (i) setCanvasEnabled(i->CanvasGame, shown);
 }
 
-void GameManager::set_Time_Scale(int value) { gameTime().timeScale = static_cast<float>(value); }
+void GameManager::set_Time_Scale(int value) {
+  if (i) i->gameTime().timeScale = static_cast<float>(value);
+}
 
 void GameManager::pause_audio_rintangan(bool value) {
-  Object* obstacles = findObject("Rintangan");
+  Object* obstacles = i ? i->findObject("Rintangan") : nullptr;
   if (!obstacles) return;
   for (AudioSource* s : obstacles->getComponentsInChildren<AudioSource>(true)) {
     if (value) s->pause();

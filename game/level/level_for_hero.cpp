@@ -1,5 +1,8 @@
 #include "game/level/level_for_hero.hpp"
 
+#include <memory>
+
+#include "engine/core/engine.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/level/button_efek_api.hpp"
 #include "game/level/camera_shake.hpp"
@@ -35,9 +38,8 @@ class LevelForHero final : public HeroLevel {
 
 }  // namespace
 
-void provideLevelToHero() {
-  static LevelForHero level;
-  HeroLevel::provide(level);
+void provideLevelToHero(engine::Engine& engine) {
+  if (!engine.get<HeroLevel>()) engine.add<HeroLevel>(std::make_unique<LevelForHero>());
 }
 
 }  // namespace Velbrin

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/store/settings_store.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/labels.hpp"
 #include "game/progress/level_results.hpp"
@@ -12,23 +13,24 @@
 namespace Velbrin {
 
 void recordLevelResults(int buildIndex, engine::Object* line) {
-  const GameManager* gm = GameManager::i.get();
+  GameManager* gm = GameManager::i.get();
   if (!gm) return;
-  const LevelResults::Record before = LevelResults::record(buildIndex);
+  engine::SettingsStore& store = engine::settings(gm->engine());
+  const LevelResults::Record before = LevelResults::record(store, buildIndex);
   const LevelResults::Run run{buildIndex, gm->elapsed(), gm->coinsTaken, gm->coinsTotal, gm->hit};
-  const int newStars = LevelResults::store(run);
+  const int newStars = LevelResults::store(store, run);
   const int reward = newStars * LevelResults::kGoldPerNewStar;
   if (reward > 0)
     if (ScoreManager* score = ScoreManager::instance()) {
       score->CurrentGold += reward;
       score->Save();
     }
-  const LevelResults::Record now = LevelResults::record(buildIndex);
+  const LevelResults::Record now = LevelResults::record(store, buildIndex);
   engine::log("level results: " + std::to_string(LevelResults::starsFor(run)) + " stars, " +
               LevelResults::timeText(run.seconds) + ", coins " + std::to_string(run.coinsTaken) + "/" +
               std::to_string(run.coinsTotal) + (reward > 0 ? ", +" + std::to_string(reward) + " gold" : ""));
 
-  const bool indonesian = GameLanguageManager::language() == 1;
+  const bool indonesian = GameLanguageManager::language(gm->engine()) == 1;
   std::string text = LevelResults::starText(LevelResults::starsFor(run)) + "   " +
                      (indonesian ? "WAKTU " : "TIME ") + LevelResults::timeText(run.seconds);
   if (before.bestSeconds > 0 && now.bestSeconds < run.seconds)

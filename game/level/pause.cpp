@@ -28,7 +28,7 @@ void Pause::update() {
 // into the next scene.
 void Pause::onDestroy() {
   if (!enabled() || GamePause) return;
-  AudioListener::setPaused(false);
+  AudioListener::setPaused(engine(), false);
   gameTime().timeScale = 1;
 }
 
@@ -37,7 +37,7 @@ void Pause::PauseGame() {
   setActive(btnEfek, false);
   setActive(panelPause, true);
   setActive(panel, true);
-  AudioListener::setPaused(true);
+  AudioListener::setPaused(engine(), true);
   GameManager::set_Time_Scale(0);
   showScore(false);
 }
@@ -47,7 +47,7 @@ void Pause::Lanjut() {
   for (auto& o : UI) setActive(o, true);
   setActive(panelPause, false);
   setActive(panel, false);
-  AudioListener::setPaused(false);
+  AudioListener::setPaused(engine(), false);
   GameManager::set_Time_Scale(1);
   showScore(true);
 }
@@ -58,7 +58,7 @@ void Pause::restart() {
 }
 
 void PauseOnFocusLoss::update() {
-  const Input* in = Input::currentOrNull();
+  const Input* in = engine().get<Input>();
   if (in && in->focusLost() && pauseButton && pauseButton->isInteractable()) pauseButton->press();
 }
 

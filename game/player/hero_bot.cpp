@@ -12,8 +12,8 @@ using namespace engine;
 
 void HeroBot::contribute(InputState& frame) {
   PlayerController* hero = PlayerController::i.get();
-  PhysicsWorld* world = PhysicsWorld::current();
-  const uint64_t now = Engine::current().time().frameCount;
+  PhysicsWorld* world = engine_.get<PhysicsWorld>();
+  const uint64_t now = engine_.time().frameCount;
   if (takeContinue(frame, now) || !hero || hero->dead || !world) return;
   if (boss_ && boss_->contribute(frame, now)) return;
   frame.combineAxis("Horizontal", 1);
@@ -40,7 +40,7 @@ void HeroBot::contribute(InputState& frame) {
 // first "Submit" shows the focus (on RETRY, the middle button), "NavLeft" moves it to CONTINUE,
 // "Submit" presses it.
 bool HeroBot::takeContinue(InputState& frame, uint64_t now) {
-  if (!HeroLevel::current().continueOffered()) {
+  if (!HeroLevel::of(engine_).continueOffered()) {
     continueStep_ = 0;
     return false;
   }

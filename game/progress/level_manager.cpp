@@ -19,14 +19,14 @@ void LevelManager::onStart() { engine::log(std::to_string(takeStoredLevelType())
 
 int LevelManager::takeStoredLevelType() {
   // Only the three difficulties the enemies know; another stored value is brought back once.
-  const int stored = StoredLimits::storedInt(P::TAG_LEVEL_TYPE, 0, 0, 2);
+  const int stored = StoredLimits::storedInt(settings(engine()), P::TAG_LEVEL_TYPE, 0, 0, 2);
   level = static_cast<LevelType>(stored);
   return stored;
 }
 
 void LevelManager::SetDefaultLevelReach() {
-  settings().setInt(P::TAG_LEVEL_REACHED, 9);
-  engine::log("Level Reach : " + std::to_string(settings().getInt(P::TAG_LEVEL_REACHED)));
+  settings(engine()).setInt(P::TAG_LEVEL_REACHED, 9);
+  engine::log("Level Reach : " + std::to_string(settings(engine()).getInt(P::TAG_LEVEL_REACHED)));
 }
 
 void LevelManager::describe(engine::TypeBuilder<LevelManager>& type) {

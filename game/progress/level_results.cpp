@@ -8,7 +8,6 @@
 #include "game/state/player_prefs_tag.hpp"
 
 namespace Velbrin {
-using engine::settings;
 using P = PlayerPrefs_TAG;
 
 namespace {
@@ -19,25 +18,25 @@ int LevelResults::starsFor(const Run& run) {
   return 1 + (run.coinsTaken >= run.coinsTotal ? 1 : 0) + (run.hit ? 0 : 1);
 }
 
-LevelResults::Record LevelResults::record(int buildIndex) {
+LevelResults::Record LevelResults::record(const engine::SettingsStore& store, int buildIndex) {
   Record r;
-  r.stars = std::clamp(settings().getInt(key(P::TAG_LEVEL_STARS_, buildIndex)), 0, 3);
-  r.bestSeconds = std::max(0.0f, settings().getFloat(key(P::TAG_LEVEL_BEST_TIME_, buildIndex)));
-  r.coins = std::max(0, settings().getInt(key(P::TAG_LEVEL_COINS_, buildIndex)));
-  r.coinsTotal = std::max(0, settings().getInt(key(P::TAG_LEVEL_COINS_TOTAL_, buildIndex)));
+  r.stars = std::clamp(store.getInt(key(P::TAG_LEVEL_STARS_, buildIndex)), 0, 3);
+  r.bestSeconds = std::max(0.0f, store.getFloat(key(P::TAG_LEVEL_BEST_TIME_, buildIndex)));
+  r.coins = std::max(0, store.getInt(key(P::TAG_LEVEL_COINS_, buildIndex)));
+  r.coinsTotal = std::max(0, store.getInt(key(P::TAG_LEVEL_COINS_TOTAL_, buildIndex)));
   return r;
 }
 
-int LevelResults::store(const Run& run) {
-  const Record before = record(run.buildIndex);
+int LevelResults::store(engine::SettingsStore& store, const Run& run) {
+  const Record before = record(store, run.buildIndex);
   const int stars = starsFor(run);
-  engine::SettingsStore::Transaction group(settings());
-  if (stars > before.stars) settings().setInt(key(P::TAG_LEVEL_STARS_, run.buildIndex), stars);
+  engine::SettingsStore::Transaction group(store);
+  if (stars > before.stars) store.setInt(key(P::TAG_LEVEL_STARS_, run.buildIndex), stars);
   if (before.bestSeconds <= 0 || run.seconds < before.bestSeconds)
-    settings().setFloat(key(P::TAG_LEVEL_BEST_TIME_, run.buildIndex), run.seconds);
+    store.setFloat(key(P::TAG_LEVEL_BEST_TIME_, run.buildIndex), run.seconds);
   if (run.coinsTaken > before.coins || run.coinsTotal != before.coinsTotal) {
-    settings().setInt(key(P::TAG_LEVEL_COINS_, run.buildIndex), std::min(run.coinsTotal, std::max(run.coinsTaken, before.coins)));
-    settings().setInt(key(P::TAG_LEVEL_COINS_TOTAL_, run.buildIndex), run.coinsTotal);
+    store.setInt(key(P::TAG_LEVEL_COINS_, run.buildIndex), std::min(run.coinsTotal, std::max(run.coinsTaken, before.coins)));
+    store.setInt(key(P::TAG_LEVEL_COINS_TOTAL_, run.buildIndex), run.coinsTotal);
   }
   return std::max(0, stars - before.stars);
 }

@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+namespace engine {
+class SettingsStore;
+}
+
 namespace Velbrin {
 
 // How well a level was played, kept per level in the settings store under keys of their own
@@ -24,9 +28,9 @@ class LevelResults {
   static constexpr int kGoldPerNewStar = 100;
 
   static int starsFor(const Run& run);
-  static Record record(int buildIndex);
+  static Record record(const engine::SettingsStore& store, int buildIndex);
   // Keeps the best of the run and the stored record; answers how many stars are new.
-  static int store(const Run& run);
+  static int store(engine::SettingsStore& store, const Run& run);
   // "★★☆": the stars earned, filled, of three.
   static std::string starText(int stars);
   // "0:41": minutes and seconds, rounded up.

@@ -13,8 +13,8 @@ namespace Velbrin {
 using namespace engine;
 
 void LevelUnlockMap::onCreate() {
-  SoundBackgroundManager::UnpauseBGMenu();
-  CurrentLevelReached = settings().getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED);
+  SoundBackgroundManager::resumeMenu(engine());
+  CurrentLevelReached = settings(engine()).getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED);
 }
 
 void LevelUnlockMap::onStart() { RefreshMap(); }
@@ -22,17 +22,17 @@ void LevelUnlockMap::onStart() { RefreshMap(); }
 namespace {
 // A won level's button shows its stars along its lower edge; a level not won yet shows none, so
 // the level to play next stands out.
-void showResults(Object* button, int buildIndex) {
+void showResults(const engine::SettingsStore& store, Object* button, int buildIndex) {
   Object* line = button ? button->find("Stars") : nullptr;
   Text* text = line ? line->getComponent<Text>() : nullptr;
   if (!text) return;
-  const int stars = LevelResults::record(buildIndex).stars;
+  const int stars = LevelResults::record(store, buildIndex).stars;
   text->text = stars > 0 ? LevelResults::starText(stars) : "";
 }
 }  // namespace
 
 void LevelUnlockMap::RefreshMap() {
-  for (int level = 1; level <= 10; ++level) showResults(buttonlvl[level - 1].get(), levelBuildIndex(map_, level));
+  for (int level = 1; level <= 10; ++level) showResults(settings(engine()), buttonlvl[level - 1].get(), levelBuildIndex(map_, level));
   // The thresholds rise by one per level, so the walk stops at the first locked level.
   for (int level = firstLevelHasPair_ ? 1 : 2; level <= 10; ++level) {
     if (CurrentLevelReached < levelBuildIndex(map_, level)) break;
@@ -47,9 +47,9 @@ void LevelUnlockMap::setButton(Object* btn_enable, Object* btn_disable) {
 
 void UnlockMapInMenu::onCreate() {
   gameTime().timeScale = 1;
-  SoundBackgroundManager::UnpauseBGMenu();
+  SoundBackgroundManager::resumeMenu(engine());
   if (textMap[0]) textMap[0]->text = nameOf(0);
-  CurrentLevelReached = settings().getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED);
+  CurrentLevelReached = settings(engine()).getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED);
 }
 
 void UnlockMapInMenu::onStart() { UpdateMenu(); }
@@ -65,7 +65,7 @@ void UnlockMapInMenu::UpdateMenu() {
 }
 
 const std::string& UnlockMapInMenu::nameOf(int k) const {
-  return GameLanguageManager::language() == 1 ? mapNameIndo[k] : mapName[k];
+  return GameLanguageManager::language(engine()) == 1 ? mapNameIndo[k] : mapName[k];
 }
 
 void LevelUnlockMap::describe(engine::TypeBuilder<LevelUnlockMap>& type) {

@@ -11,11 +11,11 @@ namespace Velbrin {
 void SaveProblemNotice::onCreate() { claimPersistentInstance(this, instance); }
 
 void SaveProblemNotice::update() {
-  const engine::SettingsStore* store = engine::SettingsStore::current();
+  const engine::SettingsStore* store = engine().get<engine::SettingsStore>();
   const bool failing = store && !store->saving();
   if (panel && panel->activeSelf() != failing) panel->setActive(failing);
   if (!failing || !label) return;
-  label->text = GameLanguageManager::language() == 1 ? "PROGRES TIDAK DAPAT DISIMPAN DI PERANGKAT INI"
+  label->text = GameLanguageManager::language(engine()) == 1 ? "PROGRES TIDAK DAPAT DISIMPAN DI PERANGKAT INI"
                                                      : "PROGRESS CANNOT BE SAVED ON THIS DEVICE";
 }
 

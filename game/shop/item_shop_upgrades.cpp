@@ -82,7 +82,7 @@ void ItemShop::buyLevel(Stat stat) {
       playAudio(1);
     } else {
       // The level and its price reach the store together.
-      engine::SettingsStore::Transaction purchase(engine::settings());
+      engine::SettingsStore::Transaction purchase(engine::settings(engine()));
       r.step();
       score->CurrentDiamond -= r.price;
       Stats_Manager::instance()->SaveStat();
@@ -134,7 +134,7 @@ void ItemShop::UpdateTextPrice() {
 
 void ItemShop::UpdateTextStatValue() {
   Stats_Manager* s = Stats_Manager::instance();
-  const int language = GameLanguageManager::language();
+  const int language = GameLanguageManager::language(engine());
   if (!s || (language != 0 && language != 1)) return;
   const bool indo = language == 1;
   auto range = [](int lo, int hi) { return std::to_string(lo) + " - " + std::to_string(hi); };

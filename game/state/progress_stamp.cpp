@@ -58,22 +58,22 @@ void ProgressStamp::watch(engine::SettingsStore& store) {
   });
 }
 
-uint64_t ProgressStamp::local() { return readStamp(engine::settings(), kStampKey).value_or(0); }
+uint64_t ProgressStamp::local(const engine::SettingsStore& store) { return readStamp(store, kStampKey).value_or(0); }
 
 ProgressStamp::NotProgress::NotProgress() { ++notProgress; }
 ProgressStamp::NotProgress::~NotProgress() { --notProgress; }
 
-ProgressStamp::Newer ProgressStamp::compare(std::optional<uint64_t> cloud) {
-  const uint64_t device = local();
+ProgressStamp::Newer ProgressStamp::compare(const engine::SettingsStore& store, std::optional<uint64_t> cloud) {
+  const uint64_t device = local(store);
   if (cloud) return *cloud > device ? Newer::Cloud : *cloud < device ? Newer::Device : Newer::Neither;
-  const std::optional<uint64_t> loaded = readStamp(engine::settings(), kLoadedKey);
+  const std::optional<uint64_t> loaded = readStamp(store, kLoadedKey);
   return loaded && device > *loaded ? Newer::Device : Newer::Cloud;
 }
 
-void ProgressStamp::adopt(std::optional<uint64_t> cloud) {
-  engine::SettingsStore::Transaction group(engine::settings());
-  if (cloud) engine::settings().setString(kStampKey, std::to_string(*cloud));
-  engine::settings().setString(kLoadedKey, std::to_string(local()));
+void ProgressStamp::adopt(engine::SettingsStore& store, std::optional<uint64_t> cloud) {
+  engine::SettingsStore::Transaction group(store);
+  if (cloud) store.setString(kStampKey, std::to_string(*cloud));
+  store.setString(kLoadedKey, std::to_string(local(store)));
 }
 
 }  // namespace Velbrin

@@ -26,7 +26,7 @@ class ProgressStamp {
   // Moves the stamp on at every change of a record key in `store` from now on.
   static void watch(engine::SettingsStore& store);
   // 100-ns ticks of universal time; 0 while nothing has changed since the store was new.
-  static uint64_t local();
+  static uint64_t local(const engine::SettingsStore& store);
 
   // Writes made while one lives are not progress of the player's: a cloud save being applied,
   // the first-run defaults.
@@ -41,9 +41,9 @@ class ProgressStamp {
   enum class Newer { Cloud, Device, Neither };
   // Which holds the newer progress: a cloud save stamped `cloud` (none: written without a stamp)
   // or the store.
-  static Newer compare(std::optional<uint64_t> cloud);
+  static Newer compare(const engine::SettingsStore& store, std::optional<uint64_t> cloud);
   // After a cloud save stamped `cloud` was applied: the store holds its progress now.
-  static void adopt(std::optional<uint64_t> cloud);
+  static void adopt(engine::SettingsStore& store, std::optional<uint64_t> cloud);
 };
 
 }  // namespace Velbrin

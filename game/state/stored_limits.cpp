@@ -34,8 +34,7 @@ float StoredLimits::speedUpgrade(std::string_view key, float value) {
 
 int StoredLimits::count(std::string_view key, int value) { return clampLogged(key, value, 0, kCountMax); }
 
-int StoredLimits::storedInt(std::string_view key, int fallback, int lo, int hi) {
-  engine::SettingsStore& store = engine::settings();
+int StoredLimits::storedInt(engine::SettingsStore& store, std::string_view key, int fallback, int lo, int hi) {
   const int value = store.getInt(key, fallback);
   const int kept = clampLogged(key, value, lo, hi);
   if (kept != value) {
@@ -45,8 +44,7 @@ int StoredLimits::storedInt(std::string_view key, int fallback, int lo, int hi) 
   return kept;
 }
 
-float StoredLimits::storedFloat(std::string_view key, float fallback, float lo, float hi) {
-  engine::SettingsStore& store = engine::settings();
+float StoredLimits::storedFloat(engine::SettingsStore& store, std::string_view key, float fallback, float lo, float hi) {
   const float value = store.getFloat(key, fallback);
   float kept = std::clamp(fallback, lo, hi);
   if (std::isfinite(value))

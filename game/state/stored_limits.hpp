@@ -1,6 +1,10 @@
 #pragma once
 #include <string_view>
 
+namespace engine {
+class SettingsStore;
+}
+
 namespace Velbrin {
 
 // The ranges the game itself can produce for the numbers it keeps in the store and the cloud
@@ -20,8 +24,8 @@ struct StoredLimits {
 
   // A key of the store read within [lo, hi] (absent: `fallback`). A value beyond them is logged
   // once and the nearest one stored back, so later reads neither take it nor complain again.
-  static int storedInt(std::string_view key, int fallback, int lo, int hi);
-  static float storedFloat(std::string_view key, float fallback, float lo, float hi);
+  static int storedInt(engine::SettingsStore& store, std::string_view key, int fallback, int lo, int hi);
+  static float storedFloat(engine::SettingsStore& store, std::string_view key, float fallback, float lo, float hi);
 };
 
 }  // namespace Velbrin

@@ -20,20 +20,20 @@ inline constexpr const char* kTextSizeKey = "TEXT_SIZE";        // step 0, 1 or 
 inline constexpr const char* kColourSafeKey = "COLOUR_SAFE";    // 1 for the colour-blind-safe colours
 inline constexpr int kTextSizeSteps = 3;
 
-bool screenShake();
-int textSizeStep();
+bool screenShake(const engine::Engine& e);
+int textSizeStep(const engine::Engine& e);
 float textScale(int step);  // 1, 1.15, 1.3
-bool colourSafe();
-void setScreenShake(bool on);
-void setTextSizeStep(int step);
-void setColourSafe(bool on);
+bool colourSafe(const engine::Engine& e);
+void setScreenShake(const engine::Engine& e, bool on);
+void setTextSizeStep(const engine::Engine& e, int step);
+void setColourSafe(const engine::Engine& e, bool on);
 // Gives the UI the stored text size.
-void apply();
+void apply(const engine::Engine& e);
 
 // A health bar's colour by how full it is: full, half or low. Green, yellow and red; when
 // colour-safe, blue, yellow and vermilion, which differ in lightness as well as hue.
 enum class HealthBand { Full, Half, Low };
-engine::Color healthColour(HealthBand band);
+engine::Color healthColour(const engine::Engine& e, HealthBand band);
 }  // namespace Accessibility
 
 // The accessibility page of the options: each button steps its option, stored and applied at

@@ -22,9 +22,9 @@ std::string joined(const std::vector<T>& fixed, const std::vector<T>& mine, Labe
 }
 }  // namespace
 
-void applyStored() {
-  Input* in = Input::currentOrNull();
-  SettingsStore* store = SettingsStore::current();
+void applyStored(Engine& e) {
+  Input* in = e.get<Input>();
+  SettingsStore* store = e.get<SettingsStore>();
   if (!in || !store) return;
   InputBindings b = in->defaultBindings();
   for (const ActionBinding& a : in->defaultBindings().actions()) {
@@ -42,9 +42,9 @@ void applyStored() {
   in->setBindings(std::move(b));
 }
 
-void store(const InputBindings& bindings) {
-  Input* in = Input::currentOrNull();
-  SettingsStore* s = SettingsStore::current();
+void store(Engine& e, const InputBindings& bindings) {
+  Input* in = e.get<Input>();
+  SettingsStore* s = e.get<SettingsStore>();
   if (s) {
     for (const ActionBinding& a : bindings.actions()) {
       if (!a.remappable) continue;
@@ -58,8 +58,8 @@ void store(const InputBindings& bindings) {
   if (in) in->setBindings(bindings);
 }
 
-void resetToDefaults() {
-  if (Input* in = Input::currentOrNull()) store(in->defaultBindings());
+void resetToDefaults(Engine& e) {
+  if (Input* in = e.get<Input>()) store(e, in->defaultBindings());
 }
 
 std::string keyLabel(Key key) {

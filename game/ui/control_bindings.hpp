@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/engine.hpp"
 #include "engine/input/input_bindings.hpp"
 
 namespace Velbrin {
@@ -15,11 +16,11 @@ inline constexpr const char* kPadPrefix = "INPUT_PAD_";
 
 // The current Input gets the defaults with the stored changes. A stored name the game does not
 // know is logged and that action keeps its default.
-void applyStored();
+void applyStored(engine::Engine& e);
 // Stores the bindings of every remappable action and gives them to the Input.
-void store(const engine::InputBindings& bindings);
+void store(engine::Engine& e, const engine::InputBindings& bindings);
 // Back to the bindings file: the stored changes are emptied.
-void resetToDefaults();
+void resetToDefaults(engine::Engine& e);
 
 // What the controls page shows: "SPACE / W", "A / D-PAD LEFT"; "-" for none.
 std::string keysLabel(const engine::ActionBinding& action);

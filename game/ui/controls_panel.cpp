@@ -15,14 +15,14 @@ void setText(Object* row, const char* child, const std::string& text) {
   Object* o = row ? row->find(child) : nullptr;
   if (Text* t = o ? o->getComponent<Text>() : nullptr) t->text = text;
 }
-bool indonesian() { return GameLanguageManager::language() == 1; }
+bool indonesian(const Engine& e) { return GameLanguageManager::language(e) == 1; }
 }  // namespace
 
 void ControlsPanel::onEnable() { Refresh(); }
 
 void ControlsPanel::onDisable() {
   if (listening_.empty()) return;
-  if (Input* in = Input::currentOrNull()) in->stopListening();
+  if (Input* in = engine().get<Input>()) in->stopListening();
   listening_.clear();
 }
 
@@ -39,24 +39,24 @@ std::string ControlsPanel::labelOf(const std::string& action) const {
 }
 
 void ControlsPanel::say(const std::string& english, const std::string& indonesian_) {
-  if (status) status->text = indonesian() ? indonesian_ : english;
+  if (status) status->text = indonesian(engine()) ? indonesian_ : english;
 }
 
 void ControlsPanel::Refresh() {
-  Input* in = Input::currentOrNull();
+  Input* in = engine().get<Input>();
   if (!in) return;
   for (const Ref<Object>& r : rows) {
     if (!r) continue;
     const ActionBinding* a = in->bindings().find(r->name());
     if (!a) continue;
     const bool waiting = listening_ == a->name;
-    setText(r.get(), "Keys", waiting ? (indonesian() ? "TEKAN TOMBOL..." : "PRESS A KEY...") : ControlBindings::keysLabel(*a));
-    setText(r.get(), "Pad", waiting ? (indonesian() ? "ATAU TOMBOL PAD" : "OR A PAD BUTTON") : ControlBindings::padLabel(*a));
+    setText(r.get(), "Keys", waiting ? (indonesian(engine()) ? "TEKAN TOMBOL..." : "PRESS A KEY...") : ControlBindings::keysLabel(*a));
+    setText(r.get(), "Pad", waiting ? (indonesian(engine()) ? "ATAU TOMBOL PAD" : "OR A PAD BUTTON") : ControlBindings::padLabel(*a));
   }
 }
 
 void ControlsPanel::Listen(const std::string& action) {
-  Input* in = Input::currentOrNull();
+  Input* in = engine().get<Input>();
   if (!in) return;
   const ActionBinding* a = in->bindings().find(action);
   if (!a || !a->remappable) {
@@ -77,14 +77,14 @@ void ControlsPanel::Listen(const std::string& action) {
 }
 
 void ControlsPanel::update() {
-  Input* in = Input::currentOrNull();
+  Input* in = engine().get<Input>();
   if (listening_.empty() || !in) return;
   if (std::optional<Input::Press> p = in->takePress()) take(*p);
   else if (!in->listening()) listening_.clear();  // someone else took the listening over
 }
 
 void ControlsPanel::take(const Input::Press& press) {
-  Input& in = *Input::currentOrNull();
+  Input& in = *engine().get<Input>();
   const std::string action = std::exchange(listening_, {});
   InputBindings b = in.bindings();
   const std::string name = press.key ? ControlBindings::keyLabel(*press.key) : ControlBindings::padButtonLabel(*press.pad);
@@ -107,14 +107,14 @@ void ControlsPanel::take(const Input::Press& press) {
     case Outcome::Bound:
     case Outcome::Unchanged: say(mine + ": " + name, mine + ": " + name); break;
   }
-  if (r.outcome != Outcome::Refused) ControlBindings::store(b);
+  if (r.outcome != Outcome::Refused) ControlBindings::store(engine(), b);
   Refresh();
 }
 
 void ControlsPanel::ResetDefaults() {
-  if (Input* in = Input::currentOrNull()) in->stopListening();
+  if (Input* in = engine().get<Input>()) in->stopListening();
   listening_.clear();
-  ControlBindings::resetToDefaults();
+  ControlBindings::resetToDefaults(engine());
   say("DEFAULT CONTROLS RESTORED", "KONTROL BAWAAN DIKEMBALIKAN");
   Refresh();
 }

@@ -22,22 +22,22 @@ void OptionManager::onCreate() {
   // The scene's option users apply the stored steps on their creation, before this one starts.
   if (instance.get() != this) return;
   UpdateValueSetting();
-  ControlBindings::applyStored();
-  Accessibility::apply();
+  ControlBindings::applyStored(engine());
+  Accessibility::apply(engine());
 }
 
 void OptionManager::onStart() { UpdateValueSetting(); }
 
 void OptionManager::UpdateValueSetting() {
   for (size_t n = 0; n < kSizeKeys.size(); ++n) {
-    BtnSize[n] = settings().getInt(kSizeKeys[n]) != 0;
-    Transparent[n] = settings().getInt(kAlphaKeys[n]) != 0;
+    BtnSize[n] = settings(engine()).getInt(kSizeKeys[n]) != 0;
+    Transparent[n] = settings(engine()).getInt(kAlphaKeys[n]) != 0;
   }
 }
 
 void OptionManager::SetDefaultOption() {
-  settings().setInt(P::TAG_BUTTON_SIZE_0, 1);
-  settings().setInt(P::TAG_TRANSPARENT_0, 1);
+  settings(engine()).setInt(P::TAG_BUTTON_SIZE_0, 1);
+  settings(engine()).setInt(P::TAG_TRANSPARENT_0, 1);
 }
 
 }  // namespace Velbrin

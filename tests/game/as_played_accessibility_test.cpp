@@ -21,8 +21,8 @@ using AccessibilityPlayed = AsPlayedTest;
 
 constexpr engine::Color kSafeBlue{0, 114 / 255.0f, 178 / 255.0f, 1};
 
-float drawnSize(const std::string& text) {
-  engine::UiSystem* ui = engine::UiSystem::current();
+float drawnSize(engine::Engine& e, const std::string& text) {
+  engine::UiSystem* ui = e.get<engine::UiSystem>();
   engine::UiDrawList list;
   ui->buildDrawList(ui->outputWidth(), ui->outputHeight(), list);
   for (const auto& c : list.commands)
@@ -47,12 +47,12 @@ TEST_F(AccessibilityPlayed, ShakeTextSizeAndColoursApplyAtOnceAndLast) {
   EXPECT_EQ(caption("ButtonShake"), "OFF");
   EXPECT_EQ(store().getInt("SCREEN_SHAKE", -1), 0);
 
-  const float before = drawnSize("SCREEN SHAKE");
+  const float before = drawnSize(eng(), "SCREEN SHAKE");
   ASSERT_GT(before, 0);
   tapNow(panel + "ButtonTextSize");
   EXPECT_EQ(caption("ButtonTextSize"), "LARGE");
   EXPECT_EQ(store().getInt("TEXT_SIZE", -1), 1);
-  EXPECT_NEAR(drawnSize("SCREEN SHAKE") / before, 1.15f, 0.01f) << "the menus' texts grow at once";
+  EXPECT_NEAR(drawnSize(eng(), "SCREEN SHAKE") / before, 1.15f, 0.01f) << "the menus' texts grow at once";
 
   tapNow(panel + "ButtonColours");
   EXPECT_EQ(caption("ButtonColours"), "COLOUR-BLIND SAFE");
@@ -67,7 +67,7 @@ TEST_F(AccessibilityPlayed, ShakeTextSizeAndColoursApplyAtOnceAndLast) {
   start(9);
   idle(300);
   ASSERT_TRUE(GameManager::i && GameManager::i->Fill_darah);
-  EXPECT_FLOAT_EQ(engine::UiSystem::current()->textScale(), 1.15f);
+  EXPECT_FLOAT_EQ(eng().get<engine::UiSystem>()->textScale(), 1.15f);
   GameManager::GiveDamageToPlayer(10, nullptr);
   idle(3);
   EXPECT_EQ(GameManager::i->Fill_darah->getComponent<engine::Image>()->color, kSafeBlue) << "still above half";

@@ -111,7 +111,7 @@ TEST_F(AsPlayedTest, RetryFromThePausePanelRestartsTheLevelWithClockAndSoundRunn
   EXPECT_EQ(GameManager::Peluru(), 0) << "a fresh level";
   EXPECT_FALSE(shown("Level/CanvasPause/Panel"));
   EXPECT_EQ(eng().time().timeScale, 1);
-  EXPECT_FALSE(engine::AudioListener::paused());
+  EXPECT_FALSE(engine::AudioListener::paused(eng()));
 }
 
 TEST_F(AsPlayedTest, HomeFromThePausePanelGoesThroughTheLoadingScreenAndLeavesThePauseBehind) {
@@ -124,7 +124,7 @@ TEST_F(AsPlayedTest, HomeFromThePausePanelGoesThroughTheLoadingScreenAndLeavesTh
   ASSERT_EQ(sceneName(), "Home");
   idle(2);
   EXPECT_EQ(eng().time().timeScale, 1) << "the game clock runs in Home";
-  EXPECT_FALSE(engine::AudioListener::paused()) << "and so does the sound";
+  EXPECT_FALSE(engine::AudioListener::paused(eng())) << "and so does the sound";
 }
 
 // Map 1, level 4: running on and swinging at the first monster drives it back over the edge of

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/recording_format.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/type_registry.hpp"
@@ -16,7 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "game/progress/level_manager.hpp"
 #include "game/progress/save_problem_notice.hpp"
-#include "game/session.hpp"
+#include "app/session.hpp"
 #include "game/shop/item_shop.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "tests/game/game_fixture.hpp"
@@ -82,7 +83,7 @@ class ProgressKept : public ::testing::Test {
       settings.storePath = (data / "settings.db").string();
       settings.online = online;
       Session session(settings);
-      engine::InputReplay replay;
+      engine::InputReplay replay{Velbrin::kRecordingFormat};
       if (!session.ok() || (!input.empty() && !replay.load(input))) _exit(3);
       if (!input.empty()) session.input().setReplay(&replay);
       session.store().setInt(P::TAG_LEVEL_TYPE, 1);
@@ -107,7 +108,7 @@ class ProgressKept : public ::testing::Test {
 // The second level's end is cut short at points from just after the finish line to the end of
 // the count; the online start after it keeps what the device held and uploads it.
 TEST_F(ProgressKept, ALevelEndCutShortIsNeverRolledBackByTheCloud) {
-  engine::InputReplay replay;
+  engine::InputReplay replay{Velbrin::kRecordingFormat};
   ASSERT_TRUE(replay.load(proof(kLevel2)));
   for (int after : {0, 30, 120, 240, 400}) {
     SCOPED_TRACE("killed " + std::to_string(after) + " frames after the recording's end");
@@ -267,12 +268,14 @@ TEST_F(SaveProblemNoticeTest, ShowsOnEveryScreenWhileTheStoreIsNotSaving) {
   };
   load("Home");
   EXPECT_FALSE(notice()) << "a store that saves shows nothing";
-  engine::SettingsStore::setCurrent(unsaved.get());
+  eng().remove<engine::SettingsStore>();
+  eng().add(std::move(unsaved));
   for (const char* scene : {"Home", "Shop", "Map1_Level1"}) {
     load(scene);
     EXPECT_TRUE(notice()) << scene;
   }
-  engine::SettingsStore::setCurrent(store.get());
+  eng().remove<engine::SettingsStore>();
+  store = &eng().add(engine::SettingsStore::inMemory());
   frames(1);
   EXPECT_FALSE(notice());
 }

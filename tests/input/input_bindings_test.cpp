@@ -82,12 +82,8 @@ TEST(InputBindings, RebindingMovesSwapsOrRefusesAKeyHeldElsewhere) {
 
 class ListeningTest : public EngineTest {
  protected:
-  ListeningTest() {
-    input.setDefaultBindings(shipped());
-    eng().addSubsystem(&input);
-  }
-  ~ListeningTest() override { eng().removeSubsystem(&input); }
-  Input input;
+  ListeningTest() { input.setDefaultBindings(shipped()); }
+  Input& input = eng().add(std::make_unique<Input>());
 };
 
 TEST_F(ListeningTest, AListenedPressDrivesNothingUntilReleasedAndRebindsTheAction) {

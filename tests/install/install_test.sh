@@ -25,9 +25,13 @@ play() { # play NAME EXECUTABLE ARGS...
   expect '"errors":0' "$tmp/$name.out" "$name"
 }
 
-play level "$prefix/bin/velbrin" --level 9 --frames 30 --screenshot "$tmp/level.png"
+play level "$prefix/bin/velbrin" --level 9 --frames 30 --screenshot "$tmp/level.png" --verbose
 expect '"scene":"Map1_Level1"' "$tmp/level.out" level
 [ -s "$tmp/level.png" ] || fail "level: no screenshot drawn from the installed sprites"
+expect "sprite atlas read from the pack $prefix/share/velbrin/sprites/atlas.pack" "$tmp/level.err" "level"
+"$prefix/bin/velbrin" --version >"$tmp/version" || fail "--version failed"
+expect "velbrin $(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["version"])' \
+  "$prefix/share/velbrin/config/build.json")" "$tmp/version" "--version"
 play splash "$prefix/bin/velbrin" --frames 30
 expect '"scene":"splash"' "$tmp/splash.out" splash
 [ -f "$tmp/home/.local/share/velbrin/settings.db" ] || fail "player data is not in ~/.local/share/velbrin"
@@ -49,6 +53,11 @@ cp "$prefix/bin/velbrin" "$tmp/lonely/velbrin"
 expect "looked in $tmp/share/velbrin, $tmp/none/velbrin" "$tmp/lonely.err" "lonely"
 (cd "$tmp/elsewhere" && env -i HOME="$tmp/home" VELBRIN_CONTENT="$prefix/share/velbrin" "$tmp/lonely/velbrin" \
   --headless --frames 2) || fail "VELBRIN_CONTENT was not followed"
+(cd "$tmp/elsewhere" && env -i HOME="$tmp/home" XDG_DATA_DIRS="$tmp/none:$prefix/share" "$tmp/lonely/velbrin" \
+  --headless --frames 2) || fail "the content in \$XDG_DATA_DIRS was not found"
+(cd "$tmp/elsewhere" && env -i HOME="$tmp/home" VELBRIN_CONTENT="$prefix/share/velbrin" "$tmp/lonely/velbrin" \
+  --content "$tmp/none" --headless --frames 2) 2>"$tmp/flag.err" && fail "a wrong --content was passed over"
+expect "no game content in $tmp/none (given by --content)" "$tmp/flag.err" "--content"
 
 # The launcher entry, the software-centre entry and the icon, checked where the tools exist.
 desktop="$prefix/share/applications/com.velbrin.game.desktop"
@@ -80,7 +89,8 @@ cpack --config "$build/CPackConfig.cmake" -G "$generators" -B "$tmp/packages" >"
 listed() { # listed LISTING
   for f in bin/velbrin share/velbrin/build.json share/velbrin/levels/Map1_Level1.level \
     share/applications/com.velbrin.game.desktop share/icons/hicolor/48x48/apps/velbrin.png \
-    share/metainfo/com.velbrin.game.metainfo.xml share/doc/velbrin/LICENSE; do
+    share/velbrin/sprites/atlas.pack share/metainfo/com.velbrin.game.metainfo.xml share/doc/velbrin/LICENSE \
+    share/man/man6/velbrin.6.gz; do
     grep -q "/$f\$" "$1" || fail "$(basename "$1"): $f is not in the package"
   done
   grep -q "scenes/sample.json" "$1" && fail "$(basename "$1"): the sample scene is packaged"

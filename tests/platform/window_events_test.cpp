@@ -18,7 +18,7 @@ class WindowEventsTest : public testing::EngineTest {
     s.width = 320;
     s.height = 180;
     ASSERT_TRUE(window.open(s));
-    events = std::make_unique<WindowEvents>(window);
+    events = std::make_unique<WindowEvents>(window, eng());
     input.loadDefaultBindings(std::string(VELBRIN_CONTENT_DIR) + "/config/input.json");
     input.touch().setButton("sword", {200, 100, 50, 50});
   }
@@ -50,7 +50,7 @@ class WindowEventsTest : public testing::EngineTest {
   void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
 
   Window window;
-  Input input;
+  Input& input = eng().add(std::make_unique<Input>());
   std::unique_ptr<WindowEvents> events;
 };
 
@@ -76,6 +76,11 @@ TEST_F(WindowEventsTest, KeysReachTheNamedControlsAndFocusLossReleasesThem) {
   events->handle(focus);
   sample();
   EXPECT_TRUE(input.focusLost()) << "minimised counts as lost";
+  sample();
+  focus.window.event = SDL_WINDOWEVENT_HIDDEN;
+  events->handle(focus);
+  sample();
+  EXPECT_FALSE(input.focusLost()) << "SDL hides a window it remakes for a GL renderer: no pause for that";
 }
 
 TEST_F(WindowEventsTest, MouseAndTouchPressOnScreenButtonsOnce) {

@@ -23,17 +23,17 @@ class LocalGameServicesTest : public testing::EngineTest {
   ~LocalGameServicesTest() override { fs::remove_all(dir); }
 
   // Services on the test directory, signed in (answers take one frame).
-  std::unique_ptr<LocalGameServices> signedIn() {
-    auto gs = std::make_unique<LocalGameServices>(dir.string());
-    eng().addSubsystem(gs.get());
-    gs->activate({true});
-    gs->authenticate(nullptr);
+  LocalGameServices* signedIn() {
+    auto& gs = eng().addAs<GameServices>(std::make_unique<LocalGameServices>(dir.string()));
+    gs.activate({true});
+    gs.authenticate(nullptr);
     frames(1);
-    return gs;
+    return &gs;
   }
-  void drop(std::unique_ptr<LocalGameServices>& gs) {
-    eng().removeSubsystem(gs.get());
-    gs.reset();
+  // The services' end, as when the game quits.
+  void drop(LocalGameServices*& gs) {
+    eng().remove<GameServices>();
+    gs = nullptr;
   }
   SavedGameMetadata open(LocalGameServices& gs, const std::string& name,
                          ConflictStrategy s = ConflictStrategy::UseLongestPlaytime,
@@ -64,8 +64,7 @@ class LocalGameServicesTest : public testing::EngineTest {
 };
 
 TEST_F(LocalGameServicesTest, SignInAnswersNextFrameAndKeepsTheDeviceAccount) {
-  LocalGameServices gs(dir.string());
-  eng().addSubsystem(&gs);
+  LocalGameServices& gs = eng().addAs<GameServices>(std::make_unique<LocalGameServices>(dir.string()));
   gs.activate({true});
   int answers = 0;
   bool answer = false;
@@ -81,7 +80,7 @@ TEST_F(LocalGameServicesTest, SignInAnswersNextFrameAndKeepsTheDeviceAccount) {
   EXPECT_TRUE(gs.isAuthenticated());
   EXPECT_TRUE(fs::exists(dir / "account.json"));
   const std::string id = gs.userId();
-  eng().removeSubsystem(&gs);
+  eng().remove<GameServices>();
 
   auto again = signedIn();
   EXPECT_EQ(again->userId(), id);
@@ -158,12 +157,11 @@ TEST_F(LocalGameServicesTest, UnsafeNamesAndSignedOutCallsAreRefused) {
   EXPECT_FALSE(reported);
   drop(gs);
 
-  LocalGameServices out(dir.string());
-  eng().addSubsystem(&out);
+  LocalGameServices& out = eng().addAs<GameServices>(std::make_unique<LocalGameServices>(dir.string()));
   SavedGameStatus status = SavedGameStatus::Success;
   open(out, "QK_saveData", ConflictStrategy::UseLongestPlaytime, &status);
   EXPECT_EQ(status, SavedGameStatus::AuthenticationError);
-  eng().removeSubsystem(&out);
+  eng().remove<GameServices>();
 }
 
 TEST_F(LocalGameServicesTest, LeaderboardKeepsBestScoresRanksThemAndNamesThePlayers) {
@@ -292,8 +290,7 @@ TEST_F(LocalGameServicesTest, DamagedFilesAreKeptAsideAndFreshOnesServe) {
 }
 
 TEST_F(LocalGameServicesTest, LocalAdvertsBecomeReadyAndFinishInLaterFrames) {
-  LocalRewardedAds ads({"Rewarded_Android"});
-  eng().addSubsystem(&ads);
+  LocalRewardedAds& ads = eng().addAs<RewardedAds>(std::make_unique<LocalRewardedAds>(std::vector<std::string>{"Rewarded_Android"}));
   AdsLog log;
   ads.addListener(&log);
   ads.initialize("4100391", false);
@@ -307,7 +304,7 @@ TEST_F(LocalGameServicesTest, LocalAdvertsBecomeReadyAndFinishInLaterFrames) {
   EXPECT_EQ(log.notices, (std::vector<std::string>{"ready Rewarded_Android", "start Rewarded_Android",
                                                    "finish Rewarded_Android Skipped"}));
   ads.removeListener(&log);
-  eng().removeSubsystem(&ads);
+  eng().remove<RewardedAds>();
 }
 
 }  // namespace

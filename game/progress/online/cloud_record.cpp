@@ -68,11 +68,11 @@ std::optional<float> CloudRecord::parseFloat(std::string_view s) {
   return v;
 }
 
-std::optional<std::string> CloudRecord::build() {
-  auto chest = parseU64(settings().getString(P::TAG_LASTCHESTOPEN, "0"));
+std::optional<std::string> CloudRecord::build(const engine::SettingsStore& store) {
+  auto chest = parseU64(store.getString(P::TAG_LASTCHESTOPEN, "0"));
   if (!chest) {
     engine::logError("cloud record: \"LASTCHESTOPEN\" is not a tick count: " +
-                     settings().getString(P::TAG_LASTCHESTOPEN, "0"));
+                     store.getString(P::TAG_LASTCHESTOPEN, "0"));
     return std::nullopt;
   }
   std::string r;
@@ -80,23 +80,23 @@ std::optional<std::string> CloudRecord::build() {
     r += text;
     r += '|';
   };
-  field(std::to_string(settings().getInt(P::TAG_FIRST_LOGIN)));
-  field(std::to_string(settings().getInt(P::TAG_LEVEL_REACHED)));
-  field(std::to_string(settings().getInt(P::TAG_SCORE)));
+  field(std::to_string(store.getInt(P::TAG_FIRST_LOGIN)));
+  field(std::to_string(store.getInt(P::TAG_LEVEL_REACHED)));
+  field(std::to_string(store.getInt(P::TAG_SCORE)));
   field(std::to_string(*chest));
-  field(std::to_string(settings().getInt(P::TAG_CURRENT_GOLD)));
-  field(std::to_string(settings().getInt(P::TAG_CURRENT_DIAMOND)));
-  field(std::to_string(settings().getInt(P::TAG_TAMBAHAN_HEALTH)));
-  field(std::to_string(settings().getInt(P::TAG_TAMBAHAN_SHURIKEN_DMG)));
-  field(formatFloat(settings().getFloat(P::TAG_TAMBAHAN_SPEED)));
-  field(std::to_string(settings().getInt(P::TAG_TAMBAHAN_SWORD_DMG)));
+  field(std::to_string(store.getInt(P::TAG_CURRENT_GOLD)));
+  field(std::to_string(store.getInt(P::TAG_CURRENT_DIAMOND)));
+  field(std::to_string(store.getInt(P::TAG_TAMBAHAN_HEALTH)));
+  field(std::to_string(store.getInt(P::TAG_TAMBAHAN_SHURIKEN_DMG)));
+  field(formatFloat(store.getFloat(P::TAG_TAMBAHAN_SPEED)));
+  field(std::to_string(store.getInt(P::TAG_TAMBAHAN_SWORD_DMG)));
   const auto& keys = ProgressStamp::recordKeys();
-  for (int k = 10; k < kFields; ++k) field(std::to_string(settings().getInt(keys[k])));
+  for (int k = 10; k < kFields; ++k) field(std::to_string(store.getInt(keys[k])));
   engine::log("Getting Save String ..........");
   return r;
 }
 
-bool CloudRecord::apply(std::string_view record) {
+bool CloudRecord::apply(engine::SettingsStore& store, std::string_view record) {
   std::vector<std::string_view> pieces;
   for (size_t start = 0;;) {
     size_t bar = record.find('|', start);
@@ -113,30 +113,30 @@ bool CloudRecord::apply(std::string_view record) {
   // Each field is applied as soon as it is read: a bad field stops the rest. The fields the
   // holders keep in memory are stored too, so the store holds the state the record was taken
   // for; all of it reaches the file in one commit, and none of it is the player's own progress.
-  engine::SettingsStore::Transaction group(settings());
+  engine::SettingsStore::Transaction group(store);
   ProgressStamp::NotProgress fromCloud;
   auto v = asInt(0);
   if (!v) return false;
-  settings().setInt(P::TAG_FIRST_LOGIN, *v);
+  store.setInt(P::TAG_FIRST_LOGIN, *v);
   if (!(v = asInt(1))) return false;
-  settings().setInt(P::TAG_LEVEL_REACHED, StoredLimits::levelReached(P::TAG_LEVEL_REACHED, *v));
+  store.setInt(P::TAG_LEVEL_REACHED, StoredLimits::levelReached(P::TAG_LEVEL_REACHED, *v));
   if (!(v = asInt(2))) return false;
   const int newScore = StoredLimits::count(P::TAG_SCORE, *v);
-  settings().setInt(P::TAG_SCORE, newScore);
+  store.setInt(P::TAG_SCORE, newScore);
   if (score) score->Score = newScore;
   auto chest = pieces.size() > 3 ? parseU64(piece(3)) : std::nullopt;
   if (!chest) return false;
-  settings().setString(P::TAG_LASTCHESTOPEN, std::to_string(*chest));
+  store.setString(P::TAG_LASTCHESTOPEN, std::to_string(*chest));
   const auto count = [&](int n, int& field) {
     if (!(v = asInt(n))) return false;
     field = StoredLimits::count(keys[n], *v);
-    settings().setInt(keys[n], field);
+    store.setInt(keys[n], field);
     return true;
   };
   const auto upgrade = [&](int n, int& field) {
     if (!(v = asInt(n))) return false;
     field = StoredLimits::upgrade(keys[n], *v);
-    settings().setInt(keys[n], field);
+    store.setInt(keys[n], field);
     return true;
   };
   // Fields the holders are missing for still reach the store.
@@ -148,12 +148,12 @@ bool CloudRecord::apply(std::string_view record) {
   auto speed = pieces.size() > 8 ? parseFloat(piece(8)) : std::nullopt;
   if (!speed) return false;
   const float newSpeed = StoredLimits::speedUpgrade(P::TAG_TAMBAHAN_SPEED, *speed);
-  settings().setFloat(P::TAG_TAMBAHAN_SPEED, newSpeed);
+  store.setFloat(P::TAG_TAMBAHAN_SPEED, newSpeed);
   if (stats) stats->tambahan_speed = newSpeed;
   if (!upgrade(9, stats ? stats->tambahan_swordDamage : unused)) return false;
   for (int k = 10; k < kFields; ++k) {
     if (!(v = asInt(k))) return false;
-    settings().setInt(keys[k], *v);
+    store.setInt(keys[k], *v);
   }
   engine::log("load save string ...........");
   return true;
