@@ -276,7 +276,7 @@ TEST_F(RenderSceneTest, TextIsDrawnInItsRectWithOutlineAndDilation) {
 }
 
 TEST_F(RenderSceneTest, ImageOfAHiddenCanvasIsNotDrawn) {
-  UiSystem& ui = engine->add(std::make_unique<UiSystem>(*engine));
+  engine->add(std::make_unique<UiSystem>(*engine));
   Object* canvasObject = engine->createObject("Canvas");
   Canvas* canvas = canvasObject->addComponent<Canvas>();
   Object* box = engine->createObject("Box", canvasObject);

@@ -105,7 +105,7 @@ TEST_F(LocalGameServicesTest, SavedGameRoundTripsAcrossRestarts) {
   SavedGameMetadata m = open(*gs, "QK_saveData");
   EXPECT_EQ(read(*gs, open(*gs, "QK_saveData")), "") << "a new saved game holds no data";
   SavedGameMetadata written;
-  gs->commitUpdate(m, {.description = "Last Saved At : now", .playedTimeMs = std::nullopt}, {'1', '|', '9', '|'},
+  gs->commitUpdate(m, {.description = "Last Saved At : now", .playedTimeMs = std::nullopt, .progressStamp = std::nullopt}, {'1', '|', '9', '|'},
                    [&](SavedGameStatus s, const SavedGameMetadata& w) {
                      EXPECT_EQ(s, SavedGameStatus::Success);
                      written = w;
@@ -222,7 +222,7 @@ TEST_F(LocalGameServicesTest, AFailedSaveWriteAnswersAnErrorAndKeepsThePreviousS
     limit.rlim_cur = good.size();
     setrlimit(RLIMIT_FSIZE, &limit);
     const std::string big(4096, 'b');
-    gs->commitUpdate(m, {.description = "big", .playedTimeMs = 2000}, std::vector<uint8_t>(big.begin(), big.end()),
+    gs->commitUpdate(m, {.description = "big", .playedTimeMs = 2000, .progressStamp = std::nullopt}, std::vector<uint8_t>(big.begin(), big.end()),
                      [&](SavedGameStatus s, const SavedGameMetadata&) { status = s; });
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);

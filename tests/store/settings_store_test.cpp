@@ -399,7 +399,9 @@ TEST_F(SettingsStoreTest, LinksInTheDataFolderAreNeverWrittenThrough) {
       auto store = SettingsStore::open(file);
       EXPECT_FALSE(store->saving());
       EXPECT_EQ(Log::errorCount(), 1);
-      if (*link != 0) EXPECT_EQ(store->getInt("CURRENT_GOLD"), 49) << "the file itself is still read";
+      if (*link != 0) {
+        EXPECT_EQ(store->getInt("CURRENT_GOLD"), 49) << "the file itself is still read";
+      }
       for (int i = 0; i < 10; ++i) store->setInt("CURRENT_GOLD", 100 + i);
     }
     EXPECT_EQ(readBytes(target), "precious");
