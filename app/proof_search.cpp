@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/recording_format.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/run_report.hpp"
 #include "engine/input/input_recording.hpp"
@@ -291,7 +292,7 @@ class Search {
   std::string file_;
   int maxNodes_;
   MoveSource source_;
-  InputRecorder recorder_;
+  InputRecorder recorder_{Velbrin::kRecordingFormat};
   Shared* shared_ = nullptr;
   Status best_;
   double lastProgress_ = 0;

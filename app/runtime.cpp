@@ -7,6 +7,7 @@
 #include "app/content_lookup.hpp"
 #include "app/proof_search.hpp"
 #include "app/sample_behaviours.hpp"
+#include "app/recording_format.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/run_report.hpp"
@@ -71,12 +72,12 @@ bool Runtime::setUp() {
 bool Runtime::setUpInput() {
   engine::Input& input = session_->input();
   if (options_.inputFile) {
-    replay_ = std::make_unique<InputReplay>();
+    replay_ = std::make_unique<InputReplay>(Velbrin::kRecordingFormat);
     if (!replay_->load(*options_.inputFile)) return false;
     input.setReplay(replay_.get());
   }
   if (options_.recordFile) {
-    recorder_ = std::make_unique<InputRecorder>();
+    recorder_ = std::make_unique<InputRecorder>(Velbrin::kRecordingFormat);
     input.setRecorder(recorder_.get());
   }
   if (options_.bot) {

@@ -76,7 +76,10 @@ void Input::beginFrame() {
     }
     // Sampled so the press is used up, then dropped: the menus must not act on it.
     for (InputSource* s : sources_) s->contribute(live);
-    if (replay_) replay_->next();
+    if (replay_) {
+      replay_->next();
+      for (const PointerEvent& e : replay_->pointers()) route(e);  // a tap may still cancel
+    }
     if (recorder_) recorder_->add(now_, pendingPointers_);
     pendingPointers_.clear();
     keysBefore_.clear();

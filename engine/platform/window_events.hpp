@@ -13,7 +13,7 @@ class Window;
 // The window's SDL events, handed on: keys and game controllers to the engine's Input, mouse and
 // touch as pointers through that Input (which records them) to the UI (which passes what
 // it does not take to the on-screen controls), closing the window to Device::quit. F11 switches
-// fullscreen; losing focus (or being minimised or hidden) releases everything held and tells the
+// fullscreen; losing focus (or being minimised) releases everything held and tells the
 // Input, so a level can pause.
 class WindowEvents {
  public:

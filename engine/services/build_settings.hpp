@@ -10,7 +10,7 @@ class Engine;
 struct BuildSettings {
   std::string leaderboardId;       // 18-character Play Games leaderboard identifier
   std::string adsGameId;           // advertising game identifier
-  std::string adsPlacement = "Rewarded_Android";
+  std::string adsPlacement;        // the rewarded-video placement
   std::string probeUrl;            // fetched by the connectivity probe (plain http)
   std::string storePage;
   std::string privacyPage;

@@ -130,7 +130,10 @@ void LocalGameServices::loadUsers(const std::vector<std::string>& ids,
 
 void LocalGameServices::showLeaderboardUI() {
   ++leaderboardScreens_;
-  log("game services: the leaderboard screen is not available on this device");
+  if (leaderboardScreen_)
+    leaderboardScreen_();
+  else
+    log("game services: the leaderboard screen is not available on this device");
 }
 
 }  // namespace engine

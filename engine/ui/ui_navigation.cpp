@@ -113,6 +113,23 @@ const UiNavigation::Candidate* UiNavigation::pickToward(const std::vector<Candid
   return best;
 }
 
+const UiNavigation::Candidate* UiNavigation::pickNext(const std::vector<Candidate>& all, const Candidate& from) {
+  // Reading order: rows top to bottom (centres within half the control's height share a row),
+  // left to right in a row; after the last, the first again.
+  auto before = [](const Candidate& a, const Candidate& b) {
+    const Vec2 ca = centreOf(a.box), cb = centreOf(b.box);
+    if (std::fabs(ca.y - cb.y) > std::min(a.box.h, b.box.h) * 0.5f) return ca.y < cb.y;
+    return ca.x < cb.x;
+  };
+  const Candidate* next = nullptr;
+  const Candidate* first = nullptr;
+  for (const Candidate& c : all) {
+    if (!first || before(c, *first)) first = &c;
+    if (before(from, c) && (!next || before(c, *next))) next = &c;
+  }
+  return next ? next : first ? first : &from;
+}
+
 bool UiNavigation::adjust(UiSelectable& control, const Input& in, bool submit) {
   const int step = in.buttonDown("NavRight") ? 1 : in.buttonDown("NavLeft") ? -1 : 0;
   if (auto* slider = dynamic_cast<Slider*>(&control)) {
@@ -196,6 +213,10 @@ void UiNavigation::beginFrame() {
     moved = true;
     if (!current) continue;
     if (const Candidate* next = pickToward(panel, current->box, m.dir)) current = next;
+  }
+  if (in->buttonDown("NavNext")) {
+    moved = true;
+    if (current) current = pickNext(panel, *current);
   }
   if (!current && (moved || submit)) {
     // The first key only shows where the focus is; the next one acts.

@@ -16,10 +16,11 @@ class UiSystem;
 // the focused button, and a button whose `shortcut` names an input button is pressed when that
 // one goes down. On a focused slider left / right move the value a tenth of its range (one for
 // whole numbers); on a drop-down they pick the option before / after, and "Submit" opens its list,
-// where up / down pick and "Submit" closes it; "Cancel" closes any open list. Only controls the
-// player can reach take part: shown, interactable, not an on-screen game control, and the pointer
-// at their centre would land on them (no panel drawn over them); the walk also skips buttons that
-// are not navigable (shortcuts still press those). The walk stays on the focused control's panel
+// where up / down pick and "Submit" closes it; "Cancel" closes any open list. "NavNext" (Tab)
+// moves to the next control in reading order, round to the first. Only controls the player can
+// reach take part: shown, interactable, not an on-screen game control, and the pointer at their
+// centre would land on them (no panel drawn over them); the walk also skips buttons that are not
+// navigable (shortcuts still press those). The walk stays on the focused control's panel
 // (the nearest backing above it that stops the pointer, a control holding controls not counting).
 // With nothing focused, the first key focuses the largest button (the main action) of the panel
 // drawn last, nearest the centre on a tie. Add it after the Input, so it reads the frame's keys.
@@ -51,6 +52,7 @@ class UiNavigation {
   static bool adjust(UiSelectable& control, const Input& in, bool submit);
   static const Candidate* pickDefault(const std::vector<Candidate>& all, Vec2 screenCentre);
   static const Candidate* pickToward(const std::vector<Candidate>& all, const UiRect& from, Vec2 dir);
+  static const Candidate* pickNext(const std::vector<Candidate>& all, const Candidate& from);
 
   UiSystem& ui_;
   Ref<UiSelectable> focused_;

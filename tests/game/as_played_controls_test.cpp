@@ -67,9 +67,28 @@ TEST_F(ControlsPlayed, JumpRebound_ASwapAndARefusal_ThenResetAndALevelPlayedOnTh
   EXPECT_EQ(keysOf("shuriken"), "K / X");
   EXPECT_EQ(status(), "ESC IS KEPT FOR PAUSE: NOT CHANGED");
 
+  // A gamepad button: shuriken takes fire's only button, fire takes shuriken's.
+  tapNow("Canvas/ControlsPanel/shuriken");
+  session->input().setReplay(nullptr);
+  session->input().gamepad().buttonDown(engine::GamepadButton::North);
+  frames(2);
+  session->input().gamepad().buttonUp(engine::GamepadButton::North);
+  frames(3);
+  EXPECT_EQ(text("Canvas/ControlsPanel/shuriken/Pad"), "Y");
+  EXPECT_EQ(text("Canvas/ControlsPanel/fire/Pad"), "B");
+  EXPECT_EQ(store().getString("INPUT_PAD_fire"), "East");
+
+  // A row tapped twice (a touch player has no key to press) leaves its keys as they were.
+  tapNow("Canvas/ControlsPanel/fire");
+  EXPECT_EQ(keysOf("fire"), "PRESS A KEY...");
+  tapNow("Canvas/ControlsPanel/fire");
+  EXPECT_EQ(keysOf("fire"), "F / L");
+  EXPECT_FALSE(session->input().listening());
+
   tapNow("Canvas/ControlsPanel/ButtonReset");
   EXPECT_EQ(keysOf("jump"), "SPACE / W / UP");
   EXPECT_EQ(keysOf("sword"), "J / Z");
+  EXPECT_EQ(text("Canvas/ControlsPanel/fire/Pad"), "Y");
   EXPECT_EQ(store().getString("INPUT_KEYS_sword", "?"), "") << "a default is stored as empty";
 
   rebind("jump", Key::Q);
@@ -88,6 +107,27 @@ TEST_F(ControlsPlayed, JumpRebound_ASwapAndARefusal_ThenResetAndALevelPlayedOnTh
   press(Key::Q, 8);
   EXPECT_GT(PlayerController::i->object().position().y, ground + 0.5f) << "Q jumps";
   EXPECT_EQ(engine::Log::errorCount(), 0);
+}
+
+}  // namespace
+}  // namespace Velbrin::testing
+
+namespace Velbrin::testing {
+namespace {
+
+TEST_F(ControlsPlayed, AStoredKeyTheGameDoesNotKnowIsLoggedAndTheDefaultStays) {
+  startReturning(9, {});
+  store().setString("INPUT_KEYS_jump", "Spcae");
+  store().setString("INPUT_PAD_sword", "West,Nope");
+  start(9);
+  frames(240);
+  EXPECT_TRUE(engine::Log::contains("INPUT_KEYS_jump holds an unknown key 'Spcae'; the default stays"));
+  EXPECT_TRUE(engine::Log::contains("INPUT_PAD_sword holds an unknown button 'West,Nope'; the default stays"));
+  EXPECT_EQ(store().getString("INPUT_KEYS_jump"), "Spcae") << "nothing stored is thrown away";
+  ASSERT_TRUE(PlayerController::i && PlayerController::i->grounded);
+  const float ground = PlayerController::i->object().position().y;
+  press(Key::Space, 8);
+  EXPECT_GT(PlayerController::i->object().position().y, ground + 0.5f) << "Space jumps, as by default";
 }
 
 }  // namespace

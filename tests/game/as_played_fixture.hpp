@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/recording_format.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/device/device.hpp"
@@ -177,7 +178,7 @@ class AsPlayedTest : public ::testing::Test {
 
   std::filesystem::path dataDir;
   std::unique_ptr<Session> session;
-  engine::InputReplay replay;
+  engine::InputReplay replay{Velbrin::kRecordingFormat};
 };
 
 }  // namespace Velbrin::testing

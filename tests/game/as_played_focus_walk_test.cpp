@@ -61,10 +61,23 @@ class FocusWalk : public AsPlayedTest {
     for (engine::UiSelectable* c : nav().walkable()) out.insert(pathOf(c->object()));
     return out;
   }
+  // The controls Tab visits from the first key's focus, until it comes round again.
+  std::set<std::string> tabWalk() {
+    nav().focus(nullptr);
+    key("NavNext");
+    std::set<std::string> out;
+    for (int n = 0; n < 100 && nav().focused(); ++n) {
+      if (!out.insert(pathOf(nav().focused()->object())).second) break;
+      key("NavNext");
+    }
+    return out;
+  }
   void expectWholeWalk(const std::string& screen) {
     const std::set<std::string> all = walkable(), reached = walk();
     EXPECT_FALSE(all.empty()) << screen;
     for (const std::string& c : all) EXPECT_TRUE(reached.count(c)) << screen << ": the keys never reach " << c;
+    const std::set<std::string> tabbed = tabWalk();
+    for (const std::string& c : all) EXPECT_TRUE(tabbed.count(c)) << screen << ": Tab never reaches " << c;
   }
   // Home for a player who has opened every map.
   void home() {

@@ -17,10 +17,12 @@ class FrontDoorScenesTest : public FrontDoorTest {
   FrontDoorScenesTest() {
     engine::registerCameraTypes();
     engine::registerAudioTypes();
-    // The menu music stands in as a named clip; the synthesiser is not part of these tests.
-    if (!engine::AudioClips::find("menu_music")) {
+    // The menu music and Home's interface sounds stand in as named clips; the synthesiser is not
+    // part of these tests.
+    for (const char* name : {"menu_music", "ui_success", "ui_failure"}) {
+      if (engine::AudioClips::find(name)) continue;
       engine::AudioClip clip;
-      clip.name = "menu_music";
+      clip.name = name;
       clip.lengthSeconds = 1;
       engine::AudioClips::add(clip);
     }

@@ -143,7 +143,7 @@ TEST_F(AsPlayedTest, HomesCreditsRollIsNeverLongGoneFromItsPanel) {
   start(2);
   idle(5);
   tapNow("Canvas/ButtonCredits", 1);
-  const std::string roll = eng().findObject("Canvas/CreditsPanel/Roll")->getComponent<engine::Text>()->text;
+  const std::string roll = eng().findObject("Canvas/CreditsPanel/Viewport/Roll")->getComponent<engine::Text>()->text;
   auto rollShows = [&] {
     engine::UiDrawList list;
     eng().get<engine::UiSystem>()->buildDrawList(1280, 720, list);

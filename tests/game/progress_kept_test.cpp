@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/recording_format.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/type_registry.hpp"
@@ -82,7 +83,7 @@ class ProgressKept : public ::testing::Test {
       settings.storePath = (data / "settings.db").string();
       settings.online = online;
       Session session(settings);
-      engine::InputReplay replay;
+      engine::InputReplay replay{Velbrin::kRecordingFormat};
       if (!session.ok() || (!input.empty() && !replay.load(input))) _exit(3);
       if (!input.empty()) session.input().setReplay(&replay);
       session.store().setInt(P::TAG_LEVEL_TYPE, 1);
@@ -107,7 +108,7 @@ class ProgressKept : public ::testing::Test {
 // The second level's end is cut short at points from just after the finish line to the end of
 // the count; the online start after it keeps what the device held and uploads it.
 TEST_F(ProgressKept, ALevelEndCutShortIsNeverRolledBackByTheCloud) {
-  engine::InputReplay replay;
+  engine::InputReplay replay{Velbrin::kRecordingFormat};
   ASSERT_TRUE(replay.load(proof(kLevel2)));
   for (int after : {0, 30, 120, 240, 400}) {
     SCOPED_TRACE("killed " + std::to_string(after) + " frames after the recording's end");

@@ -151,7 +151,7 @@ TEST_F(InputTest, ReplayReproducesTheRecordedInputFrameByFrame) {
   const std::vector<Step> script = {{0, {}},          {1.0f / 3, {}},       {1.0f / 3, {"Jump"}}, {-1, {"Jump", "sword"}},
                                     {-1, {"sword"}},  {0, {}},              {0, {}},              {0.25f, {"kunai"}},
                                     {0, {"kunai"}},   {0, {}}};
-  InputRecorder recorder;
+  InputRecorder recorder{"velbrin-input"};
   input.setRecorder(&recorder);
   std::vector<InputState> live;
   for (const Step& s : script) {
@@ -165,7 +165,7 @@ TEST_F(InputTest, ReplayReproducesTheRecordedInputFrameByFrame) {
   const auto path = tempFile("replay.txt");
   ASSERT_TRUE(recorder.save(path.string()));
 
-  InputReplay replay;
+  InputReplay replay{"velbrin-input"};
   ASSERT_TRUE(replay.load(path.string()));
   std::filesystem::remove(path);
   EXPECT_EQ(replay.frameCount(), int(script.size()));
@@ -183,7 +183,7 @@ TEST_F(InputTest, ReplayReproducesTheRecordedInputFrameByFrame) {
 }
 
 TEST_F(InputTest, MalformedReplayNamesFileAndLineAndKeepsTheEarlierReplay) {
-  InputReplay replay;
+  InputReplay replay{"velbrin-input"};
   ASSERT_TRUE(replay.parse("velbrin-input 1\n5 Jump\nend 8\n", "good.txt"));
   struct Case {
     const char* text;
@@ -289,7 +289,9 @@ TEST(MenuControls, TheStickWalksTheMenusOnlyPastHalfWay) {
     int walks = 0;
     for (const char* n : {"NavLeft", "NavRight", "NavUp", "NavDown"}) walks += frame.isHeld(n);
     EXPECT_EQ(walks, c.held ? 1 : 0) << c.value;
-    if (c.held) EXPECT_TRUE(frame.isHeld(c.held));
+    if (c.held) {
+      EXPECT_TRUE(frame.isHeld(c.held));
+    }
   }
 }
 

@@ -145,7 +145,7 @@ TEST_F(RoutingTest, RecordedPointersReplayThroughTheSameRoutingAtAnyOutputSize) 
   kunai->addComponent<OnScreenControl>()->button = "kunai";
 
   // Live: a click on the menu button, then a finger holding the throw button for two frames.
-  InputRecorder recorder;
+  InputRecorder recorder{"velbrin-input"};
   input.setRecorder(&recorder);
   input.pointer({PointerEvent::Phase::Press, 0, {960, 540}});
   input.pointer({PointerEvent::Phase::Release, 0, {970, 545}});
@@ -166,7 +166,7 @@ TEST_F(RoutingTest, RecordedPointersReplayThroughTheSameRoutingAtAnyOutputSize) 
   // Replayed on a half-size output: the same clicks and holds, live pointers dropped.
   ui.setOutputSize(960, 540);
   input.setPointerOutputSize({960, 540});
-  InputReplay replay;
+  InputReplay replay{"velbrin-input"};
   ASSERT_TRUE(replay.parse(text, "clicks.txt"));
   input.setReplay(&replay);
   input.pointer({PointerEvent::Phase::Press, 0, {960, 540}});

@@ -4,13 +4,25 @@
 #include <cctype>
 
 #include "engine/core/type_registry.hpp"
+#include "engine/core/log.hpp"
 #include "engine/services/game_services.hpp"
+#include "engine/services/local_game_services.hpp"
 #include "engine/ui/text.hpp"
 #include "game/progress/online/gpg_cloud_save_data.hpp"
+#include "game/progress/online/high_score_table.hpp"
 #include "game/ui/game_language_manager.hpp"
 
 namespace Velbrin {
 using namespace engine;
+
+void useTableAsServicesLeaderboard(engine::Engine& e) {
+  auto* local = dynamic_cast<LocalGameServices*>(e.get<GameServices>());
+  if (!local) return;
+  local->setLeaderboardScreen([] {
+    if (HighScoreTable::i) HighScoreTable::i->ShowLeaderBoardUI();
+    else logError("the leaderboard screen was asked for where no board table is");
+  });
+}
 
 void ShowLoaderBoard::Show() { GPG_CloudSaveData::ShowLeaderBoard(engine()); }
 
