@@ -29,6 +29,8 @@
 #include "game/level/button_finish_line_controller.hpp"
 #include "game/level/camera_control.hpp"
 #include "game/level/camera_shake.hpp"
+#include "game/level/checkpoint.hpp"
+#include "game/level/continue_offer.hpp"
 #include "game/level/dead_zone_controller.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/level/game_manager.hpp"
@@ -41,6 +43,7 @@
 #include "game/level/level_world.hpp"
 #include "game/level/parallax_background.hpp"
 #include "game/level/pause.hpp"
+#include "game/level/pickups/difficulty_only.hpp"
 #include "game/level/pickups/reward_coin.hpp"
 #include "game/level/pickups/setting_coin.hpp"
 #include "game/level/pickups/setting_efek_api.hpp"
@@ -226,6 +229,9 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(SettingCoin);
   ENGINE_REGISTER_TYPE(RewardCoin);
   ENGINE_REGISTER_TYPE(SettingItemHp);
+  ENGINE_REGISTER_TYPE(DifficultyOnly);
+  ENGINE_REGISTER_TYPE(Checkpoint);
+  ENGINE_REGISTER_TYPE(ContinueOffer);
   ENGINE_REGISTER_TYPE(SettingItemShuriken);
   ENGINE_REGISTER_TYPE(SkinColorPlayer);
   ENGINE_REGISTER_TYPE(HeroPreview);

@@ -43,6 +43,7 @@ bool Window::open(const WindowSettings& settings) {
   // A size kept from another screen (or edited) is brought within the largest display here, so it
   // costs neither memory nor frames at every start.
   WindowPlacement wanted{settings.width, settings.height, settings.fullscreen};
+#ifndef __EMSCRIPTEN__  // a page's canvas takes the page's size, whatever the window asks
   int displayW = 0, displayH = 0;
   for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
     SDL_Rect usable;
@@ -59,6 +60,7 @@ bool Window::open(const WindowSettings& settings) {
                  "); it opens at " + std::to_string(fitted.width) + " x " + std::to_string(fitted.height));
     wanted = fitted;
   }
+#endif
   window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.width,
                              wanted.height, flags);
   windowedW_ = wanted.width;

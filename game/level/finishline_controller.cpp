@@ -15,6 +15,7 @@
 #include "game/level/button_finish_line_controller.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/labels.hpp"
+#include "game/level/level_results_at_finish.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/online/gpg_cloud_save_data.hpp"
 #include "game/progress/score_manager.hpp"
@@ -70,6 +71,7 @@ void FinishlineController::onTriggerEnter(Collider& other) {
   startRoutine(vanish());
   const int reached = settings(engine()).getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED, 0);
   if (reached < nextSceneLoad) settings(engine()).setInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED, nextSceneLoad);
+  recordLevelResults(nextSceneLoad - 1, CanvasWin ? CanvasWin->find("Panel/TextResults") : nullptr);
 }
 
 Routine FinishlineController::vanish() {

@@ -18,8 +18,10 @@
 #include "game/audio/sfx_manager.hpp"
 #include "game/level/button_efek_api.hpp"
 #include "game/level/camera_shake.hpp"
+#include "game/level/checkpoint_run.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/level/labels.hpp"
+#include "game/level/pickups/setting_coin.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/state/persistent_instance.hpp"
@@ -57,6 +59,7 @@ void GameManager::setPeluru(int v) {
 void GameManager::onCreate() {
   claimSceneInstance(this, i);
   provideLevelToHero(engine());
+  CheckpointRun::levelLoaded(engine().scenes().activeScene().buildIndex);
   if (panel_anim) panel_anim->setActive(true);
   TimeLimit = LastLevel ? 500.0f : 300.0f;
   peluru = 0;
@@ -66,6 +69,11 @@ void GameManager::onCreate() {
 }
 
 void GameManager::onStart() {
+  // The coins placed in the level, before any foe drops one.
+  for (SettingCoin* coin : engine().findObjectsOfType<SettingCoin>()) {
+    coin->placed = true;
+    ++coinsTotal;
+  }
   if (!CanvasGame) return;
   if (!kunai_btn)
     if (Object* b = CanvasGame->object().find("ButtonAttack2")) kunai_btn = b->getComponent<Button>();
@@ -76,6 +84,9 @@ void GameManager::onStart() {
 }
 
 void GameManager::update() {
+  // A CONTINUE resumes at its flag once every object of the reloaded level has started.
+  if (CheckpointRun::resuming()) CheckpointRun::resumeAtFlag();
+  CheckpointRun::followScore();
   if (CanvasGame && CanvasGame->enabled()) {
     if (Score_text) Score_text->setActive(true);
     SetTimerOn20second();
@@ -144,6 +155,7 @@ void GameManager::GiveDamageToPlayer(int damage, const AudioClip* collision_soun
   CameraShake::playShake();
   if (PlayerController::i) PlayerController::i->healthPoint -= damage;
   if (!i) return;
+  if (damage > 0) i->hit = true;
   if (now(i->engine()) > i->delay) {
     SfxManager::PlaySfx(collision_sound);
     i->delay = now(i->engine()) + 0.5;
@@ -152,6 +164,7 @@ void GameManager::GiveDamageToPlayer(int damage, const AudioClip* collision_soun
 
 void GameManager::PlayerKnockUpAndGiveDamage(int damageToPlayer, int knockUpForce, const AudioClip* collision_sound) {
   if (!i || now(i->engine()) <= i->delay) return;
+  if (damageToPlayer > 0) i->hit = true;
   if (PlayerController* hero = PlayerController::i.get()) {
     hero->healthPoint -= damageToPlayer;
     RefreshCurrentHealth(hero->healthPoint);
@@ -215,7 +228,7 @@ void GameManager::UpdateDamage() {
 void GameManager::AddScore(int ScoreToAdd) {
   ScoreManager* score = ScoreManager::instance();
   if (!score || !i) return;
-  score->startRoutine(score->ScoreUpdater(i->textMeshScore, ScoreToAdd));
+  CheckpointRun::scoreCounting(score->startRoutine(score->ScoreUpdater(i->textMeshScore, ScoreToAdd)));
 }
 
 void GameManager::HandlePlayerBlinkAnim() {

@@ -46,6 +46,11 @@ class GameManager : public engine::Behaviour {
   int gold = 0;
   int bonus = 0;
   int peluru = 0;
+  // For the level's results: the placed coins (not those foes drop) and how many were taken, and
+  // whether anything hurt the hero.
+  int coinsTotal = 0;
+  int coinsTaken = 0;
+  bool hit = false;
 
   static int Gold();
   static void setGold(int v);
@@ -54,6 +59,8 @@ class GameManager : public engine::Behaviour {
   static int Peluru();
   static void setPeluru(int v);
   static Map Map_() { return i ? i->map : Map::Map1; }
+  // Seconds of the level's clock used so far.
+  float elapsed() const { return (LastLevel ? 500.0f : 300.0f) - TimeLimit; }
 
   void onCreate() override;
   void onStart() override;

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "engine/core/engine.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/level/button_efek_api.hpp"
 #include "game/level/camera_shake.hpp"
+#include "game/level/checkpoint_run.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/player/hero_level.hpp"
@@ -28,6 +30,10 @@ class LevelForHero final : public HeroLevel {
   bool finished() const override { return FinishlineController::finished(); }
   bool firePowerUp() const override { return ButtonEfekApi::running(); }
   void shakeCamera() override { CameraShake::playShake(); }
+  bool continueOffered() const override {
+    const GameManager* gm = GameManager::i.get();
+    return gm && gm->CanvasFailed && gm->CanvasFailed->object().activeInHierarchy() && CheckpointRun::canContinue();
+  }
 };
 
 }  // namespace

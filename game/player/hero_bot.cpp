@@ -4,6 +4,7 @@
 #include "engine/core/layers.hpp"
 #include "engine/input/input_state.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "game/player/hero_level.hpp"
 #include "game/player/player_controller.hpp"
 
 namespace Velbrin {
@@ -12,8 +13,8 @@ using namespace engine;
 void HeroBot::contribute(InputState& frame) {
   PlayerController* hero = PlayerController::i.get();
   PhysicsWorld* world = engine_.get<PhysicsWorld>();
-  if (!hero || hero->dead || !world) return;
   const uint64_t now = engine_.time().frameCount;
+  if (takeContinue(frame, now) || !hero || hero->dead || !world) return;
   if (boss_ && boss_->contribute(frame, now)) return;
   frame.combineAxis("Horizontal", 1);
 
@@ -33,6 +34,22 @@ void HeroBot::contribute(InputState& frame) {
     frame.hold("sword");
     lastSwordFrame_ = now;
   }
+}
+
+// Failed past a checkpoint flag, the bot plays on from it as a player with keys would: the
+// first "Submit" shows the focus (on RETRY, the middle button), "NavLeft" moves it to CONTINUE,
+// "Submit" presses it.
+bool HeroBot::takeContinue(InputState& frame, uint64_t now) {
+  if (!HeroLevel::of(engine_).continueOffered()) {
+    continueStep_ = 0;
+    return false;
+  }
+  if (now < lastContinueFrame_ + 10) return true;
+  lastContinueFrame_ = now;
+  static constexpr const char* kSteps[] = {"Submit", "NavLeft", "Submit"};
+  frame.hold(kSteps[continueStep_ % 3]);
+  ++continueStep_;
+  return true;
 }
 
 }  // namespace Velbrin

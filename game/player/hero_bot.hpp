@@ -10,14 +10,18 @@ namespace Velbrin {
 
 // A built-in player for headless runs and demos (--bot): runs right, jumps walls and gaps ahead,
 // and strikes at monsters in reach; in a boss level its boss skill reads the dialogue and fights
-// the boss.
+// the boss; failed past a checkpoint flag it takes CONTINUE.
 class HeroBot : public engine::InputSource {
  public:
   HeroBot(engine::Engine& engine, std::unique_ptr<BotSkill> bossSkill) : engine_(engine), boss_(std::move(bossSkill)) {}
   void contribute(engine::InputState& frame) override;
 
  private:
+  bool takeContinue(engine::InputState& frame, uint64_t now);
+
   uint64_t lastJumpFrame_ = 0;
+  uint64_t lastContinueFrame_ = 0;
+  int continueStep_ = 0;
   uint64_t lastSwordFrame_ = 0;
   engine::Engine& engine_;
   std::unique_ptr<BotSkill> boss_;  // boss fights only

@@ -28,6 +28,8 @@ class HeroLevel {
   virtual bool finished() const { return false; }
   virtual bool firePowerUp() const { return false; }
   virtual void shakeCamera() {}
+  // The failed panel offers CONTINUE from a checkpoint flag of the level.
+  virtual bool continueOffered() const { return false; }
 };
 
 }  // namespace Velbrin

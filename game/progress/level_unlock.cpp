@@ -5,6 +5,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/sound_controls.hpp"
+#include "game/progress/level_results.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/ui/game_language_manager.hpp"
 
@@ -18,7 +19,20 @@ void LevelUnlockMap::onCreate() {
 
 void LevelUnlockMap::onStart() { RefreshMap(); }
 
+namespace {
+// A won level's button shows its stars along its lower edge; a level not won yet shows none, so
+// the level to play next stands out.
+void showResults(const engine::SettingsStore& store, Object* button, int buildIndex) {
+  Object* line = button ? button->find("Stars") : nullptr;
+  Text* text = line ? line->getComponent<Text>() : nullptr;
+  if (!text) return;
+  const int stars = LevelResults::record(store, buildIndex).stars;
+  text->text = stars > 0 ? LevelResults::starText(stars) : "";
+}
+}  // namespace
+
 void LevelUnlockMap::RefreshMap() {
+  for (int level = 1; level <= 10; ++level) showResults(settings(engine()), buttonlvl[level - 1].get(), levelBuildIndex(map_, level));
   // The thresholds rise by one per level, so the walk stops at the first locked level.
   for (int level = firstLevelHasPair_ ? 1 : 2; level <= 10; ++level) {
     if (CurrentLevelReached < levelBuildIndex(map_, level)) break;

@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/text.hpp"
 #include "game/level/finishline_controller.hpp"
+#include "game/progress/level_results.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "tests/game/as_played_fixture.hpp"
 
@@ -115,7 +116,8 @@ TEST_F(MenusTest, GoldWonInALevelBuysASword) {
   idle(2);
   EXPECT_EQ(stored(P::TAG_SWORD_1), 1);
   EXPECT_EQ(stored(P::TAG_PICK_SWORD_1), 1) << "bought and equipped";
-  EXPECT_EQ(stored(P::TAG_CURRENT_GOLD), 2990 + won - 3000);
+  const int starGold = stored("LEVEL_STARS_9") * LevelResults::kGoldPerNewStar;  // paid at the finish
+  EXPECT_EQ(stored(P::TAG_CURRENT_GOLD), 2990 + won + starGold - 3000);
 }
 
 TEST_F(MenusTest, ControlSettingsSetInTheOptionsPanelReachTheLevelsButtons) {

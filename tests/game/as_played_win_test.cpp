@@ -10,6 +10,7 @@
 #include "engine/ui/text.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/level/game_manager.hpp"
+#include "game/progress/level_results.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "tests/game/as_played_fixture.hpp"
@@ -43,7 +44,11 @@ class WinPanelTest : public AsPlayedTest {
     const auto texts = textsOnScreen();
     return !texts.empty() && texts.back().starts_with("LOADING");
   }
-  int storedGold() { return store().getInt(PlayerPrefs_TAG::TAG_CURRENT_GOLD, -1); }
+  // The stored gold beyond the first-time gold of the level's stars (paid at the finish).
+  int storedGold() {
+    const int stars = store().getInt(std::string(PlayerPrefs_TAG::TAG_LEVEL_STARS_) + "9", 0);
+    return store().getInt(PlayerPrefs_TAG::TAG_CURRENT_GOLD, -1) - stars * LevelResults::kGoldPerNewStar;
+  }
   int total = 0;
 };
 

@@ -37,9 +37,9 @@ TEST_F(Finish, CountsGoldThenBonusThenTotalOneUnitAFrameAndStoresTheTotalOnce) {
   GameManager::setBonus(6);
   ScoreManager* score = ScoreManager::instance();
   ASSERT_NE(score, nullptr);
-  const int goldBefore = score->CurrentGold;
-
   finishAndWaitForPanel();
+  // The stars' first-time gold is paid at the touch; the count adds the total on top.
+  const int goldBefore = score->CurrentGold;
   EXPECT_EQ(label(counter("TextGold")), "");
   for (int k = 1; k <= 36; ++k) {
     frames(1);
@@ -70,8 +70,8 @@ TEST_F(Finish, CountsGoldThenBonusThenTotalOneUnitAFrameAndStoresTheTotalOnce) {
 }
 
 TEST_F(Finish, NothingEarnedShowsTheButtonsOnThePanelsFirstFrameAndAddsNothing) {
-  const int goldBefore = ScoreManager::instance()->CurrentGold;
   finishAndWaitForPanel();
+  const int goldBefore = ScoreManager::instance()->CurrentGold;  // after the stars' gold, paid at the touch
   EXPECT_FALSE(winButton->activeSelf());
   frames(1);
   EXPECT_TRUE(winButton->activeSelf());

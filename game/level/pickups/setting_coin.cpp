@@ -18,6 +18,7 @@ void SettingCoin::onTriggerEnter(Collider& other) {
   // A flying coin is already counted; the hero's other colliders must not count it again.
   if (gotoTarget || !touchedByHeroTag(other)) return;
   GameManager::setGold(GameManager::Gold() + 1);
+  if (placed && GameManager::i) ++GameManager::i->coinsTaken;
   SfxManager::PlaySfx(item_coin_sound);
   if (efekKoin) instantiate(*efekKoin, LastTransform);
   gotoTarget = true;

@@ -27,6 +27,8 @@ class SettingCoin : public engine::Behaviour {
   void onCreate() override;
   void onStart() override;
   void update() override;
+  bool placed = false;  // placed in the level (not dropped by a foe): counts for the level's results
+
   void onTriggerEnter(engine::Collider& other) override;
 };
 
