@@ -42,7 +42,9 @@ std::string joined(const std::vector<std::string>& places) {
 
 std::optional<std::string> findContentFolder(const std::optional<std::string>& flag, std::string& error) {
   const char* env = std::getenv("VELBRIN_CONTENT");
-  const std::optional<std::string> chosen = flag ? flag : env && *env ? std::optional<std::string>(env) : std::nullopt;
+  const std::optional<std::string> chosen = flag          ? flag
+                                            : env && *env ? std::optional<std::string>(env)
+                                                          : std::nullopt;
   if (chosen) {
     if (holdsContent(*chosen)) return chosen;
     error = "no game content in " + *chosen + " (given by " + (flag ? "--content" : "VELBRIN_CONTENT") +

@@ -16,14 +16,19 @@ const velbrin_app::Runtime* g_runtime = nullptr;
 
 // What the page's address asked for and the game cannot do is shown on the page, not only logged.
 void showPageProblem(const std::string& text) {
-  EM_ASM({ if (Module.velbrinShowProblem) Module.velbrinShowProblem(UTF8ToString($0)); }, text.c_str());
+  EM_ASM(
+      {
+        if (Module.velbrinShowProblem) Module.velbrinShowProblem(UTF8ToString($0));
+      },
+      text.c_str());
 }
 
 // The page passes its query parameters as key, value pairs (index.html).
 bool pageArguments(std::vector<std::string>& args) {
   velbrin_app::PageArguments page = velbrin_app::argumentsFromPage(args);
   for (const std::string& key : page.ignored) {
-    const std::string warning = "velbrin: the page parameter \"" + key + "\" is not one of the game's: ignored";
+    const std::string warning =
+        "velbrin: the page parameter \"" + key + "\" is not one of the game's: ignored";
     EM_ASM({ console.warn(UTF8ToString($0)); }, warning.c_str());
   }
   if (!page.error.empty()) {

@@ -9,7 +9,8 @@
 namespace velbrin_app {
 namespace {
 // Flags of the desktop program that would break the page (no window, files nobody reads).
-constexpr std::array<std::string_view, 6> kNotForPages = {"headless", "data-dir", "content", "prove", "help", "version"};
+constexpr std::array<std::string_view, 6> kNotForPages = {"headless", "data-dir", "content",
+                                                          "prove",    "help",     "version"};
 }  // namespace
 
 PageArguments argumentsFromPage(const std::vector<std::string>& pairs) {
@@ -19,7 +20,8 @@ PageArguments argumentsFromPage(const std::vector<std::string>& pairs) {
     const std::string& value = pairs[i + 1];
     const std::string flag = "--" + key;
     const FlagKind kind = flagKind(flag);
-    if (kind == FlagKind::Unknown || std::find(kNotForPages.begin(), kNotForPages.end(), key) != kNotForPages.end()) {
+    if (kind == FlagKind::Unknown ||
+        std::find(kNotForPages.begin(), kNotForPages.end(), key) != kNotForPages.end()) {
       out.ignored.push_back(key);
       continue;
     }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/options.hpp"
-#include "engine/input/input_recording.hpp"
 #include "app/session.hpp"
+#include "engine/input/input_recording.hpp"
 
 namespace velbrin_app {
 

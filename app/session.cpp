@@ -9,9 +9,9 @@
 #include "engine/device/device.hpp"
 #include "engine/net/network_web_requests.hpp"
 #include "engine/net/scripted_web_requests.hpp"
+#include "engine/physics/register_types.hpp"
 #include "engine/services/build_settings.hpp"
 #include "engine/services/local_game_services.hpp"
-#include "engine/physics/register_types.hpp"
 #include "engine/synth/sound_bank.hpp"
 #include "engine/ui/register_types.hpp"
 #include "game/register_types.hpp"
@@ -38,7 +38,9 @@ bool Session::setUp(const SessionSettings& s) {
     RendererSettings video;
     if (!s.headless) {
       auto platform = std::make_unique<PlatformSubsystem>(e);
-      if (!platform->open({.width = s.window.width, .height = s.window.height, .title = "Velbrin",
+      if (!platform->open({.width = s.window.width,
+                           .height = s.window.height,
+                           .title = "Velbrin",
                            .fullscreen = s.window.fullscreen})) {
         logError("the display could not be opened");
         return false;
@@ -53,7 +55,8 @@ bool Session::setUp(const SessionSettings& s) {
     e.add(std::move(render));
   }
   e.add(std::make_unique<Input>()).loadDefaultBindings(s.contentDir + "/config/input.json");
-  const BuildSettings& build = e.add(std::make_unique<BuildSettings>(BuildSettings::load(s.contentDir + "/config/build.json")));
+  const BuildSettings& build =
+      e.add(std::make_unique<BuildSettings>(BuildSettings::load(s.contentDir + "/config/build.json")));
   if (!build.version.empty()) Device::setAppVersion(build.version);
   if (s.network) {
     e.add(makeNetworkWebRequests());
@@ -75,8 +78,10 @@ bool Session::setUp(const SessionSettings& s) {
   AnimationLibrary::setDirectory(s.contentDir + "/anim");
   auto device = std::make_unique<SdlAudioBackend>();
   AudioBackend* backend = nullptr;
-  if (!s.headless && device->open()) backend = &e.addAs<AudioBackend>(std::move(device));
-  else backend = &e.addAs<AudioBackend>(std::make_unique<NullAudioBackend>());
+  if (!s.headless && device->open())
+    backend = &e.addAs<AudioBackend>(std::move(device));
+  else
+    backend = &e.addAs<AudioBackend>(std::make_unique<NullAudioBackend>());
   e.add(std::make_unique<Audio>(e, *backend));
   loadSoundFolder(s.contentDir + "/sounds");
   e.add(std::make_unique<UiSystem>(e));

@@ -11,14 +11,14 @@
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/net/web_requests.hpp"
-#include "engine/services/game_services.hpp"
-#include "engine/services/local_game_services.hpp"
-#include "engine/services/remote_config.hpp"
-#include "engine/services/rewarded_ads.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/platform/platform_subsystem.hpp"
 #include "engine/platform/window_placement.hpp"
 #include "engine/render/render_subsystem.hpp"
+#include "engine/services/game_services.hpp"
+#include "engine/services/local_game_services.hpp"
+#include "engine/services/remote_config.hpp"
+#include "engine/services/rewarded_ads.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/ui_system.hpp"
 
@@ -27,8 +27,8 @@ namespace Velbrin {
 struct SessionSettings {
   std::string contentDir;
   std::vector<std::string> spritePacks;  // atlas packs tried after <content>/sprites/atlas.pack
-  bool display = true;       // a window or an offscreen surface; false: no drawing at all
-  bool headless = true;      // offscreen surface and the null audio backend
+  bool display = true;                   // a window or an offscreen surface; false: no drawing at all
+  bool headless = true;                  // offscreen surface and the null audio backend
   std::optional<std::string> storePath;  // none: an in-memory settings store
   bool network = false;  // real web requests; off: every request answers offline (headless runs, tests)
   // The connection counts as present (without real requests, every one answers) and the local
@@ -54,7 +54,9 @@ class Session {
   bool ok() const { return ok_; }
   engine::Engine& engine() { return *engine_; }
   engine::Input& input() { return *engine_->get<engine::Input>(); }
-  engine::PlatformSubsystem* platform() { return engine_->get<engine::PlatformSubsystem>(); }  // none headless
+  engine::PlatformSubsystem* platform() {
+    return engine_->get<engine::PlatformSubsystem>();
+  }  // none headless
   engine::RenderSubsystem* render() { return engine_->get<engine::RenderSubsystem>(); }
   engine::SettingsStore& store() { return *engine_->get<engine::SettingsStore>(); }
 

@@ -9,9 +9,9 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/particle_system.hpp"
 #include "engine/anim/register_types.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "engine/anim/sprite_renderer.hpp"
 
 namespace {
 using namespace engine;

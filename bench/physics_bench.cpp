@@ -37,10 +37,10 @@ using namespace engine;
 using Clock = std::chrono::steady_clock;
 
 constexpr float kStep = 0.02f;
-constexpr float kSpacing = 10;      // between platforms
-constexpr float kPlatform = 6;      // platform width
-constexpr float kSpeed = 2;         // walking speed, units/s
-constexpr float kHalf = 0.5f;       // walker half size
+constexpr float kSpacing = 10;  // between platforms
+constexpr float kPlatform = 6;  // platform width
+constexpr float kSpeed = 2;     // walking speed, units/s
+constexpr float kHalf = 0.5f;   // walker half size
 
 // The layers of the scene, as the game's layer file has them.
 const int kGround = 12, kEnemy = 9, kPlayer = 8, kDefault = 0;

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/anim/sprite_renderer.hpp"
 
 namespace {
 using namespace engine;
@@ -39,7 +39,8 @@ struct LevelScene {
     }
     const char* kinds[] = {"hero_run_2", "monster_walk_1", "coin_0", "shuriken_0", "health_pack"};
     for (int i = 0; i < objects; ++i) {
-      SpriteRenderer* r = put(kinds[i % 5], {-13.0f + (i * 7 % 27), 0.5f + (i * 3 % 9)}, {1, 1}, "Characters");
+      SpriteRenderer* r =
+          put(kinds[i % 5], {-13.0f + (i * 7 % 27), 0.5f + (i * 3 % 9)}, {1, 1}, "Characters");
       r->flipX = i % 2;
       r->object().setLocalRotation(i % 5 == 3 ? i * 13.0f : 0);
     }
@@ -80,7 +81,8 @@ void BM_DrawLevelFrame(benchmark::State& state) {
   state.counters["draw_calls"] = scene.renderer.stats().drawCalls;
   state.counters["quads"] = scene.renderer.stats().quadsDrawn;
   state.counters["world_items"] = static_cast<double>(scene.renderer.stats().worldItems);
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DrawLevelFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -2,8 +2,8 @@
 // `velbrin --headless --level 9`, inside this process and as a whole new process of the real
 // executable; and what synthesising a sound costs when it is first played.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/session.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/log.hpp"
 #include "engine/synth/sound_bank.hpp"
-#include "app/session.hpp"
 
 extern char** environ;
 
@@ -46,8 +46,8 @@ BENCHMARK(BM_HeadlessStartToFirstLevelFrame)->Unit(benchmark::kMillisecond);
 // installed kind of executable with a data folder of its own.
 void BM_ProcessStartToFirstLevelFrame(benchmark::State& state, std::vector<std::string> extra) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "velbrin-startup-bench";
-  std::vector<std::string> args = {VELBRIN_EXECUTABLE, "--headless", "--level", "9", "--frames", "1", "--data-dir",
-                                   data.string()};
+  std::vector<std::string> args = {VELBRIN_EXECUTABLE, "--headless", "--level",    "9",
+                                   "--frames",         "1",          "--data-dir", data.string()};
   args.insert(args.end(), extra.begin(), extra.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -59,8 +59,8 @@ void BM_ProcessStartToFirstLevelFrame(benchmark::State& state, std::vector<std::
   for (auto _ : state) {
     pid_t pid = 0;
     int status = 0;
-    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) != pid ||
-        !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("the game did not start and end cleanly");
       break;
     }
@@ -69,10 +69,13 @@ void BM_ProcessStartToFirstLevelFrame(benchmark::State& state, std::vector<std::
   std::filesystem::remove_all(data);
 }
 BENCHMARK_CAPTURE(BM_ProcessStartToFirstLevelFrame, headless, std::vector<std::string>{})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 // The same frame drawn (and written out), as a window's first frame is.
-BENCHMARK_CAPTURE(BM_ProcessStartToFirstLevelFrame, drawn, std::vector<std::string>{"--screenshot", "/dev/null"})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ProcessStartToFirstLevelFrame, drawn,
+                  std::vector<std::string>{"--screenshot", "/dev/null"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The cost deferred from start-up to a clip's first play.
 void BM_FirstPlaySynthesis(benchmark::State& state, const char* clipName) {

@@ -56,7 +56,8 @@ std::unique_ptr<engine::SettingsStore> savedGame(const std::string& name) {
   for (const char* item : {"SWORD_", "PICK_SWORD_", "SHURIKEN_", "PICK_SHURIKEN_", "SKIN_", "TAG_PICK_SKIN_",
                            "BUTTON_SIZE_", "TRANSPARENT_"})
     for (int n = 0; n < 6; ++n) store->setInt(item + std::to_string(n), n == 0);
-  for (const char* key : {"LEVEL_REACHED", "LANGUAGE", "CURRENT_GOLD", "CURRENT_DIAMOND", "SCORE", "FIRST_LOGIN"})
+  for (const char* key :
+       {"LEVEL_REACHED", "LANGUAGE", "CURRENT_GOLD", "CURRENT_DIAMOND", "SCORE", "FIRST_LOGIN"})
     store->setInt(key, 9);
   store->setFloat("VOLUME", 1.0f);
   store->setFloat("TAMBAHAN_SPEED", 0.4f);
@@ -86,9 +87,15 @@ void BM_TenThousandReads(benchmark::State& state) {
     long sum = 0;
     for (const Read& read : reads) {
       switch (read.kind) {
-        case Kind::Int: sum += store->getInt(read.key, 1); break;
-        case Kind::Float: sum += static_cast<long>(store->getFloat(read.key)); break;
-        case Kind::String: sum += static_cast<long>(store->getString(read.key, "0").size()); break;
+        case Kind::Int:
+          sum += store->getInt(read.key, 1);
+          break;
+        case Kind::Float:
+          sum += static_cast<long>(store->getFloat(read.key));
+          break;
+        case Kind::String:
+          sum += static_cast<long>(store->getString(read.key, "0").size());
+          break;
       }
     }
     benchmark::DoNotOptimize(sum);

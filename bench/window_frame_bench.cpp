@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 
+#include "app/session.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/render_subsystem.hpp"
-#include "app/session.hpp"
 
 namespace {
 

@@ -6,6 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   velbrin_fuzz::quietLog();
   auto store = engine::SettingsStore::inMemory();
-  if (Velbrin::CloudRecord::apply(*store, velbrin_fuzz::text(data, size))) Velbrin::CloudRecord::build(*store);
+  if (Velbrin::CloudRecord::apply(*store, velbrin_fuzz::text(data, size)))
+    Velbrin::CloudRecord::build(*store);
   return 0;
 }

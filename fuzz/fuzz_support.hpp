@@ -26,10 +26,10 @@ inline std::string_view text(const uint8_t* data, size_t size) {
 
 }  // namespace velbrin_fuzz
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace velbrin_fuzz {
 
@@ -46,7 +46,8 @@ inline const std::filesystem::path& scratchDir() {
 inline std::string writeScratch(const std::string& relative, std::string_view bytes) {
   const auto path = scratchDir() / relative;
   std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path.string();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "app/session.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/device/device.hpp"
 #include "fuzz/fuzz_support.hpp"
-#include "app/session.hpp"
 
 namespace velbrin_fuzz {
 

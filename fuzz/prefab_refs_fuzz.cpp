@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 5);
   }
   velbrin_fuzz::writeScratch("prefab_content/build.json", R"({"scenes": ["s"]})");
-  velbrin_fuzz::writeScratch("prefab_content/scenes/s.json",
-                             R"({"objects": [{"prefab": "A"}, {"prefab": "B", "name": "b"}, {"prefab": "C"}]})");
+  velbrin_fuzz::writeScratch(
+      "prefab_content/scenes/s.json",
+      R"({"objects": [{"prefab": "A"}, {"prefab": "B", "name": "b"}, {"prefab": "C"}]})");
   engine::Engine engine;
   engine::ContentLibrary::install(engine, dir.string());
   engine.scenes().loadScene("s");

@@ -13,15 +13,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   velbrin_fuzz::writeScratch("services/saves/QK_saveData.json", bytes);
   velbrin_fuzz::writeScratch("services/leaderboards/board.json", bytes);
 
-  auto& services = engine.addAs<engine::GameServices>(std::make_unique<engine::LocalGameServices>(dir.string()));
+  auto& services =
+      engine.addAs<engine::GameServices>(std::make_unique<engine::LocalGameServices>(dir.string()));
   services.activate({true});
   services.authenticate(nullptr);
   engine.runFrame(1.0f / 60);
-  services.openWithAutomaticConflictResolution("QK_saveData", engine::ConflictStrategy::UseLongestPlaytime,
-                                               [&](engine::SavedGameStatus status, const engine::SavedGameMetadata& m) {
-                                                 if (status == engine::SavedGameStatus::Success)
-                                                   services.commitUpdate(m, {}, {1, 2, 3}, nullptr);
-                                               });
+  services.openWithAutomaticConflictResolution(
+      "QK_saveData", engine::ConflictStrategy::UseLongestPlaytime,
+      [&](engine::SavedGameStatus status, const engine::SavedGameMetadata& m) {
+        if (status == engine::SavedGameStatus::Success) services.commitUpdate(m, {}, {1, 2, 3}, nullptr);
+      });
   services.loadScores("board", {}, nullptr);
   services.loadUsers({"a", "b"}, nullptr);
   services.reportScore(5, "board", nullptr);

@@ -19,8 +19,8 @@ std::string readNamed(std::shared_ptr<const T>& v, const Json& j, Load load) {
 }
 }  // namespace
 
-std::string FieldCodec<std::shared_ptr<const AnimatorController>>::read(std::shared_ptr<const AnimatorController>& v,
-                                                                        const Json& j, FieldContext&) {
+std::string FieldCodec<std::shared_ptr<const AnimatorController>>::read(
+    std::shared_ptr<const AnimatorController>& v, const Json& j, FieldContext&) {
   return readNamed(v, j, AnimationLibrary::controller);
 }
 
@@ -34,7 +34,8 @@ std::string FieldCodec<FloatRange>::read(FloatRange& v, const Json& j, FieldCont
     v.min = v.max = j.get<float>();
     return {};
   }
-  if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number() && j[0].get<float>() <= j[1].get<float>()) {
+  if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number() &&
+      j[0].get<float>() <= j[1].get<float>()) {
     v = {j[0].get<float>(), j[1].get<float>()};
     return {};
   }

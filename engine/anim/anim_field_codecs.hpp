@@ -13,8 +13,8 @@ namespace engine {
 template <>
 struct FieldCodec<std::shared_ptr<const AnimatorController>> {
   static std::string read(std::shared_ptr<const AnimatorController>& v, const Json& j, FieldContext&);
-  static void copy(std::shared_ptr<const AnimatorController>& d, const std::shared_ptr<const AnimatorController>& s,
-                   const CloneMap&) {
+  static void copy(std::shared_ptr<const AnimatorController>& d,
+                   const std::shared_ptr<const AnimatorController>& s, const CloneMap&) {
     d = s;
   }
 };
@@ -22,7 +22,10 @@ struct FieldCodec<std::shared_ptr<const AnimatorController>> {
 template <>
 struct FieldCodec<std::shared_ptr<const Motion>> {
   static std::string read(std::shared_ptr<const Motion>& v, const Json& j, FieldContext&);
-  static void copy(std::shared_ptr<const Motion>& d, const std::shared_ptr<const Motion>& s, const CloneMap&) { d = s; }
+  static void copy(std::shared_ptr<const Motion>& d, const std::shared_ptr<const Motion>& s,
+                   const CloneMap&) {
+    d = s;
+  }
 };
 
 // A number, or [min, max].

@@ -18,8 +18,8 @@ struct AnimationEvent {
 // Sprite frames shown one after the other. Immutable once loaded; shared by every animator.
 struct AnimationClip {
   std::string name;
-  std::vector<std::string> frames;     // sprite frame names, at least one
-  std::vector<float> frameEnds;        // end of each frame in seconds, ascending; the last is the length
+  std::vector<std::string> frames;  // sprite frame names, at least one
+  std::vector<float> frameEnds;     // end of each frame in seconds, ascending; the last is the length
   bool loop = true;
   std::vector<AnimationEvent> events;  // sorted by time
 

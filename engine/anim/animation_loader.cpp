@@ -84,14 +84,17 @@ AnimationClip readClip(const std::string& name, const FileJson& j) {
   }
 
   const bool hasFps = j.contains("fps"), hasDurations = j.contains("durations");
-  if (hasFps == hasDurations) fail(where + "give either 'fps' (frames per second) or 'durations' (seconds per frame)");
+  if (hasFps == hasDurations)
+    fail(where + "give either 'fps' (frames per second) or 'durations' (seconds per frame)");
   if (hasFps) {
     const double fps = positive(j.at("fps"), where + "'fps'");
-    for (size_t i = 0; i < clip.frames.size(); ++i) clip.frameEnds.push_back(static_cast<float>((i + 1) / fps));
+    for (size_t i = 0; i < clip.frames.size(); ++i)
+      clip.frameEnds.push_back(static_cast<float>((i + 1) / fps));
   } else {
     const auto& d = j.at("durations");
     if (!d.is_array() || d.size() != clip.frames.size())
-      fail(where + "'durations' must list one duration per frame (" + std::to_string(clip.frames.size()) + ")");
+      fail(where + "'durations' must list one duration per frame (" + std::to_string(clip.frames.size()) +
+           ")");
     double end = 0;
     for (const auto& s : d) {
       end += positive(s, where + "each of 'durations'");
@@ -112,24 +115,33 @@ AnimationClip readClip(const std::string& name, const FileJson& j) {
       if (op == e.end() || !op->is_string() || op->get_ref<const std::string&>().empty())
         fail(at + "'operation' must name the operation to call");
       ev.operation = op->get<std::string>();
-      if (e.contains("time") == e.contains("frame")) fail(at + "give either 'time' (seconds) or 'frame' (index)");
+      if (e.contains("time") == e.contains("frame"))
+        fail(at + "give either 'time' (seconds) or 'frame' (index)");
       if (e.contains("frame")) {
         const auto& f = e.at("frame");
-        if (!f.is_number_integer() || f.get<int64_t>() < 0 || f.get<int64_t>() >= static_cast<int64_t>(clip.frames.size()))
-          fail(at + "'frame' must be a frame index from 0 to " + std::to_string(clip.frames.size() - 1) + ", found " + f.dump());
+        if (!f.is_number_integer() || f.get<int64_t>() < 0 ||
+            f.get<int64_t>() >= static_cast<int64_t>(clip.frames.size()))
+          fail(at + "'frame' must be a frame index from 0 to " + std::to_string(clip.frames.size() - 1) +
+               ", found " + f.dump());
         const auto index = f.get<size_t>();
         ev.time = index == 0 ? 0.0f : clip.frameEnds[index - 1];
       } else {
         ev.time = static_cast<float>(nonNegative(e.at("time"), at + "'time'"));
         if (ev.time > clip.length())
-          fail(at + "'time' " + e.at("time").dump() + " is past the clip's end (" + std::to_string(clip.length()) + " s)");
+          fail(at + "'time' " + e.at("time").dump() + " is past the clip's end (" +
+               std::to_string(clip.length()) + " s)");
       }
       if (auto arg = e.find("arg"); arg != e.end()) {
-        if (arg->is_boolean()) ev.argument = arg->get<bool>();
-        else if (arg->is_number_integer()) ev.argument = arg->get<int>();
-        else if (arg->is_number()) ev.argument = arg->get<float>();
-        else if (arg->is_string()) ev.argument = arg->get<std::string>();
-        else fail(at + "'arg' must be a number, a string or true / false, found " + arg->dump());
+        if (arg->is_boolean())
+          ev.argument = arg->get<bool>();
+        else if (arg->is_number_integer())
+          ev.argument = arg->get<int>();
+        else if (arg->is_number())
+          ev.argument = arg->get<float>();
+        else if (arg->is_string())
+          ev.argument = arg->get<std::string>();
+        else
+          fail(at + "'arg' must be a number, a string or true / false, found " + arg->dump());
       }
       clip.events.push_back(std::move(ev));
     }
@@ -152,11 +164,16 @@ AnimatorParameter readParameter(const std::string& name, const FileJson& j) {
     if (j.contains("default")) def = &j.at("default");
   }
   const std::string t = type->is_string() ? type->get<std::string>() : "";
-  if (t == "bool") p.type = AnimatorParameterType::Bool;
-  else if (t == "int") p.type = AnimatorParameterType::Int;
-  else if (t == "float") p.type = AnimatorParameterType::Float;
-  else if (t == "trigger") p.type = AnimatorParameterType::Trigger;
-  else fail(where + "type must be \"bool\", \"int\", \"float\" or \"trigger\", found " + type->dump());
+  if (t == "bool")
+    p.type = AnimatorParameterType::Bool;
+  else if (t == "int")
+    p.type = AnimatorParameterType::Int;
+  else if (t == "float")
+    p.type = AnimatorParameterType::Float;
+  else if (t == "trigger")
+    p.type = AnimatorParameterType::Trigger;
+  else
+    fail(where + "type must be \"bool\", \"int\", \"float\" or \"trigger\", found " + type->dump());
   if (def) {
     switch (p.type) {
       case AnimatorParameterType::Bool:
@@ -168,8 +185,11 @@ AnimatorParameter readParameter(const std::string& name, const FileJson& j) {
           fail(where + "'default' must be a whole number of int range, found " + def->dump());
         p.defaultValue = def->get<double>();
         break;
-      case AnimatorParameterType::Float: p.defaultValue = number(*def, where + "'default'"); break;
-      case AnimatorParameterType::Trigger: fail(where + "a trigger has no 'default'");
+      case AnimatorParameterType::Float:
+        p.defaultValue = number(*def, where + "'default'");
+        break;
+      case AnimatorParameterType::Trigger:
+        fail(where + "a trigger has no 'default'");
     }
   }
   return p;
@@ -195,14 +215,19 @@ AnimatorCondition readCondition(const AnimatorController& c, const FileJson& j, 
   const AnimatorParameterType type = c.parameters[cond.parameter].type;
 
   if (opPos == std::string::npos) {
-    if (type == AnimatorParameterType::Bool) cond.test = negated ? Test::IsFalse : Test::IsTrue;
-    else if (type == AnimatorParameterType::Trigger && !negated) cond.test = Test::Trigger;
-    else fail(at + "a bare name needs a bool or a trigger; compare numbers with >, <, == or !=");
+    if (type == AnimatorParameterType::Bool)
+      cond.test = negated ? Test::IsFalse : Test::IsTrue;
+    else if (type == AnimatorParameterType::Trigger && !negated)
+      cond.test = Test::Trigger;
+    else
+      fail(at + "a bare name needs a bool or a trigger; compare numbers with >, <, == or !=");
     return cond;
   }
   if (negated) fail(at + "'!' goes only before a bare bool name");
   size_t opEnd = opPos;
-  while (opEnd < text.size() && opEnd < opPos + 2 && std::string_view("=!<>").find(text[opEnd]) != std::string::npos) ++opEnd;
+  while (opEnd < text.size() && opEnd < opPos + 2 &&
+         std::string_view("=!<>").find(text[opEnd]) != std::string::npos)
+    ++opEnd;
   const std::string op = text.substr(opPos, opEnd - opPos);
   const std::string value = trim(std::string_view(text).substr(opEnd));
   if (op != "==" && op != "!=" && op != ">" && op != "<") fail(at + "unknown comparison '" + op + "'");
@@ -215,19 +240,25 @@ AnimatorCondition readCondition(const AnimatorController& c, const FileJson& j, 
     return cond;
   }
   double v = 0;
-  if (!parseNumber(value, v) || !std::isfinite(v))
-    fail(at + "'" + value + "' is not a number");
-  if (type == AnimatorParameterType::Int && !isInt(v)) fail(at + "an int compares with a whole number of int range");
+  if (!parseNumber(value, v) || !std::isfinite(v)) fail(at + "'" + value + "' is not a number");
+  if (type == AnimatorParameterType::Int && !isInt(v))
+    fail(at + "an int compares with a whole number of int range");
   cond.threshold = v;
-  cond.test = op == ">" ? Test::Greater : op == "<" ? Test::Less : op == "==" ? Test::Equals : Test::NotEquals;
+  cond.test = op == ">"    ? Test::Greater
+              : op == "<"  ? Test::Less
+              : op == "==" ? Test::Equals
+                           : Test::NotEquals;
   return cond;
 }
 
-AnimatorTransition readTransition(const AnimatorController& c, const FileJson& j, const std::string& label, bool anyState) {
+AnimatorTransition readTransition(const AnimatorController& c, const FileJson& j, const std::string& label,
+                                  bool anyState) {
   const std::string where = label + ": ";
   requireObject(j, label);
-  if (anyState) onlyKeys(j, {"to", "when", "exitTime", "toSelf"}, where);
-  else onlyKeys(j, {"to", "when", "exitTime"}, where);
+  if (anyState)
+    onlyKeys(j, {"to", "when", "exitTime", "toSelf"}, where);
+  else
+    onlyKeys(j, {"to", "when", "exitTime"}, where);
   AnimatorTransition t;
   auto to = j.find("to");
   if (to == j.end() || !to->is_string()) fail(where + "'to' must name the state to go to");
@@ -253,12 +284,14 @@ std::shared_ptr<AnimatorController> readController(std::string name, const FileJ
   c->name = std::move(name);
 
   auto clips = root.find("clips");
-  if (clips == root.end() || !clips->is_object() || clips->empty()) fail("'clips' must be an object of clips by name");
+  if (clips == root.end() || !clips->is_object() || clips->empty())
+    fail("'clips' must be an object of clips by name");
   for (auto it = clips->begin(); it != clips->end(); ++it) c->clips.push_back(readClip(it.key(), it.value()));
 
   if (auto params = root.find("parameters"); params != root.end()) {
     requireObject(*params, "'parameters'");
-    for (auto it = params->begin(); it != params->end(); ++it) c->parameters.push_back(readParameter(it.key(), it.value()));
+    for (auto it = params->begin(); it != params->end(); ++it)
+      c->parameters.push_back(readParameter(it.key(), it.value()));
   }
 
   auto states = root.find("states");
@@ -297,7 +330,8 @@ std::shared_ptr<AnimatorController> readController(std::string name, const FileJ
   if (auto any = root.find("anyState"); any != root.end()) {
     if (!any->is_array()) fail("'anyState' must be a list of transitions");
     for (size_t i = 0; i < any->size(); ++i)
-      c->anyState.push_back(readTransition(*c, (*any)[i], "anyState transition " + std::to_string(i + 1), true));
+      c->anyState.push_back(
+          readTransition(*c, (*any)[i], "anyState transition " + std::to_string(i + 1), true));
   }
 
   if (auto def = root.find("default"); def != root.end()) {
@@ -381,7 +415,8 @@ std::shared_ptr<Result> parseWith(std::string name, std::string_view text, std::
 
 }  // namespace
 
-std::shared_ptr<AnimatorController> parseAnimatorController(std::string name, std::string_view text, std::string& error) {
+std::shared_ptr<AnimatorController> parseAnimatorController(std::string name, std::string_view text,
+                                                            std::string& error) {
   return parseWith<AnimatorController>(std::move(name), text, error, readController);
 }
 

@@ -23,8 +23,14 @@ class AnimationSystem : public Subsystem {
 
   // The enabled components it steps, in the order they were enabled: each joins in its onEnable
   // and leaves in its onDisable; those enabled before the system was added are taken in at once.
-  template <class T> void join(T& item) { live<T>().items.push_back(&item); }
-  template <class T> void leave(T& item) { std::erase(live<T>().items, &item); }
+  template <class T>
+  void join(T& item) {
+    live<T>().items.push_back(&item);
+  }
+  template <class T>
+  void leave(T& item) {
+    std::erase(live<T>().items, &item);
+  }
 
  private:
   template <class T>
@@ -34,9 +40,12 @@ class AnimationSystem : public Subsystem {
   };
   template <class T>
   Live<T>& live() {
-    if constexpr (std::is_same_v<T, Animator>) return animators_;
-    else if constexpr (std::is_same_v<T, SimpleAnimation>) return simpleAnimations_;
-    else return particleSystems_;
+    if constexpr (std::is_same_v<T, Animator>)
+      return animators_;
+    else if constexpr (std::is_same_v<T, SimpleAnimation>)
+      return simpleAnimations_;
+    else
+      return particleSystems_;
   }
   template <class T>
   void stepAll(Live<T>& live);

@@ -6,19 +6,23 @@
 #include "engine/anim/anim_field_codecs.hpp"
 #include "engine/anim/animation_system.hpp"
 #include "engine/anim/passed_times.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/type_registry.hpp"
-#include "engine/anim/sprite_renderer.hpp"
 
 namespace engine {
 namespace {
 const char* typeName(AnimatorParameterType t) {
   switch (t) {
-    case AnimatorParameterType::Bool: return "a bool";
-    case AnimatorParameterType::Int: return "an int";
-    case AnimatorParameterType::Float: return "a float";
-    case AnimatorParameterType::Trigger: return "a trigger";
+    case AnimatorParameterType::Bool:
+      return "a bool";
+    case AnimatorParameterType::Int:
+      return "an int";
+    case AnimatorParameterType::Float:
+      return "a float";
+    case AnimatorParameterType::Trigger:
+      return "a trigger";
   }
   return "";
 }
@@ -26,11 +30,15 @@ const char* typeName(AnimatorParameterType t) {
 
 void Animator::onEnable() {
   if (auto* system = engine().get<AnimationSystem>()) system->join(*this);
-  if (bound_ && bound_ == controller) enter(bound_->defaultState);
-  else bind();
+  if (bound_ && bound_ == controller)
+    enter(bound_->defaultState);
+  else
+    bind();
 }
 
-void Animator::onDisable() { if (auto* system = engine().get<AnimationSystem>()) system->leave(*this); }
+void Animator::onDisable() {
+  if (auto* system = engine().get<AnimationSystem>()) system->leave(*this);
+}
 
 bool Animator::bind() {
   if (bound_ == controller) return bound_ != nullptr;
@@ -110,8 +118,10 @@ void Animator::play(std::string_view state) {
     return;
   }
   const int s = bound_->findState(state);
-  if (s < 0) reportOnce("state " + std::string(state), "no state '" + std::string(state) + "'");
-  else enter(s);
+  if (s < 0)
+    reportOnce("state " + std::string(state), "no state '" + std::string(state) + "'");
+  else
+    enter(s);
 }
 
 const std::string& Animator::stateName() {
@@ -135,12 +145,24 @@ bool Animator::holds(const AnimatorTransition& t) const {
     bool ok = false;
     switch (c.test) {
       case Test::IsTrue:
-      case Test::Trigger: ok = v != 0; break;
-      case Test::IsFalse: ok = v == 0; break;
-      case Test::Greater: ok = v > c.threshold; break;
-      case Test::Less: ok = v < c.threshold; break;
-      case Test::Equals: ok = v == c.threshold; break;
-      case Test::NotEquals: ok = v != c.threshold; break;
+      case Test::Trigger:
+        ok = v != 0;
+        break;
+      case Test::IsFalse:
+        ok = v == 0;
+        break;
+      case Test::Greater:
+        ok = v > c.threshold;
+        break;
+      case Test::Less:
+        ok = v < c.threshold;
+        break;
+      case Test::Equals:
+        ok = v == c.threshold;
+        break;
+      case Test::NotEquals:
+        ok = v != c.threshold;
+        break;
     }
     if (!ok) return false;
   }
@@ -206,8 +228,6 @@ void Animator::dispatchEvents() {
   }
 }
 
-void Animator::describe(TypeBuilder<Animator>& type) {
-  ENGINE_FIELDS(type, controller, speed, updateMode);
-}
+void Animator::describe(TypeBuilder<Animator>& type) { ENGINE_FIELDS(type, controller, speed, updateMode); }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ struct AnimatorTransition {
 
 struct AnimatorState {
   std::string name;
-  int clip = 0;  // index into AnimatorController::clips
+  int clip = 0;     // index into AnimatorController::clips
   float speed = 1;  // clip seconds per second, >= 0
   bool loop = true;
   std::vector<AnimatorTransition> transitions;  // tried in order

@@ -64,7 +64,8 @@ void ParticleSystem::step(Particle& p, float dt) const {
   p.position += p.velocity * dt;
   const float t = clamp01(p.age / p.lifetime);
   const Color tint = lerpColor(colorOverLifeStart, colorOverLifeEnd, t);
-  p.color = {p.startColor.r * tint.r, p.startColor.g * tint.g, p.startColor.b * tint.b, p.startColor.a * tint.a};
+  p.color = {p.startColor.r * tint.r, p.startColor.g * tint.g, p.startColor.b * tint.b,
+             p.startColor.a * tint.a};
   p.size = p.startSize * lerp(sizeOverLifeStart, sizeOverLifeEnd, t);
 }
 
@@ -75,7 +76,8 @@ void ParticleSystem::emit(float ageAlready, const Affine2& toSpace) {
     const float axisAngle = shapeDirection * kDegToRad;
     const float a = (shapeDirection + draw(-shapeAngle, shapeAngle)) * kDegToRad;
     dir = {std::cos(a), std::sin(a)};
-    if (shapeRadius > 0) pos = Vec2{-std::sin(axisAngle), std::cos(axisAngle)} * draw(-shapeRadius, shapeRadius);
+    if (shapeRadius > 0)
+      pos = Vec2{-std::sin(axisAngle), std::cos(axisAngle)} * draw(-shapeRadius, shapeRadius);
   } else {
     const float a = draw(0.0f, 360.0f) * kDegToRad;
     dir = {std::cos(a), std::sin(a)};
@@ -114,7 +116,8 @@ void ParticleSystem::advance(float dt) {
     const double end = looping ? to : std::min(to, static_cast<double>(duration));
     const Affine2 toSpace = simulationSpace == SimulationSpace::World ? object().localToWorld() : Affine2{};
     forEachPassed(
-        bursts, [](const ParticleBurst& b) { return static_cast<double>(b.time); }, from, to, duration, looping,
+        bursts, [](const ParticleBurst& b) { return static_cast<double>(b.time); }, from, to, duration,
+        looping,
         [&](const ParticleBurst& b, double at) {
           for (int k = 0; k < b.count; ++k) emit(static_cast<float>(to - at), toSpace);
         });
@@ -135,11 +138,10 @@ void ParticleSystem::advance(float dt) {
 }
 
 void ParticleSystem::describe(TypeBuilder<ParticleSystem>& type) {
-  ENGINE_FIELDS(type,
-      duration, looping, playOnAwake, startLifetime, startSpeed, startSize, startColor, gravityModifier,
-      rateOverTime, bursts, shape, shapeDirection, shapeAngle, shapeRadius, colorOverLifeStart,
-      colorOverLifeEnd, sizeOverLifeStart, sizeOverLifeEnd, simulationSpace, maxParticles, updateMode,
-      destroyWhenDone, scenery, sprite, sortingLayer, sortingOrder);
+  ENGINE_FIELDS(type, duration, looping, playOnAwake, startLifetime, startSpeed, startSize, startColor,
+                gravityModifier, rateOverTime, bursts, shape, shapeDirection, shapeAngle, shapeRadius,
+                colorOverLifeStart, colorOverLifeEnd, sizeOverLifeStart, sizeOverLifeEnd, simulationSpace,
+                maxParticles, updateMode, destroyWhenDone, scenery, sprite, sortingLayer, sortingOrder);
   type.op("Play", &ParticleSystem::play);
   type.op("Stop", &ParticleSystem::stop);
   type.op("Clear", &ParticleSystem::clear);

@@ -30,9 +30,9 @@ enum class SimulationSpace {
 };
 
 struct Particle {
-  Vec2 position;  // in the system's simulation space
-  Vec2 velocity;  // units per second
-  float age = 0, lifetime = 1;  // seconds
+  Vec2 position;                  // in the system's simulation space
+  Vec2 velocity;                  // units per second
+  float age = 0, lifetime = 1;    // seconds
   float startSize = 1, size = 1;  // world units across
   Color startColor, color;        // color: startColor tinted by the colour over life
 };
@@ -45,7 +45,7 @@ class ParticleSystem : public Behaviour {
   static void describe(TypeBuilder<ParticleSystem>& type);
   float duration = 1;  // seconds of one emission cycle
   bool looping = true;
-  bool playOnAwake = true;  // play whenever the component becomes enabled
+  bool playOnAwake = true;         // play whenever the component becomes enabled
   FloatRange startLifetime{1, 1};  // seconds
   FloatRange startSpeed{2, 2};     // units per second
   FloatRange startSize{0.2f, 0.2f};

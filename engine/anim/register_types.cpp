@@ -4,8 +4,8 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/particle_system.hpp"
 #include "engine/anim/simple_animation.hpp"
-#include "engine/core/type_registry.hpp"
 #include "engine/anim/sprite_renderer.hpp"
+#include "engine/core/type_registry.hpp"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 
 #include "engine/anim/anim_field_codecs.hpp"
 #include "engine/anim/animation_system.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/type_registry.hpp"
-#include "engine/anim/sprite_renderer.hpp"
 
 namespace engine {
 
@@ -39,7 +39,8 @@ void SimpleAnimation::stop() {
   if (!motion) return;
   if (!motion->position.empty()) object().setLocalPosition(restPosition_);
   if (!motion->scale.empty()) object().setLocalScale(restScale_);
-  if (auto* sprite = getComponent<SpriteRenderer>(); sprite && !motion->alpha.empty()) sprite->color.a = restAlpha_;
+  if (auto* sprite = getComponent<SpriteRenderer>(); sprite && !motion->alpha.empty())
+    sprite->color.a = restAlpha_;
 }
 
 void SimpleAnimation::advance(float dt) {

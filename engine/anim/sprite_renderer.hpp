@@ -11,11 +11,11 @@ namespace engine {
 // as "hero_run_2"); the renderer resolves names to atlas regions. Animators change `sprite`.
 class SpriteRenderer : public Behaviour {
  public:
-  std::string sprite;                  // frame name; empty draws nothing
+  std::string sprite;  // frame name; empty draws nothing
   // A look of the same frames (a monster kind, a world's colours): "<sprite>@<variant>" is drawn
   // where the atlas holds it, the plain frame elsewhere; "a@b" is look b over look a.
   std::string variant;
-  Color color = Color::white();        // multiplied with the pixels, alpha included
+  Color color = Color::white();  // multiplied with the pixels, alpha included
   bool flipX = false;
   bool flipY = false;
   std::string sortingLayer = "Default";  // layers in content/config/sorting_layers.json, back to front

@@ -18,12 +18,12 @@ struct VoiceMix {
 };
 
 struct VoiceStart {
-  const AudioClip* clip = nullptr;     // never null
-  const AudioSource* source = nullptr; // who plays it, for records; not to be kept
+  const AudioClip* clip = nullptr;      // never null
+  const AudioSource* source = nullptr;  // who plays it, for records; not to be kept
   bool loop = false;
   bool oneShot = false;  // played over the source's main clip (playOneShot)
   VoiceMix mix;
-  double time = 0;       // the audio clock (real seconds) at the start
+  double time = 0;  // the audio clock (real seconds) at the start
 };
 
 // The output the audio model drives. The model keeps time and decides when a voice ends; a

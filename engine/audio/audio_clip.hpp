@@ -13,10 +13,10 @@ namespace engine {
 // (the null backend needs nothing more), or have its samples made when first needed.
 struct AudioClip {
   std::string name;
-  int sampleRate = 44100;      // frames per second
+  int sampleRate = 44100;  // frames per second
   int channels = 1;
   mutable std::vector<float> samples;  // filled by pcm() for a clip made on first use
-  double lengthSeconds = 0;    // used when there are no samples (yet)
+  double lengthSeconds = 0;            // used when there are no samples (yet)
   // Makes the samples on first use (synthesised sounds), so start-up does not pay for sounds that
   // are never played; empty when the samples are given.
   mutable std::function<std::vector<float>()> makeSamples;

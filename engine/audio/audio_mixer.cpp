@@ -46,7 +46,8 @@ bool AudioMixer::setFloat(std::string_view parameter, float decibels) {
     return false;
   }
   if (std::isnan(decibels)) {
-    logError("audio mixer '" + name_ + "': parameter '" + std::string(parameter) + "' set to a value that is not a number");
+    logError("audio mixer '" + name_ + "': parameter '" + std::string(parameter) +
+             "' set to a value that is not a number");
     return false;
   }
   it->second->volumeDb = std::clamp(decibels, kSilenceDb, kLoudestDb);

@@ -13,8 +13,8 @@ class AudioSource : public Behaviour {
  public:
   static void describe(TypeBuilder<AudioSource>& type);
   const AudioClip* clip = nullptr;
-  float volume = 1;                   // linear, 0..1
-  float pitch = 1;                    // playback speed of the clip and the one-shots, > 0
+  float volume = 1;  // linear, 0..1
+  float pitch = 1;   // playback speed of the clip and the one-shots, > 0
   bool loop = false;
   bool playOnAwake = true;            // play clip each time the source becomes enabled
   AudioMixerGroup* output = nullptr;  // null: straight to the listener

@@ -14,13 +14,13 @@ class NullAudioBackend : public AudioBackend {
  public:
   struct Play {
     VoiceId voice = 0;
-    std::string clip;           // the clip's name
-    std::string source;         // path of the source's object; empty without a source
+    std::string clip;    // the clip's name
+    std::string source;  // path of the source's object; empty without a source
     Ref<AudioSource> sourceRef;
     bool loop = false;
     bool oneShot = false;
-    double time = 0;            // audio clock at the start
-    VoiceMix mix;               // the latest mix (at the start, then as updated)
+    double time = 0;  // audio clock at the start
+    VoiceMix mix;     // the latest mix (at the start, then as updated)
     bool stopped = false;
   };
 

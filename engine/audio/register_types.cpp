@@ -8,8 +8,6 @@
 namespace engine {
 
 // The module's behaviour types, one line each; each describes itself in its own .cpp.
-void registerAudioTypes() {
-  ENGINE_REGISTER_TYPE(AudioSource);
-}
+void registerAudioTypes() { ENGINE_REGISTER_TYPE(AudioSource); }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ std::optional<MixerLibrary> open() {
     return std::nullopt;
   }
   bool whole = true;
-#define ENGINE_MIXER_BIND(name)                                                            \
+#define ENGINE_MIXER_BIND(name)                                                     \
   m.name = reinterpret_cast<decltype(m.name)>(SDL_LoadFunction(lib, "Mix_" #name)); \
   whole = whole && m.name;
   ENGINE_MIXER_FUNCTIONS(ENGINE_MIXER_BIND)

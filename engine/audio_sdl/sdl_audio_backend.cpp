@@ -84,9 +84,12 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const AudioClip& clip, float pitch) {
 }
 
 void SdlAudioBackend::applyMix(int channel, const VoiceMix& mix) {
-  mixer_->Volume(channel, std::clamp(static_cast<int>(std::lround(mix.volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
-  if (mix.paused) mixer_->Pause(channel);
-  else mixer_->Resume(channel);
+  mixer_->Volume(channel,
+                 std::clamp(static_cast<int>(std::lround(mix.volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
+  if (mix.paused)
+    mixer_->Pause(channel);
+  else
+    mixer_->Resume(channel);
 }
 
 VoiceId SdlAudioBackend::start(const VoiceStart& voice) {
@@ -114,7 +117,8 @@ int SdlAudioBackend::channelOf(VoiceId voice) const {
 void SdlAudioBackend::update(VoiceId voice, const VoiceMix& mix) {
   auto it = voiceChannel_.find(voice);
   // A channel that has been handed to a later voice is not this voice's any more.
-  if (it != voiceChannel_.end() && channelVoice_[static_cast<size_t>(it->second)] == voice) applyMix(it->second, mix);
+  if (it != voiceChannel_.end() && channelVoice_[static_cast<size_t>(it->second)] == voice)
+    applyMix(it->second, mix);
 }
 
 void SdlAudioBackend::stop(VoiceId voice) {

@@ -16,7 +16,9 @@ std::vector<Camera*>& cameras() {
 }
 Vec2 g_screen{1280, 720};
 
-float pixelsPerUnit(const Camera& c, Vec2 output) { return output.y / (2 * std::max(c.orthographicSize, 1e-6f)); }
+float pixelsPerUnit(const Camera& c, Vec2 output) {
+  return output.y / (2 * std::max(c.orthographicSize, 1e-6f));
+}
 }  // namespace
 
 Camera::Camera() { cameras().push_back(this); }

@@ -17,8 +17,6 @@ void CameraBrain::lateUpdate() {
   camera->viewOffset = view->noiseOffset();
 }
 
-void CameraBrain::describe(TypeBuilder<CameraBrain>& type) {
-  type.order(CameraBrain::kOrder);
-}
+void CameraBrain::describe(TypeBuilder<CameraBrain>& type) { type.order(CameraBrain::kOrder); }
 
 }  // namespace engine

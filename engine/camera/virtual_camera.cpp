@@ -54,13 +54,13 @@ void VirtualCamera::step(float dt) {
 Vec2 VirtualCamera::noiseOffset() const {
   float a = noiseAmplitude * amplitudeGain;
   if (a == 0) return {};
-  return {a * wave(noiseTime_, 2.37f, phases_[0], phases_[1]), a * wave(noiseTime_ * 1.13, 2.71f, phases_[2], phases_[3])};
+  return {a * wave(noiseTime_, 2.37f, phases_[0], phases_[1]),
+          a * wave(noiseTime_ * 1.13, 2.71f, phases_[2], phases_[3])};
 }
 
 void VirtualCamera::describe(TypeBuilder<VirtualCamera>& type) {
-  ENGINE_FIELDS(type,
-      follow, orthographicSize, damping, priority, amplitudeGain, frequencyGain, noiseAmplitude,
-      noiseFrequency);
+  ENGINE_FIELDS(type, follow, orthographicSize, damping, priority, amplitudeGain, frequencyGain,
+                noiseAmplitude, noiseFrequency);
 }
 
 }  // namespace engine

@@ -13,9 +13,9 @@ class Object;
 class VirtualCamera : public Behaviour {
  public:
   static void describe(TypeBuilder<VirtualCamera>& type);
-  Ref<Object> follow;           // the view centre goes to this object; none: it stays put
-  float orthographicSize = 5;   // half the view height, world units
-  float damping = 0;            // seconds to close about two thirds of the gap; 0 follows exactly
+  Ref<Object> follow;          // the view centre goes to this object; none: it stays put
+  float orthographicSize = 5;  // half the view height, world units
+  float damping = 0;           // seconds to close about two thirds of the gap; 0 follows exactly
   int priority = 10;
 
   // Shake: smooth noise on both axes, each within ±noiseAmplitude × amplitudeGain world units,

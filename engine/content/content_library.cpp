@@ -39,7 +39,9 @@ void ContentLibrary::clearSceneSources() {
   sources().clear();
   prelude() = nullptr;
 }
-void ContentLibrary::setScenePrelude(std::function<void(Engine&, const SceneInfo&)> p) { prelude() = std::move(p); }
+void ContentLibrary::setScenePrelude(std::function<void(Engine&, const SceneInfo&)> p) {
+  prelude() = std::move(p);
+}
 
 std::vector<std::string> ContentLibrary::readBuildList(const std::string& file) {
   Json doc = SceneFile::readJson(file);
@@ -78,7 +80,8 @@ bool ContentLibrary::install(Engine& engine, const std::string& dir) {
   });
   engine.setAssetLoader([&engine](Engine::AssetKind kind, const std::string& name) -> Object* {
     if (!safeName(name)) return nullptr;
-    std::string file = path((kind == Engine::AssetKind::Template ? "prefabs/" : "resources/") + name + ".json");
+    std::string file =
+        path((kind == Engine::AssetKind::Template ? "prefabs/" : "resources/") + name + ".json");
     if (!std::filesystem::exists(file)) return nullptr;
     // A template that holds itself, directly or through others, would be loaded without end.
     std::vector<std::string>& stack = loading();
@@ -93,7 +96,8 @@ bool ContentLibrary::install(Engine& engine, const std::string& dir) {
     stack.pop_back();
     return made;
   });
-  if (names.empty()) logError(path("build.json") + ": the build list names no scene, so the game has none to start");
+  if (names.empty())
+    logError(path("build.json") + ": the build list names no scene, so the game has none to start");
   return !names.empty();
 }
 

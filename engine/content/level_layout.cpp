@@ -35,7 +35,8 @@ std::vector<std::pair<std::string, int>> words(const std::string& line, size_t p
 }
 
 template <class Error>
-bool parseMeaning(const std::string& line, size_t from, int lineNo, LevelLayout::LegendEntry& entry, Error& error) {
+bool parseMeaning(const std::string& line, size_t from, int lineNo, LevelLayout::LegendEntry& entry,
+                  Error& error) {
   using Kind = LevelLayout::LegendEntry::Kind;
   auto w = words(line, from);
   if (w.empty()) {
@@ -44,7 +45,8 @@ bool parseMeaning(const std::string& line, size_t from, int lineNo, LevelLayout:
   }
   const auto& [meaning, column] = w[0];
   const size_t colon = meaning.find(':');
-  const std::string kind = meaning.substr(0, colon), arg = colon == std::string::npos ? "" : meaning.substr(colon + 1);
+  const std::string kind = meaning.substr(0, colon),
+                    arg = colon == std::string::npos ? "" : meaning.substr(colon + 1);
   if (meaning == "ground") {
     entry.kind = Kind::Ground;
   } else if (kind == "prefab" && !arg.empty()) {

@@ -53,7 +53,7 @@ struct LevelLayout {
   std::map<std::string, std::string> header;
   std::map<char, LegendEntry> legend;
   int width = 0, height = 0;
-  std::vector<std::string> rows;  // rows[0] is the bottom row, padded to width with '.'
+  std::vector<std::string> rows;      // rows[0] is the bottom row, padded to width with '.'
   std::vector<Placement> placements;  // every non-empty cell whose meaning is not "ground"
 
   char at(int column, int row) const;

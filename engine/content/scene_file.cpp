@@ -22,8 +22,7 @@ class FileContext : public FieldContext {
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
     for (Object* r : roots_)
-      if (r->name() == rootName)
-        return slash == std::string_view::npos ? r : r->find(path.substr(slash + 1));
+      if (r->name() == rootName) return slash == std::string_view::npos ? r : r->find(path.substr(slash + 1));
     return nullptr;
   }
   Object* resolveTemplate(std::string_view name) override { return engine_.loadTemplate(name); }
@@ -35,7 +34,8 @@ class FileContext : public FieldContext {
 
 class Builder {
  public:
-  Builder(Engine& e, std::string source, bool asAssets) : engine_(e), source_(std::move(source)), asAssets_(asAssets) {}
+  Builder(Engine& e, std::string source, bool asAssets)
+      : engine_(e), source_(std::move(source)), asAssets_(asAssets) {}
 
   std::vector<Object*> build(const Json& nodes, Object* parent) {
     std::vector<Object*> made;
@@ -91,22 +91,31 @@ class Builder {
       const Json& v = it.value();
       if (key == "name" || key == "prefab" || key == "components" || key == "children") continue;
       if (key == "tag") {
-        if (v.is_string()) o->setTag(v.get<std::string>());
-        else error(path, "field 'tag': " + jsonTypeError("a string", v));
+        if (v.is_string())
+          o->setTag(v.get<std::string>());
+        else
+          error(path, "field 'tag': " + jsonTypeError("a string", v));
       } else if (key == "layer") {
         readLayer(*o, v, path);
       } else if (key == "active") {
-        if (v.is_boolean()) o->setActive(v.get<bool>());
-        else error(path, "field 'active': " + jsonTypeError("true or false", v));
+        if (v.is_boolean())
+          o->setActive(v.get<bool>());
+        else
+          error(path, "field 'active': " + jsonTypeError("true or false", v));
       } else if (key == "position" || key == "scale") {
         Vec2 p;
         DummyContext none;
-        if (auto err = FieldCodec<Vec2>::read(p, v, none); !err.empty()) error(path, "field '" + key + "': " + err);
-        else if (key == "position") o->setLocalPosition(p);
-        else o->setLocalScale(p);
+        if (auto err = FieldCodec<Vec2>::read(p, v, none); !err.empty())
+          error(path, "field '" + key + "': " + err);
+        else if (key == "position")
+          o->setLocalPosition(p);
+        else
+          o->setLocalScale(p);
       } else if (key == "rotation") {
-        if (v.is_number()) o->setLocalRotation(v.get<float>());
-        else error(path, "field 'rotation': " + jsonTypeError("a number", v));
+        if (v.is_number())
+          o->setLocalRotation(v.get<float>());
+        else
+          error(path, "field 'rotation': " + jsonTypeError("a number", v));
       } else {
         error(path, "unknown field '" + key + "'");
       }
@@ -114,13 +123,15 @@ class Builder {
 
     if (n.contains("components")) {
       const Json& comps = n["components"];
-      if (!comps.is_array()) error(path, "field 'components': " + jsonTypeError("a list", comps));
+      if (!comps.is_array())
+        error(path, "field 'components': " + jsonTypeError("a list", comps));
       else
         for (const Json& c : comps) component(*o, c, path);
     }
     if (n.contains("children")) {
       const Json& kids = n["children"];
-      if (!kids.is_array()) error(path, "field 'children': " + jsonTypeError("a list", kids));
+      if (!kids.is_array())
+        error(path, "field 'children': " + jsonTypeError("a list", kids));
       else
         for (const Json& k : kids) node(k, o, path, depth + 1);
     }
@@ -179,7 +190,9 @@ class Builder {
     pending_.push_back({b, &c, path + ": component " + typeName});
   }
 
-  bool claimed(const Behaviour* b) const { return std::find(claimed_.begin(), claimed_.end(), b) != claimed_.end(); }
+  bool claimed(const Behaviour* b) const {
+    return std::find(claimed_.begin(), claimed_.end(), b) != claimed_.end();
+  }
 
   void applyFields(const PendingFields& p, FieldContext& ctx) {
     const TypeInfo& type = p.behaviour->type();
@@ -187,8 +200,11 @@ class Builder {
       const std::string& key = it.key();
       if (key == "type") continue;
       if (key == "enabled") {
-        if (it.value().is_boolean()) p.behaviour->setEnabled(it.value().get<bool>());
-        else logError(source_ + ": object " + p.where + ": field 'enabled': " + jsonTypeError("true or false", it.value()));
+        if (it.value().is_boolean())
+          p.behaviour->setEnabled(it.value().get<bool>());
+        else
+          logError(source_ + ": object " + p.where +
+                   ": field 'enabled': " + jsonTypeError("true or false", it.value()));
         continue;
       }
       const FieldInfo* f = type.field(key);
@@ -230,8 +246,8 @@ Json SceneFile::readJson(const std::string& path) {
   }
 }
 
-std::vector<Object*> SceneFile::build(Engine& engine, const Json& nodes, Object* parent, const std::string& source,
-                                      bool asAssets) {
+std::vector<Object*> SceneFile::build(Engine& engine, const Json& nodes, Object* parent,
+                                      const std::string& source, bool asAssets) {
   engine.beginCreationBatch();
   Builder b(engine, source, asAssets);
   auto made = b.build(nodes, parent);

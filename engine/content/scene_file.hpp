@@ -30,8 +30,8 @@ class SceneFile {
   static Object* loadTemplate(Engine& engine, const std::string& path);
   // Builds object nodes from parsed JSON under parent (null: roots); `source` names the file in
   // log lines. Returns the created roots.
-  static std::vector<Object*> build(Engine& engine, const Json& nodes, Object* parent, const std::string& source,
-                                    bool asAssets = false);
+  static std::vector<Object*> build(Engine& engine, const Json& nodes, Object* parent,
+                                    const std::string& source, bool asAssets = false);
   // Reads a whole file into JSON, logging what was wrong; null JSON on failure.
   static Json readJson(const std::string& path);
 };

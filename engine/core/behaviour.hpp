@@ -17,8 +17,8 @@ struct Time;
 struct TypeInfo;
 template <class T>
 class TypeBuilder;  // a type describes itself with one: static void describe(TypeBuilder<T>&)
-class Collider;   // engine/physics
-struct Collision; // engine/physics
+class Collider;     // engine/physics
+struct Collision;   // engine/physics
 
 // Every component of an object is a Behaviour. The engine calls, in this order over a behaviour's
 // life: onCreate (the first time its object is active), onEnable, onStart (before its first
@@ -39,7 +39,8 @@ class Behaviour : public Trackable {
   bool isStarted() const { return started_; }
   bool isDestroyed() const { return destroyed_; }
 
-  template <class T> T* getComponent() const;  // on this behaviour's object
+  template <class T>
+  T* getComponent() const;  // on this behaviour's object
 
   // Routines run until they end, are stopped, or the object is deactivated or removed.
   RoutineId startRoutine(Routine routine);

@@ -38,8 +38,9 @@ void Engine::addPart(const void* key, void* part, std::shared_ptr<void> owner, S
     if (p.key == key) logError("engine: a second part of one type was added; the first stays in use");
   parts_.push_back({key, part, std::move(owner), subsystem});
   if (!subsystem) return;
-  auto at = std::upper_bound(subsystems_.begin(), subsystems_.end(), subsystem,
-                             [](const Subsystem* a, const Subsystem* b) { return a->frameSlot() < b->frameSlot(); });
+  auto at = std::upper_bound(
+      subsystems_.begin(), subsystems_.end(), subsystem,
+      [](const Subsystem* a, const Subsystem* b) { return a->frameSlot() < b->frameSlot(); });
   subsystems_.insert(at, subsystem);
 }
 
@@ -164,7 +165,8 @@ void Engine::processRemovals() {
   if (!delayedRemovals_.empty()) {
     for (auto& d : delayedRemovals_)
       if (d.object && time_.time + 1e-9 >= d.dueAt) endOfFrameRemovals_.push_back(d.object);
-    std::erase_if(delayedRemovals_, [&](const DelayedRemoval& d) { return !d.object || time_.time + 1e-9 >= d.dueAt; });
+    std::erase_if(delayedRemovals_,
+                  [&](const DelayedRemoval& d) { return !d.object || time_.time + 1e-9 >= d.dueAt; });
   }
   // Removals may remove more (onDestroy asking for removals): run until none are left.
   while (!endOfFrameRemovals_.empty() || !endOfFrameBehaviourRemovals_.empty()) {

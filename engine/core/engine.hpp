@@ -38,11 +38,11 @@ class Subsystem {
   explicit Subsystem(FrameSlot slot) : slot_(slot) {}
   virtual ~Subsystem() = default;
   FrameSlot frameSlot() const { return slot_; }
-  virtual void beginFrame() {}           // after a scene load: sample input
-  virtual void fixedStep(float /*dt*/) {} // after the behaviours' fixedUpdate: physics
-  virtual void afterRoutines() {}        // after update and routines: animators
-  virtual void render() {}               // after lateUpdate
-  virtual void endFrame() {}             // after removals
+  virtual void beginFrame() {}             // after a scene load: sample input
+  virtual void fixedStep(float /*dt*/) {}  // after the behaviours' fixedUpdate: physics
+  virtual void afterRoutines() {}          // after update and routines: animators
+  virtual void render() {}                 // after lateUpdate
+  virtual void endFrame() {}               // after removals
 
  private:
   FrameSlot slot_;
@@ -67,11 +67,19 @@ class Engine {
   // turns in the frame, in the order the parts were added. After shutDown the parts are released
   // in reverse order. addAs<Key> adds a part looked up by the type Key (an interface such as
   // GameServices) and answers it as its own type.
-  template <class T> T& add(std::unique_ptr<T> part) { return addAs<T>(std::move(part)); }
-  template <class Key, class T> T& addAs(std::unique_ptr<T> part);
-  template <class T> T* get() const;
+  template <class T>
+  T& add(std::unique_ptr<T> part) {
+    return addAs<T>(std::move(part));
+  }
+  template <class Key, class T>
+  T& addAs(std::unique_ptr<T> part);
+  template <class T>
+  T* get() const;
   // Releases the part looked up by T now (a test restarting a service); nothing when none.
-  template <class T> void remove() { removePart(&PartKey<T>::id); }
+  template <class T>
+  void remove() {
+    removePart(&PartKey<T>::id);
+  }
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
@@ -88,8 +96,8 @@ class Engine {
   Object* createObject(std::string name, Object* parent = nullptr);
   // Deep copy of a template (or any object): references inside the copied tree point into the
   // copy; the copy is named "<name>(Clone)". Without a position the template's own is kept.
-  Object* instantiate(const Object& original, std::optional<Vec2> position = std::nullopt,
-                      float rotation = 0, Object* parent = nullptr);
+  Object* instantiate(const Object& original, std::optional<Vec2> position = std::nullopt, float rotation = 0,
+                      Object* parent = nullptr);
   void destroy(Object* o, float delaySeconds = 0);  // at the end of this frame, or after a delay
   void destroy(Behaviour* b);                       // at the end of this frame
   void destroyNow(Object* o);
@@ -99,8 +107,10 @@ class Engine {
   Object* findObject(std::string_view nameOrPath) const;
   Object* findWithTag(std::string_view tag) const;
   std::vector<Object*> findObjectsWithTag(std::string_view tag) const;
-  template <class T> T* findObjectOfType() const;
-  template <class T> std::vector<T*> findObjectsOfType() const;
+  template <class T>
+  T* findObjectOfType() const;
+  template <class T>
+  std::vector<T*> findObjectsOfType() const;
   const std::vector<Object*>& roots() const { return roots_; }
 
   // Templates ("prefab:name") and resources loaded by name: live, inactive asset objects, loaded
@@ -136,7 +146,8 @@ class Engine {
   void addPart(const void* key, void* part, std::shared_ptr<void> owner, Subsystem* subsystem);
   void releaseParts();
   void removePart(const void* key);
-  template <class T> struct PartKey {
+  template <class T>
+  struct PartKey {
     static constexpr char id = 0;  // its address names T
   };
 

@@ -54,7 +54,8 @@ Object* Engine::loadAsset(AssetKind kind, std::string_view name) {
   auto it = cache.find(key);
   if (it != cache.end()) return it->second.get();
   Object* o = assetLoader_ ? assetLoader_(kind, key) : nullptr;
-  if (!o) logError(std::string(kind == AssetKind::Template ? "template" : "resource") + " '" + key + "' not found");
+  if (!o)
+    logError(std::string(kind == AssetKind::Template ? "template" : "resource") + " '" + key + "' not found");
   cache[key] = Ref<Object>(o);
   return o;
 }

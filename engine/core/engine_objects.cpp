@@ -57,7 +57,8 @@ Object* Engine::cloneTree(const Object& src, Object* parent, bool isRoot, CloneM
   return o;
 }
 
-Object* Engine::instantiate(const Object& original, std::optional<Vec2> position, float rotation, Object* parent) {
+Object* Engine::instantiate(const Object& original, std::optional<Vec2> position, float rotation,
+                            Object* parent) {
   if (tearingDown_ || original.destroyed_) return nullptr;
   beginCreationBatch();
   CloneMap map;

@@ -13,8 +13,8 @@ class Layers {
  public:
   static constexpr int kMax = 32;
   static void set(std::vector<std::string> names);  // index = position; empty names are unused slots
-  static int index(std::string_view name);           // -1 when unknown
-  static const std::string& name(int index);         // empty when unused
+  static int index(std::string_view name);          // -1 when unknown
+  static const std::string& name(int index);        // empty when unused
   static uint32_t mask(std::initializer_list<std::string_view> names);  // unknown names are skipped
   static uint32_t bit(int index) { return index >= 0 && index < kMax ? 1u << index : 0u; }
 };

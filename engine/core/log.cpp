@@ -45,7 +45,8 @@ const char* prefix(LogLevel level) {
 
 // Never through a link: one planted at the log's name would send every line anywhere.
 std::FILE* openNoFollow(const std::string& path, bool append) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC), 0644);
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC), 0644);
   if (fd < 0) return nullptr;
   std::FILE* file = ::fdopen(fd, append ? "a" : "w");
   if (!file) ::close(fd);
@@ -73,8 +74,8 @@ void writeToFile(LogFile& f, LogLevel level, std::string_view text) {
   const int ms = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
   const size_t lineBytes = n + 5 + std::string_view(prefix(level)).size() + text.size() + 1;
   if (f.bytes > 0 && f.bytes + lineBytes > f.maxBytes && !rotate(f)) return;
-  const int written = std::fprintf(f.file, "%.*s.%03d %s%.*s\n", static_cast<int>(n), stamp, ms, prefix(level),
-                                   static_cast<int>(text.size()), text.data());
+  const int written = std::fprintf(f.file, "%.*s.%03d %s%.*s\n", static_cast<int>(n), stamp, ms,
+                                   prefix(level), static_cast<int>(text.size()), text.data());
   if (written > 0) f.bytes += static_cast<size_t>(written);
   // Flushed at once: the file is what is left to read after a crash.
   std::fflush(f.file);
@@ -129,7 +130,8 @@ int Log::errorCount() { return state().errors; }
 bool Log::contains(std::string_view text) { return count(text) > 0; }
 int Log::count(std::string_view text) {
   const auto& l = state().lines;
-  return static_cast<int>(std::count_if(l.begin(), l.end(), [&](const LogLine& x) { return x.text == text; }));
+  return static_cast<int>(
+      std::count_if(l.begin(), l.end(), [&](const LogLine& x) { return x.text == text; }));
 }
 void Log::setEcho(bool on) { state().echo = on; }
 void Log::setEchoLevel(LogLevel least) { state().echoLevel = least; }

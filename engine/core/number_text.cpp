@@ -27,8 +27,10 @@ bool parse(std::string_view text, T& out) {
   char* end = nullptr;
   errno = 0;
   T value;
-  if constexpr (std::is_same_v<T, float>) value = std::strtof(copy.c_str(), &end);
-  else value = std::strtod(copy.c_str(), &end);
+  if constexpr (std::is_same_v<T, float>)
+    value = std::strtof(copy.c_str(), &end);
+  else
+    value = std::strtod(copy.c_str(), &end);
   if (errno == ERANGE || end != copy.c_str() + copy.size()) return false;
   out = value;
   return true;
@@ -57,7 +59,8 @@ std::string shortestText(float value) {
   std::string text = buf.data();
   if (text.find('e') != std::string::npos && std::isfinite(value)) {
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(value)))));
-    std::snprintf(buf.data(), buf.size(), "%.*f", std::max(0, digits - 1 - exponent), static_cast<double>(value));
+    std::snprintf(buf.data(), buf.size(), "%.*f", std::max(0, digits - 1 - exponent),
+                  static_cast<double>(value));
     if (std::strtof(buf.data(), nullptr) == value && std::string_view(buf.data()).size() <= text.size())
       text = buf.data();
   }

@@ -125,9 +125,7 @@ Object* Object::find(std::string_view path) const {
   return const_cast<Object*>(cur);
 }
 
-std::string Object::path() const {
-  return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string Object::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 Behaviour* Object::addComponent(const TypeInfo& type) {
   if (!type.create || destroyed_) return nullptr;

@@ -10,7 +10,6 @@
 
 namespace engine {
 
-
 // A node of the scene tree: name, tag, layer, active flag, transform, parent and children, and a
 // list of behaviours (every component is a Behaviour). Objects are created and destroyed through
 // the Engine, which owns them.
@@ -65,19 +64,26 @@ class Object : public Trackable {
 
   // Components.
   const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
-  template <class T> T* addComponent();
+  template <class T>
+  T* addComponent();
   Behaviour* addComponent(const TypeInfo& type);
-  template <class T> T* getComponent() const;
-  template <class T> std::vector<T*> getComponents() const;
+  template <class T>
+  T* getComponent() const;
+  template <class T>
+  std::vector<T*> getComponents() const;
   // This object first, then its children depth-first; inactive children only when asked.
-  template <class T> T* getComponentInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
   // This object first, then up through the parents.
-  template <class T> T* getComponentInParent() const;
+  template <class T>
+  T* getComponentInParent() const;
   // Calls the named operation on every behaviour of this object whose type has it.
   // Returns whether any behaviour had it.
   bool sendMessage(std::string_view operation);
-  template <class Arg> bool sendMessage(std::string_view operation, const Arg& arg);
+  template <class Arg>
+  bool sendMessage(std::string_view operation, const Arg& arg);
 
   Engine& engine() const { return *engine_; }
   // Scene this object belongs to (a load counter), or kKeptScene for objects kept across loads.
@@ -91,7 +97,8 @@ class Object : public Trackable {
   friend class Behaviour;
   Object(Engine& engine, std::string name);
   void refreshActiveInHierarchy();
-  template <class Fn> void forEachInChildren(bool includeInactive, Fn&& fn) const;
+  template <class Fn>
+  void forEachInChildren(bool includeInactive, Fn&& fn) const;
 
   Engine* engine_;
   std::string name_;

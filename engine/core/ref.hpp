@@ -33,8 +33,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : token_(target ? static_cast<const Trackable*>(target)->aliveToken() : nullptr) {}
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : token_(other.token()) {}
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : token_(other.token()) {}
 
   T* get() const {
     if (!token_) return nullptr;

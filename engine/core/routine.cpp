@@ -88,12 +88,17 @@ bool RoutineScheduler::due(const RoutinePromise& p) const {
   if (p.done || p.stopped || p.frameStamp >= time_.frameCount) return false;
   constexpr double kEps = 1e-9;
   switch (p.wait) {
-    case RoutineWait::NextFrame: return true;
-    case RoutineWait::GameTime: return time_.time + kEps >= p.wakeAt;
-    case RoutineWait::RealTime: return time_.realTime + kEps >= p.wakeAt;
-    case RoutineWait::Until: return p.predicate();
+    case RoutineWait::NextFrame:
+      return true;
+    case RoutineWait::GameTime:
+      return time_.time + kEps >= p.wakeAt;
+    case RoutineWait::RealTime:
+      return time_.realTime + kEps >= p.wakeAt;
+    case RoutineWait::Until:
+      return p.predicate();
     case RoutineWait::Child:
-    case RoutineWait::None: return false;
+    case RoutineWait::None:
+      return false;
   }
   return false;
 }

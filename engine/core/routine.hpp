@@ -70,7 +70,7 @@ struct RoutinePromise {
   double wakeAt = 0;
   uint64_t frameStamp = 0;  // frame in which it last suspended; never resumed twice in one frame
   std::function<bool()> predicate;
-  RoutineHandle parent;     // routine waiting for this one to end
+  RoutineHandle parent;  // routine waiting for this one to end
   bool done = false;
   bool stopped = false;
 };

@@ -73,13 +73,19 @@ constexpr uint8_t phasesOf() {
   if (!std::is_same_v<decltype(&T::lateUpdate), void (Behaviour::*)()>) m |= uint8_t(PhaseMask::LateUpdate);
   return m;
 }
-template <class A> constexpr OpArgKind opArgKind() {
+template <class A>
+constexpr OpArgKind opArgKind() {
   using D = std::decay_t<A>;
-  if constexpr (std::is_same_v<D, bool>) return OpArgKind::Bool;
-  else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return OpArgKind::Int;
-  else if constexpr (std::is_floating_point_v<D>) return OpArgKind::Float;
-  else if constexpr (std::is_same_v<D, std::string>) return OpArgKind::String;
-  else return OpArgKind::Object;
+  if constexpr (std::is_same_v<D, bool>)
+    return OpArgKind::Bool;
+  else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>)
+    return OpArgKind::Int;
+  else if constexpr (std::is_floating_point_v<D>)
+    return OpArgKind::Float;
+  else if constexpr (std::is_same_v<D, std::string>)
+    return OpArgKind::String;
+  else
+    return OpArgKind::Object;
 }
 int opArgToInt(const OpArg& a);
 float opArgToFloat(const OpArg& a);
@@ -87,15 +93,23 @@ std::string opArgToString(const OpArg& a);
 bool opArgToBool(const OpArg& a);
 Object* opArgToObject(const OpArg& a);
 // By value: an operation taking a reference gets one to this temporary, alive for the call.
-template <class A> std::decay_t<A> opArgAs(const OpArg& a) {
+template <class A>
+std::decay_t<A> opArgAs(const OpArg& a) {
   using D = std::decay_t<A>;
-  if constexpr (std::is_same_v<D, bool>) return opArgToBool(a);
-  else if constexpr (std::is_enum_v<D>) return static_cast<D>(opArgToInt(a));
-  else if constexpr (std::is_integral_v<D>) return static_cast<D>(opArgToInt(a));
-  else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(opArgToFloat(a));
-  else if constexpr (std::is_same_v<D, std::string>) return opArgToString(a);
-  else if constexpr (std::is_same_v<D, Object*>) return opArgToObject(a);
-  else return D(opArgToObject(a));  // Ref<Object>
+  if constexpr (std::is_same_v<D, bool>)
+    return opArgToBool(a);
+  else if constexpr (std::is_enum_v<D>)
+    return static_cast<D>(opArgToInt(a));
+  else if constexpr (std::is_integral_v<D>)
+    return static_cast<D>(opArgToInt(a));
+  else if constexpr (std::is_floating_point_v<D>)
+    return static_cast<D>(opArgToFloat(a));
+  else if constexpr (std::is_same_v<D, std::string>)
+    return opArgToString(a);
+  else if constexpr (std::is_same_v<D, Object*>)
+    return opArgToObject(a);
+  else
+    return D(opArgToObject(a));  // Ref<Object>
 }
 }  // namespace detail
 

@@ -12,10 +12,10 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/object.hpp"
-#include "engine/core/type_info.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/type_info.hpp"
 
 namespace engine {
 
@@ -30,14 +30,14 @@ class TypeBuilder {
   template <class C, class M>
   TypeBuilder& field(std::string name, M C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.fields.push_back(FieldInfo{
-        std::move(name),
-        [member](Behaviour& b, const Json& j, FieldContext& ctx) {
-          return FieldCodec<M>::read(static_cast<T&>(b).*member, j, ctx);
-        },
-        [member](Behaviour& dst, const Behaviour& src, const CloneMap& map) {
-          FieldCodec<M>::copy(static_cast<T&>(dst).*member, static_cast<const T&>(src).*member, map);
-        }});
+    info_.fields.push_back(FieldInfo{std::move(name),
+                                     [member](Behaviour& b, const Json& j, FieldContext& ctx) {
+                                       return FieldCodec<M>::read(static_cast<T&>(b).*member, j, ctx);
+                                     },
+                                     [member](Behaviour& dst, const Behaviour& src, const CloneMap& map) {
+                                       FieldCodec<M>::copy(static_cast<T&>(dst).*member,
+                                                           static_cast<const T&>(src).*member, map);
+                                     }});
     return *this;
   }
 
@@ -48,21 +48,22 @@ class TypeBuilder {
                          std::string_view suffix = {}) {
     static_assert(std::is_base_of_v<C, T>);
     for (size_t i = 0; i < N; ++i)
-      info_.fields.push_back(FieldInfo{
-          std::string(prefix) + std::to_string(first + static_cast<int>(i)) + std::string(suffix),
-          [member, i](Behaviour& b, const Json& j, FieldContext& ctx) {
-            return FieldCodec<X>::read((static_cast<T&>(b).*member)[i], j, ctx);
-          },
-          [member, i](Behaviour& dst, const Behaviour& src, const CloneMap& map) {
-            FieldCodec<X>::copy((static_cast<T&>(dst).*member)[i], (static_cast<const T&>(src).*member)[i], map);
-          }});
+      info_.fields.push_back(
+          FieldInfo{std::string(prefix) + std::to_string(first + static_cast<int>(i)) + std::string(suffix),
+                    [member, i](Behaviour& b, const Json& j, FieldContext& ctx) {
+                      return FieldCodec<X>::read((static_cast<T&>(b).*member)[i], j, ctx);
+                    },
+                    [member, i](Behaviour& dst, const Behaviour& src, const CloneMap& map) {
+                      FieldCodec<X>::copy((static_cast<T&>(dst).*member)[i],
+                                          (static_cast<const T&>(src).*member)[i], map);
+                    }});
     return *this;
   }
 
   template <class C, class R>
   TypeBuilder& op(std::string name, R (C::*fn)()) {
-    info_.operations.push_back({std::move(name), OpArgKind::None,
-                                [fn](Behaviour& b, const OpArg&) { (static_cast<T&>(b).*fn)(); }});
+    info_.operations.push_back(
+        {std::move(name), OpArgKind::None, [fn](Behaviour& b, const OpArg&) { (static_cast<T&>(b).*fn)(); }});
     return *this;
   }
   template <class C, class R, class A>
@@ -77,17 +78,17 @@ class TypeBuilder {
   template <class C, class R, class... A, class V, class... Vs>
   TypeBuilder& op(std::string name, R (C::*fn)(A...), V bound, Vs... more) {
     static_assert(sizeof...(A) == 1 + sizeof...(Vs));
-    info_.operations.push_back({std::move(name), OpArgKind::None, [fn, bound, more...](Behaviour& b, const OpArg&) {
-                                  (static_cast<T&>(b).*fn)(bound, more...);
-                                }});
+    info_.operations.push_back(
+        {std::move(name), OpArgKind::None,
+         [fn, bound, more...](Behaviour& b, const OpArg&) { (static_cast<T&>(b).*fn)(bound, more...); }});
     return *this;
   }
 
   template <class R, class... A, class V, class... Vs>
   TypeBuilder& op(std::string name, R (*fn)(A...), V bound, Vs... more) {
     static_assert(sizeof...(A) == 1 + sizeof...(Vs));
-    info_.operations.push_back(
-        {std::move(name), OpArgKind::None, [fn, bound, more...](Behaviour&, const OpArg&) { fn(bound, more...); }});
+    info_.operations.push_back({std::move(name), OpArgKind::None,
+                                [fn, bound, more...](Behaviour&, const OpArg&) { fn(bound, more...); }});
     return *this;
   }
 
@@ -99,8 +100,8 @@ class TypeBuilder {
   }
   template <class R, class A>
   TypeBuilder& op(std::string name, R (*fn)(A)) {
-    info_.operations.push_back(
-        {std::move(name), detail::opArgKind<A>(), [fn](Behaviour&, const OpArg& a) { fn(detail::opArgAs<A>(a)); }});
+    info_.operations.push_back({std::move(name), detail::opArgKind<A>(),
+                                [fn](Behaviour&, const OpArg& a) { fn(detail::opArgAs<A>(a)); }});
     return *this;
   }
 
@@ -166,8 +167,10 @@ TypeBuilder<T>& TypeBuilder<T>::alias(const std::string& name) {
 namespace detail {
 template <class T, class D>
 void describeWith(void (*describe)(TypeBuilder<D>&), TypeBuilder<T>& type) {
-  if constexpr (std::is_same_v<D, T>) describe(type);
-  else type.template describeBase<D>();  // a type without a description of its own takes its base's
+  if constexpr (std::is_same_v<D, T>)
+    describe(type);
+  else
+    type.template describeBase<D>();  // a type without a description of its own takes its base's
 }
 }  // namespace detail
 
@@ -205,20 +208,20 @@ struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v
     if constexpr (std::is_integral_v<V>) {
       // Checked before converting: a value beyond the field's range would not survive the cast.
       bool fits;
-      if (j.is_number_unsigned()) fits = j.get<uint64_t>() <= static_cast<uint64_t>(Limits::max());
+      if (j.is_number_unsigned())
+        fits = j.get<uint64_t>() <= static_cast<uint64_t>(Limits::max());
       else if (j.is_number_integer()) {
         const int64_t i = j.get<int64_t>();
         fits = i >= 0 ? static_cast<uint64_t>(i) <= static_cast<uint64_t>(Limits::max())
                       : Limits::is_signed && i >= static_cast<int64_t>(Limits::min());
-      }
-      else {
+      } else {
         const double d = j.get<double>();
         if (std::trunc(d) != d) return "expected a whole number, found " + jsonText(j);
         fits = d >= static_cast<double>(Limits::min()) && d < std::ldexp(1.0, Limits::digits);
       }
       if (!fits)
-        return "expected a whole number from " + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max()) +
-               ", found " + jsonText(j);
+        return "expected a whole number from " + std::to_string(Limits::min()) + " to " +
+               std::to_string(Limits::max()) + ", found " + jsonText(j);
     } else if (std::fabs(j.get<double>()) > static_cast<double>(Limits::max())) {
       return "expected a number within the field's range, found " + jsonText(j);
     }
@@ -345,7 +348,10 @@ struct FieldCodec<std::vector<X>> {
   macro(ctx, first) __VA_OPT__(ENGINE_PP_FOR_EACH_AGAIN ENGINE_PP_PARENS(macro, ctx, __VA_ARGS__))
 #define ENGINE_PP_FOR_EACH_AGAIN() ENGINE_PP_FOR_EACH_STEP
 #define ENGINE_PP_PARENS ()
-#define ENGINE_PP_EXPAND(...) ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(__VA_ARGS__))))
-#define ENGINE_PP_EXPAND3(...) ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(__VA_ARGS__))))
-#define ENGINE_PP_EXPAND2(...) ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(__VA_ARGS__))))
+#define ENGINE_PP_EXPAND(...) \
+  ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(__VA_ARGS__))))
+#define ENGINE_PP_EXPAND3(...) \
+  ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(__VA_ARGS__))))
+#define ENGINE_PP_EXPAND2(...) \
+  ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(__VA_ARGS__))))
 #define ENGINE_PP_EXPAND1(...) __VA_ARGS__

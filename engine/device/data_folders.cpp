@@ -13,7 +13,8 @@ std::string absolutePathVariable(const char* name) {
 }  // namespace
 
 std::string playerDataFolder(std::string_view app) {
-  if (std::string xdg = absolutePathVariable("XDG_DATA_HOME"); !xdg.empty()) return xdg + "/" + std::string(app);
+  if (std::string xdg = absolutePathVariable("XDG_DATA_HOME"); !xdg.empty())
+    return xdg + "/" + std::string(app);
   if (std::string home = absolutePathVariable("HOME"); !home.empty())
     return home + "/.local/share/" + std::string(app);
   return {};

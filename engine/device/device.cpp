@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 
 #include "engine/core/log.hpp"
 #include "engine/device/data_folders.hpp"
@@ -38,7 +38,8 @@ std::string languageFromLocale() {
     if (!v || !*v) continue;
     std::string code(v);
     if (code.rfind("id", 0) == 0 || code.rfind("in_", 0) == 0) return "Indonesian";
-    if (code.rfind("en", 0) == 0 || code == "C" || code.rfind("C.", 0) == 0 || code == "POSIX") return "English";
+    if (code.rfind("en", 0) == 0 || code == "C" || code.rfind("C.", 0) == 0 || code == "POSIX")
+      return "English";
     return code.substr(0, code.find_first_of("_.@"));
   }
   return "English";
@@ -76,13 +77,16 @@ uint64_t Device::localClockTicks() {
   constexpr uint64_t kEpochOffsetSeconds = 62135596800ull;
   int64_t localSeconds = static_cast<int64_t>(now) + local.tm_gmtoff;
   auto sub = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() % 1000000000;
-  return (kEpochOffsetSeconds + static_cast<uint64_t>(localSeconds)) * 10000000ull + static_cast<uint64_t>(sub / 100);
+  return (kEpochOffsetSeconds + static_cast<uint64_t>(localSeconds)) * 10000000ull +
+         static_cast<uint64_t>(sub / 100);
 }
 uint64_t Device::utcClockTicks() {
   if (state().clockOverride) return state().clockOverride;
   using namespace std::chrono;
   constexpr uint64_t kEpochOffsetTicks = 62135596800ull * 10000000ull;
-  return kEpochOffsetTicks + static_cast<uint64_t>(duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100);
+  return kEpochOffsetTicks +
+         static_cast<uint64_t>(duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() /
+                               100);
 }
 void Device::setClockOverride(uint64_t ticks) { state().clockOverride = ticks; }
 

@@ -27,7 +27,8 @@ void GamepadSource::ignoreUntilReleased(GamepadButton b) {
 }
 
 void GamepadSource::axisMotion(GamepadAxis a, float value) {
-  if (a < GamepadAxis::Count && std::isfinite(value)) axes_[static_cast<size_t>(a)] = std::clamp(value, -1.0f, 1.0f);
+  if (a < GamepadAxis::Count && std::isfinite(value))
+    axes_[static_cast<size_t>(a)] = std::clamp(value, -1.0f, 1.0f);
 }
 
 void GamepadSource::releaseAll() {
@@ -40,7 +41,9 @@ void GamepadSource::bindButton(GamepadButton b, std::string button) {
   buttonBindings_.push_back({b, std::move(button)});
 }
 
-void GamepadSource::bindStick(GamepadAxis a, std::string axis) { stickBindings_.push_back({a, std::move(axis)}); }
+void GamepadSource::bindStick(GamepadAxis a, std::string axis) {
+  stickBindings_.push_back({a, std::move(axis)});
+}
 
 void GamepadSource::bindButtonAxis(std::string axis, GamepadButton button, int sign) {
   buttonAxisBindings_.push_back({std::move(axis), button, sign});
@@ -68,7 +71,8 @@ void GamepadSource::contribute(InputState& frame) {
   for (size_t i = 0; i < buttons_.size(); ++i) sampled_[i] = buttons_[i].sample() && !ignored_[i];
   for (const ButtonBinding& b : buttonBindings_)
     if (sampled_[index(b.pad)]) frame.hold(b.button);
-  for (const StickBinding& s : stickBindings_) frame.combineAxis(s.axis, shaped(axes_[static_cast<size_t>(s.pad)]));
+  for (const StickBinding& s : stickBindings_)
+    frame.combineAxis(s.axis, shaped(axes_[static_cast<size_t>(s.pad)]));
   for (const StickButtonBinding& b : stickButtonBindings_) {
     const float v = axes_[static_cast<size_t>(b.pad)];
     if (v * float(b.sign) >= kStickButtonThreshold) frame.hold(b.button);
@@ -79,7 +83,8 @@ void GamepadSource::contribute(InputState& frame) {
     auto& [neg, pos] = axisButtons[a.axis];
     (a.sign < 0 ? neg : pos) = (a.sign < 0 ? neg : pos) || sampled_[index(a.button)];
   }
-  for (const auto& [axis, held] : axisButtons) frame.combineAxis(axis, float(held.second) - float(held.first));
+  for (const auto& [axis, held] : axisButtons)
+    frame.combineAxis(axis, float(held.second) - float(held.first));
 }
 
 }  // namespace engine

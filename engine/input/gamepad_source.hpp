@@ -11,10 +11,21 @@ namespace engine {
 // Buttons and axes of a game controller in the common layout (SDL's game-controller names map
 // one to one: South = A, East = B, West = X, North = Y).
 enum class GamepadButton : uint8_t {
-  South, East, West, North,
-  Back, Guide, Start,
-  LeftStick, RightStick, LeftShoulder, RightShoulder,
-  DpadUp, DpadDown, DpadLeft, DpadRight,
+  South,
+  East,
+  West,
+  North,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
   Count
 };
 enum class GamepadAxis : uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };

@@ -32,7 +32,8 @@ void Input::windowFocusLost() {
 }
 
 void Input::addSource(InputSource* source) {
-  if (source && std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
+  if (source && std::find(sources_.begin(), sources_.end(), source) == sources_.end())
+    sources_.push_back(source);
 }
 
 void Input::removeSource(InputSource* source) { std::erase(sources_, source); }
@@ -42,15 +43,22 @@ void Input::route(const PointerEvent& e) {
     lastDevice_ = InputDevice::Pointer;
     pointerPressed_ = true;
   }
-  const Vec2 at{e.at.x * outputSize_.x / kPointerReferenceSize.x, e.at.y * outputSize_.y / kPointerReferenceSize.y};
+  const Vec2 at{e.at.x * outputSize_.x / kPointerReferenceSize.x,
+                e.at.y * outputSize_.y / kPointerReferenceSize.y};
   if (router_) {
     router_(e.phase, e.pointer, at);
     return;
   }
   switch (e.phase) {
-    case PointerEvent::Phase::Press: touch_.pointerDown(e.pointer, at); break;
-    case PointerEvent::Phase::Move: touch_.pointerMove(e.pointer, at); break;
-    case PointerEvent::Phase::Release: touch_.pointerUp(e.pointer); break;
+    case PointerEvent::Phase::Press:
+      touch_.pointerDown(e.pointer, at);
+      break;
+    case PointerEvent::Phase::Move:
+      touch_.pointerMove(e.pointer, at);
+      break;
+    case PointerEvent::Phase::Release:
+      touch_.pointerUp(e.pointer);
+      break;
   }
 }
 

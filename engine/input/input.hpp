@@ -56,7 +56,10 @@ class Input : public Subsystem {
     std::optional<Key> key;
     std::optional<GamepadButton> pad;
   };
-  void listenForPress() { listening_ = true; captured_.reset(); }
+  void listenForPress() {
+    listening_ = true;
+    captured_.reset();
+  }
   void stopListening() { listening_ = false; }
   bool listening() const { return listening_; }
   std::optional<Press> takePress() { return std::exchange(captured_, std::nullopt); }
@@ -90,7 +93,7 @@ class Input : public Subsystem {
 
   // The frame's values. Unknown names read 0 / false.
   float axis(std::string_view name) const { return now_.axis(name); }
-  bool button(std::string_view name) const { return now_.isHeld(name); }               // held
+  bool button(std::string_view name) const { return now_.isHeld(name); }  // held
   bool buttonDown(std::string_view name) const { return now_.isHeld(name) && !before_.isHeld(name); }
   bool buttonUp(std::string_view name) const { return !now_.isHeld(name) && before_.isHeld(name); }
   const InputState& frame() const { return now_; }

@@ -13,18 +13,21 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "Unknown", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R",
-    "S", "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "Left", "Right", "Up", "Down", "Space", "Enter", "Escape", "Tab", "Backspace",
-    "LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt"};
+    "Unknown",   "A",         "B",          "C",        "D",         "E",       "F",       "G",      "H",
+    "I",         "J",         "K",          "L",        "M",         "N",       "O",       "P",      "Q",
+    "R",         "S",         "T",          "U",        "V",         "W",       "X",       "Y",      "Z",
+    "0",         "1",         "2",          "3",        "4",         "5",       "6",       "7",      "8",
+    "9",         "Left",      "Right",      "Up",       "Down",      "Space",   "Enter",   "Escape", "Tab",
+    "Backspace", "LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt"};
 constexpr std::array<std::string_view, static_cast<size_t>(GamepadButton::Count)> kPadNames = {
-    "South", "East", "West", "North", "Back", "Guide", "Start", "LeftStick", "RightStick",
-    "LeftShoulder", "RightShoulder", "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
+    "South",      "East",         "West",          "North",  "Back",     "Guide",    "Start",    "LeftStick",
+    "RightStick", "LeftShoulder", "RightShoulder", "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
 constexpr std::array<std::string_view, static_cast<size_t>(GamepadAxis::Count)> kAxisNames = {
     "LeftX", "LeftY", "RightX", "RightY", "LeftTrigger", "RightTrigger"};
 
 template <class T, size_t N>
-std::optional<T> fromName(const std::array<std::string_view, N>& names, std::string_view name, size_t first = 0) {
+std::optional<T> fromName(const std::array<std::string_view, N>& names, std::string_view name,
+                          size_t first = 0) {
   for (size_t i = first; i < N; ++i)
     if (names[i] == name) return static_cast<T>(i);
   return std::nullopt;
@@ -55,7 +58,8 @@ std::string listText(const std::vector<T>& values, Name name) {
 
 // Reads the named list field of an action; false (and `error` set) when a name is unknown.
 template <class T, class FromName>
-bool readNames(const nlohmann::json& action, const char* field, std::vector<T>& out, FromName from, std::string& error) {
+bool readNames(const nlohmann::json& action, const char* field, std::vector<T>& out, FromName from,
+               std::string& error) {
   if (!action.contains(field)) return true;
   const nlohmann::json& list = action[field];
   if (!list.is_array()) {
@@ -65,7 +69,8 @@ bool readNames(const nlohmann::json& action, const char* field, std::vector<T>& 
   for (const nlohmann::json& n : list) {
     const std::optional<T> v = n.is_string() ? from(n.get<std::string>()) : std::nullopt;
     if (!v) {
-      error = std::string("'") + field + "' names an unknown " + (n.is_string() ? "'" + n.get<std::string>() + "'" : "value");
+      error = std::string("'") + field + "' names an unknown " +
+              (n.is_string() ? "'" + n.get<std::string>() + "'" : "value");
       return false;
     }
     out.push_back(*v);
@@ -82,7 +87,8 @@ std::optional<ActionBinding> readAction(const nlohmann::json& a, std::string& er
   b.name = a["name"].get<std::string>();
   const bool isAxis = a.contains("axis");
   const char* controlField = isAxis ? "axis" : "button";
-  if (!a.contains(controlField) || !a[controlField].is_string() || a[controlField].get<std::string>().empty()) {
+  if (!a.contains(controlField) || !a[controlField].is_string() ||
+      a[controlField].get<std::string>().empty()) {
     error = "action '" + b.name + "' names no button or axis";
     return std::nullopt;
   }
@@ -103,7 +109,8 @@ std::optional<ActionBinding> readAction(const nlohmann::json& a, std::string& er
     return std::nullopt;
   }
   if (a.contains("stick")) {
-    b.stick = a["stick"].is_string() ? fromName<GamepadAxis>(kAxisNames, a["stick"].get<std::string>()) : std::nullopt;
+    b.stick = a["stick"].is_string() ? fromName<GamepadAxis>(kAxisNames, a["stick"].get<std::string>())
+                                     : std::nullopt;
     if (!b.stick) {
       error = "action '" + b.name + "' names an unknown stick";
       return std::nullopt;
@@ -118,13 +125,17 @@ std::optional<ActionBinding> readAction(const nlohmann::json& a, std::string& er
 
 template <class T>
 std::vector<T>& playerPart(ActionBinding& a) {
-  if constexpr (std::is_same_v<T, Key>) return a.keys;
-  else return a.pad;
+  if constexpr (std::is_same_v<T, Key>)
+    return a.keys;
+  else
+    return a.pad;
 }
 template <class T>
 const std::vector<T>& fixedPart(const ActionBinding& a) {
-  if constexpr (std::is_same_v<T, Key>) return a.fixedKeys;
-  else return a.fixedPad;
+  if constexpr (std::is_same_v<T, Key>)
+    return a.fixedKeys;
+  else
+    return a.fixedPad;
 }
 template <class T>
 bool holds(const std::vector<T>& list, T v) {
@@ -133,13 +144,21 @@ bool holds(const std::vector<T>& list, T v) {
 
 }  // namespace
 
-std::string_view keyName(Key key) { return key < Key::Count ? kKeyNames[static_cast<size_t>(key)] : "Unknown"; }
+std::string_view keyName(Key key) {
+  return key < Key::Count ? kKeyNames[static_cast<size_t>(key)] : "Unknown";
+}
 std::optional<Key> keyFromName(std::string_view name) { return fromName<Key>(kKeyNames, name, 1); }
-std::string_view padButtonName(GamepadButton b) { return b < GamepadButton::Count ? kPadNames[static_cast<size_t>(b)] : ""; }
-std::optional<GamepadButton> padButtonFromName(std::string_view name) { return fromName<GamepadButton>(kPadNames, name); }
+std::string_view padButtonName(GamepadButton b) {
+  return b < GamepadButton::Count ? kPadNames[static_cast<size_t>(b)] : "";
+}
+std::optional<GamepadButton> padButtonFromName(std::string_view name) {
+  return fromName<GamepadButton>(kPadNames, name);
+}
 
 std::string keyListText(const std::vector<Key>& keys) { return listText(keys, keyName); }
-std::optional<std::vector<Key>> parseKeyList(std::string_view text) { return parseList<Key>(text, keyFromName); }
+std::optional<std::vector<Key>> parseKeyList(std::string_view text) {
+  return parseList<Key>(text, keyFromName);
+}
 std::string padListText(const std::vector<GamepadButton>& b) { return listText(b, padButtonName); }
 std::optional<std::vector<GamepadButton>> parsePadList(std::string_view text) {
   return parseList<GamepadButton>(text, padButtonFromName);
@@ -149,8 +168,10 @@ std::optional<InputBindings> InputBindings::parse(std::string_view json, std::st
   const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
   std::string error;
   InputBindings out;
-  if (doc.is_discarded() || !doc.is_object()) error = "not a JSON object";
-  else if (!doc.contains("actions") || !doc["actions"].is_array()) error = "no 'actions' list";
+  if (doc.is_discarded() || !doc.is_object())
+    error = "not a JSON object";
+  else if (!doc.contains("actions") || !doc["actions"].is_array())
+    error = "no 'actions' list";
   else {
     std::set<std::string, std::less<>> names;
     for (const nlohmann::json& a : doc["actions"]) {
@@ -244,14 +265,19 @@ void InputBindings::applyTo(KeyboardSource& keyboard, GamepadSource& gamepad) co
   for (const ActionBinding& a : actions_) {
     for (const std::vector<Key>* keys : {&a.keys, &a.fixedKeys})
       for (Key k : *keys) {
-        if (!a.axis) keyboard.bindButton(k, a.control);
-        else if (a.sign < 0) keyboard.bindAxis(a.control, k, Key::Unknown);
-        else keyboard.bindAxis(a.control, Key::Unknown, k);
+        if (!a.axis)
+          keyboard.bindButton(k, a.control);
+        else if (a.sign < 0)
+          keyboard.bindAxis(a.control, k, Key::Unknown);
+        else
+          keyboard.bindAxis(a.control, Key::Unknown, k);
       }
     for (const std::vector<GamepadButton>* pad : {&a.pad, &a.fixedPad})
       for (GamepadButton b : *pad) {
-        if (a.axis) gamepad.bindButtonAxis(a.control, b, a.sign);
-        else gamepad.bindButton(b, a.control);
+        if (a.axis)
+          gamepad.bindButtonAxis(a.control, b, a.sign);
+        else
+          gamepad.bindButton(b, a.control);
       }
     if (!a.stick) continue;
     if (a.axis) {

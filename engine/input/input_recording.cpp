@@ -160,13 +160,16 @@ bool InputReplay::parse(std::string_view text, std::string_view fileName) {
     if (w[0] == "end") {
       if (w.size() != 2 || !parseInt(w[1], endFrames)) return fail("expected 'end <frames>'");
       if (endFrames < lastFrame)
-        return fail("the end frame " + std::to_string(endFrames) + " comes before frame " + std::to_string(lastFrame));
+        return fail("the end frame " + std::to_string(endFrames) + " comes before frame " +
+                    std::to_string(lastFrame));
       continue;
     }
     int frame = 0;
-    if (!parseInt(w[0], frame) || frame < 1) return fail("expected a frame number, found '" + std::string(w[0]) + "'");
+    if (!parseInt(w[0], frame) || frame < 1)
+      return fail("expected a frame number, found '" + std::string(w[0]) + "'");
     if (frame <= lastFrame)
-      return fail("frame " + std::to_string(frame) + " does not come after frame " + std::to_string(lastFrame));
+      return fail("frame " + std::to_string(frame) + " does not come after frame " +
+                  std::to_string(lastFrame));
     RecordedFrame entry{frame, {}, {}};
     InputState& state = entry.state;
     for (size_t i = 1; i < w.size(); ++i) {
@@ -184,7 +187,8 @@ bool InputReplay::parse(std::string_view text, std::string_view fileName) {
       }
       std::string_view name = w[i].substr(0, eq);
       float value = 0;
-      if (name.empty() || !parseFloat(w[i].substr(eq + 1), value) || !std::isfinite(value) || std::fabs(value) > 1)
+      if (name.empty() || !parseFloat(w[i].substr(eq + 1), value) || !std::isfinite(value) ||
+          std::fabs(value) > 1)
         return fail("expected <axis>=<value from -1 to 1>, found '" + std::string(w[i]) + "'");
       state.combineAxis(name, value);
     }

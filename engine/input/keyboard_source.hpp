@@ -13,7 +13,6 @@ namespace engine {
 // bindings: InputBindings gives them.
 class KeyboardSource : public InputSource {
  public:
-
   // Repeated downs of a key already down are ignored, so the window layer may pass key repeats.
   void keyDown(Key key);
   void keyUp(Key key);

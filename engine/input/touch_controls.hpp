@@ -16,8 +16,8 @@ namespace engine {
 class TouchControls : public InputSource {
  public:
   struct Joystick {
-    UiRect area;            // a pointer going down here takes the stick
-    float radius = 100;     // pixels from the area's centre for a full deflection
+    UiRect area;         // a pointer going down here takes the stick
+    float radius = 100;  // pixels from the area's centre for a full deflection
     std::string horizontalAxis = "Horizontal";
     std::string verticalAxis;  // up positive; empty for none
   };

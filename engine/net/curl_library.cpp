@@ -20,7 +20,7 @@ std::optional<CurlLibrary> open() {
   }
   CurlLibrary c{};
   bool whole = true;
-#define ENGINE_CURL_BIND(name)                                                 \
+#define ENGINE_CURL_BIND(name)                                            \
   c.name = reinterpret_cast<decltype(c.name)>(dlsym(lib, "curl_" #name)); \
   whole = whole && c.name;
   ENGINE_CURL_FUNCTIONS(ENGINE_CURL_BIND)

@@ -47,7 +47,8 @@ void CurlWebRequests::start(detail::WebCall& call) {
   curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(call.options.connectTimeoutSeconds * 1000));
+  curl_->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(call.options.connectTimeoutSeconds * 1000));
   curl_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(call.options.timeoutSeconds * 1000));
   curl_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
   curl_->easy_setopt(easy, CURLOPT_WRITEDATA, &call);
@@ -96,7 +97,8 @@ void CurlWebRequests::poll(std::vector<detail::WebCall*>& finished) {
     call->handle = nullptr;
     call->response.status = status;
     if (call->bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED)
-      call->response.error = "the answer is larger than " + std::to_string(call->options.maxBodyBytes) + " bytes";
+      call->response.error =
+          "the answer is larger than " + std::to_string(call->options.maxBodyBytes) + " bytes";
     else if (result != CURLE_OK)
       call->response.error = curl_->easy_strerror(result);
     else if (status >= 400)

@@ -17,8 +17,8 @@ class CurlWebRequests : public WebRequests {
   void poll(std::vector<detail::WebCall*>& finished) override;
 
  private:
-  const CurlLibrary* curl_ = nullptr;  // null when libcurl cannot be opened: every request fails
-  void* multi_ = nullptr;              // CURLM*
+  const CurlLibrary* curl_ = nullptr;            // null when libcurl cannot be opened: every request fails
+  void* multi_ = nullptr;                        // CURLM*
   std::vector<detail::WebCall*> active_;         // transfers in the multi handle
   std::vector<detail::WebCall*> failedAtStart_;  // answered with their error next frame
 };

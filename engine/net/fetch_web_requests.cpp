@@ -8,7 +8,8 @@
 
 // The page side lives in web/velbrin_library.js.
 extern "C" {
-void velbrin_fetch_start(int id, const char* url, double connectTimeoutMs, double timeoutMs, double maxBodyBytes);
+void velbrin_fetch_start(int id, const char* url, double connectTimeoutMs, double timeoutMs,
+                         double maxBodyBytes);
 void velbrin_fetch_abort(int id);
 }
 
@@ -59,8 +60,8 @@ void FetchWebRequests::poll(std::vector<detail::WebCall*>& finished) {
 
 }  // namespace engine
 
-extern "C" EMSCRIPTEN_KEEPALIVE void velbrin_fetch_finished(int id, int status, const char* error, const char* body,
-                                                            int length) {
+extern "C" EMSCRIPTEN_KEEPALIVE void velbrin_fetch_finished(int id, int status, const char* error,
+                                                            const char* body, int length) {
   if (engine::g_fetching)
     engine::g_fetching->finished(id, status, error, body, static_cast<size_t>(std::max(length, 0)));
 }

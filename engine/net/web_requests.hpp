@@ -19,7 +19,7 @@ struct WebResponse {
 
 struct WebRequestOptions {
   double connectTimeoutSeconds = 10;
-  double timeoutSeconds = 30;  // whole request
+  double timeoutSeconds = 30;             // whole request
   size_t maxBodyBytes = 4 * 1024 * 1024;  // a longer answer fails the request instead of filling memory
 };
 
@@ -34,7 +34,7 @@ struct WebCall {
   WebRequests* owner = nullptr;  // null once finished, cancelled or its client is gone
   void* handle = nullptr;        // the backend's own
   bool done = false;
-  bool bodyTooLarge = false;     // the answer went past options.maxBodyBytes
+  bool bodyTooLarge = false;  // the answer went past options.maxBodyBytes
 };
 }  // namespace detail
 

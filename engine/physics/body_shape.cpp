@@ -11,17 +11,26 @@ float cross(b2Vec2 a, b2Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 const b2Shape& BodyShape::shape() const {
   switch (type) {
-    case b2Shape::e_polygon: return polygon;
-    case b2Shape::e_edge: return edge;
-    default: return circle;
+    case b2Shape::e_polygon:
+      return polygon;
+    case b2Shape::e_edge:
+      return edge;
+    default:
+      return circle;
   }
 }
 
 void BodyShape::assignTo(b2Shape& target) const {
   switch (type) {
-    case b2Shape::e_polygon: static_cast<b2PolygonShape&>(target) = polygon; break;
-    case b2Shape::e_edge: static_cast<b2EdgeShape&>(target) = edge; break;
-    default: static_cast<b2CircleShape&>(target) = circle; break;
+    case b2Shape::e_polygon:
+      static_cast<b2PolygonShape&>(target) = polygon;
+      break;
+    case b2Shape::e_edge:
+      static_cast<b2EdgeShape&>(target) = edge;
+      break;
+    default:
+      static_cast<b2CircleShape&>(target) = circle;
+      break;
   }
 }
 

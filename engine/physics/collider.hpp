@@ -17,8 +17,8 @@ struct Collision {
   Collider* self = nullptr;   // this side's collider (on the receiving object or on its body)
   Vec2 points[2];             // world contact points; none when the contact ends
   int pointCount = 0;
-  Vec2 normal;                // unit, from the other collider towards this one
-  Vec2 relativeVelocity;      // the other side's velocity minus this side's, units/s
+  Vec2 normal;            // unit, from the other collider towards this one
+  Vec2 relativeVelocity;  // the other side's velocity minus this side's, units/s
 };
 
 // Base of the 2D colliders. A collider sits on the nearest enabled Rigidbody2D of its object or
@@ -43,7 +43,7 @@ class Collider : public Behaviour {
   bool isTrigger = false;  // reports trigger contacts and pushes nothing
   Vec2 offset{0, 0};       // shape centre in the object's local space
   float friction = 0.4f;
-  float bounciness = 0;    // 0 (no bounce) to 1
+  float bounciness = 0;  // 0 (no bounce) to 1
 
   // The body this collider sits on; null when it is on a static body of its own.
   Rigidbody2D* attachedRigidbody() const;

@@ -6,9 +6,7 @@
 
 namespace engine {
 namespace {
-Vec2 bodyVelocity(const ColliderRecord& r) {
-  return r.owner ? r.owner->rigidbody->velocity() : Vec2{};
-}
+Vec2 bodyVelocity(const ColliderRecord& r) { return r.owner ? r.owner->rigidbody->velocity() : Vec2{}; }
 
 void swapRemove(std::vector<uint32_t>& list, uint32_t pos) {
   list[pos] = list.back();
@@ -180,7 +178,8 @@ void ContactBook::notify(const Event& e, const Side& self, const Side& other, bo
     collision.points[0] = e.touch.points[0];
     collision.points[1] = e.touch.points[1];
     collision.normal = selfIsB ? e.touch.normal : -e.touch.normal;
-    collision.relativeVelocity = selfIsB ? e.touch.velocityA - e.touch.velocityB : e.touch.velocityB - e.touch.velocityA;
+    collision.relativeVelocity =
+        selfIsB ? e.touch.velocityA - e.touch.velocityB : e.touch.velocityB - e.touch.velocityA;
   }
   for (Object* o : {self.object, self.bodyObject}) {
     if (!o) continue;
@@ -191,11 +190,21 @@ void ContactBook::notify(const Event& e, const Side& self, const Side& other, bo
       // Disabled behaviours hear contacts too; ones not yet created do not.
       if (b->isDestroyed() || (b->enabled() && !b->isActiveAndEnabled())) continue;
       switch (e.kind) {
-        case Kind::TriggerEnter: b->onTriggerEnter(*other.collider); break;
-        case Kind::TriggerStay: b->onTriggerStay(*other.collider); break;
-        case Kind::TriggerExit: b->onTriggerExit(*other.collider); break;
-        case Kind::CollisionEnter: b->onCollisionEnter(collision); break;
-        case Kind::CollisionExit: b->onCollisionExit(collision); break;
+        case Kind::TriggerEnter:
+          b->onTriggerEnter(*other.collider);
+          break;
+        case Kind::TriggerStay:
+          b->onTriggerStay(*other.collider);
+          break;
+        case Kind::TriggerExit:
+          b->onTriggerExit(*other.collider);
+          break;
+        case Kind::CollisionEnter:
+          b->onCollisionEnter(collision);
+          break;
+        case Kind::CollisionExit:
+          b->onCollisionExit(collision);
+          break;
       }
     }
   }

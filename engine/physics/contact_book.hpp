@@ -58,7 +58,7 @@ class ContactBook {
     uint32_t serial = 0;          // 0 while the slot is free
     uint32_t stamp = 0;
     int contacts = 0;
-    int64_t enterEvent = -1;      // its enter is queued and not yet delivered
+    int64_t enterEvent = -1;  // its enter is queued and not yet delivered
     bool trigger = false;
     bool manual = false;
     Side sideA, sideB;

@@ -19,8 +19,6 @@ void HingeJoint2D::onDisable() {
   if (record_) record_->world->removeJoint(*this);
 }
 
-void HingeJoint2D::describe(TypeBuilder<HingeJoint2D>& type) {
-  ENGINE_FIELDS(type, anchor, connectedBody);
-}
+void HingeJoint2D::describe(TypeBuilder<HingeJoint2D>& type) { ENGINE_FIELDS(type, anchor, connectedBody); }
 
 }  // namespace engine

@@ -34,7 +34,8 @@ std::optional<LayerConfig> readLayerConfig(const std::string& path) {
   const auto& names = j["layers"];
   if (names.size() > Layers::kMax) return fail("more than " + std::to_string(Layers::kMax) + " layers");
   for (size_t i = 0; i < names.size(); ++i) {
-    if (!names[i].is_string()) return fail("layer " + std::to_string(i) + " is not a name: " + names[i].dump());
+    if (!names[i].is_string())
+      return fail("layer " + std::to_string(i) + " is not a name: " + names[i].dump());
     config.names.push_back(names[i].get<std::string>());
   }
   auto indexOf = [&](const std::string& name) {

@@ -70,7 +70,7 @@ void PhysicsWorld::attach(ColliderRecord& r, BodyRecord* excluded) {
 
 void PhysicsWorld::detach(ColliderRecord& r) {
   if (!r.body) return;
-  destroyFixtures(r);  // Box2D ends the fixtures' contacts
+  destroyFixtures(r);    // Box2D ends the fixtures' contacts
   contacts_->endAll(r);  // and those found outside it
   if (r.owner) {
     auto& list = r.owner->colliders;

@@ -12,7 +12,8 @@ bool QueryFilter::accepts(const b2Fixture& f) const {
   return (Layers::bit(layerOf(f)) & layerMask) != 0;
 }
 
-RaycastHit castRay(const b2World& world, const QueryFilter& filter, Vec2 origin, Vec2 direction, float length) {
+RaycastHit castRay(const b2World& world, const QueryFilter& filter, Vec2 origin, Vec2 direction,
+                   float length) {
   const Vec2 dir = direction.normalized();
   if (!(length > 0) || dir == Vec2{}) return {};
   const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
@@ -57,17 +58,18 @@ RaycastHit castRay(const b2World& world, const QueryFilter& filter, Vec2 origin,
 
 RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float length, uint32_t layerMask) {
   if (!fresh_.empty()) syncFresh();
-  return castRay(*world_, {layerMask, settings_.queriesHitTriggers, settings_.queriesStartInColliders}, origin,
-                 direction, length);
+  return castRay(*world_, {layerMask, settings_.queriesHitTriggers, settings_.queriesStartInColliders},
+                 origin, direction, length);
 }
 
 Collider* PhysicsWorld::overlapCircle(Vec2 centre, float radius, uint32_t layerMask) {
   if (!fresh_.empty()) syncFresh();
   Collider* found = nullptr;
-  overlapCircleFixtures(*world_, {layerMask, settings_.queriesHitTriggers, false}, centre, radius, [&](Collider* c) {
-    found = c;
-    return false;
-  });
+  overlapCircleFixtures(*world_, {layerMask, settings_.queriesHitTriggers, false}, centre, radius,
+                        [&](Collider* c) {
+                          found = c;
+                          return false;
+                        });
   return found;
 }
 
@@ -75,10 +77,11 @@ size_t PhysicsWorld::overlapCircleAll(Vec2 centre, float radius, std::vector<Col
                                       uint32_t layerMask) {
   if (!fresh_.empty()) syncFresh();
   out.clear();
-  overlapCircleFixtures(*world_, {layerMask, settings_.queriesHitTriggers, false}, centre, radius, [&](Collider* c) {
-    if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
-    return true;
-  });
+  overlapCircleFixtures(*world_, {layerMask, settings_.queriesHitTriggers, false}, centre, radius,
+                        [&](Collider* c) {
+                          if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+                          return true;
+                        });
   return out.size();
 }
 

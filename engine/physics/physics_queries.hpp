@@ -22,12 +22,14 @@ struct QueryFilter {
   bool accepts(const b2Fixture& f) const;
 };
 
-RaycastHit castRay(const b2World& world, const QueryFilter& filter, Vec2 origin, Vec2 direction, float length);
+RaycastHit castRay(const b2World& world, const QueryFilter& filter, Vec2 origin, Vec2 direction,
+                   float length);
 
 // Calls visit(Collider*) for each fixture overlapping the circle (a collider of several fixtures
 // may come more than once) until visit returns false.
 template <class Visit>
-void overlapCircleFixtures(const b2World& world, const QueryFilter& filter, Vec2 centre, float radius, Visit&& visit) {
+void overlapCircleFixtures(const b2World& world, const QueryFilter& filter, Vec2 centre, float radius,
+                           Visit&& visit) {
   if (!(radius > 0)) return;
   b2CircleShape circle;
   circle.m_p.Set(centre.x, centre.y);

@@ -120,7 +120,8 @@ void PhysicsWorld::syncCollider(ColliderRecord& r) {
 bool PhysicsWorld::reshapeInPlace(ColliderRecord& r, const Affine2& toBody) {
   // A flip or a resize keeps the fixtures, so contacts under way go on.
   shapes_.clear();
-  if (!r.shapeValid || !r.collider->makeShapes(toBody, shapes_) || shapes_.size() != r.fixtures.size()) return false;
+  if (!r.shapeValid || !r.collider->makeShapes(toBody, shapes_) || shapes_.size() != r.fixtures.size())
+    return false;
   for (size_t i = 0; i < shapes_.size(); ++i)
     if (shapes_[i].type != r.fixtures[i]->GetType()) return false;
   for (size_t i = 0; i < shapes_.size(); ++i) shapes_[i].assignTo(*r.fixtures[i]->GetShape());

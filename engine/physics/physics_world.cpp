@@ -71,7 +71,8 @@ void PhysicsWorld::refilterAll() {
   for (ColliderRecord* r : colliders_)
     for (b2Fixture* f : r->fixtures) f->Refilter();
   // Moving a body in place makes Box2D look for new pairs at the start of the next step.
-  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetTransform(b->GetPosition(), b->GetAngle());
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+    b->SetTransform(b->GetPosition(), b->GetAngle());
 }
 
 void PhysicsWorld::fixedStep(float dt) {

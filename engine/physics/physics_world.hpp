@@ -74,7 +74,8 @@ class PhysicsWorld : public Subsystem {
   // A collider on `layerMask` overlapping the circle, or null.
   Collider* overlapCircle(Vec2 centre, float radius, uint32_t layerMask = kAllLayers);
   // Every such collider, into `out` (cleared first); returns how many.
-  size_t overlapCircleAll(Vec2 centre, float radius, std::vector<Collider*>& out, uint32_t layerMask = kAllLayers);
+  size_t overlapCircleAll(Vec2 centre, float radius, std::vector<Collider*>& out,
+                          uint32_t layerMask = kAllLayers);
 
   void fixedStep(float dt) override;
 

@@ -24,12 +24,12 @@ class Rigidbody2D : public Behaviour {
   ~Rigidbody2D() override;
 
   BodyType bodyType = BodyType::Dynamic;
-  float mass = 1;             // kg, > 0; the colliders' shapes give only the centre and inertia
+  float mass = 1;  // kg, > 0; the colliders' shapes give only the centre and inertia
   float gravityScale = 1;
   float linearDrag = 0;       // velocity damping, 1/s
   float angularDrag = 0.05f;  // spin damping, 1/s
   bool freezeRotation = false;
-  bool simulated = true;      // off: neither the body nor its colliders take part in physics
+  bool simulated = true;  // off: neither the body nor its colliders take part in physics
 
   Vec2 velocity() const;  // units/s
   void setVelocity(Vec2 v);

@@ -28,8 +28,9 @@ bool Window::open(const WindowSettings& settings) {
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy" || driver.empty()) && !(asked && driver == asked)) {
-    logError("there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY name none that can be "
-             "reached); start the game from a desktop session, or run it with --headless");
+    logError(
+        "there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY name none that can be "
+        "reached); start the game from a desktop session, or run it with --headless");
     return false;
   }
   // The game draws in 2D and never tests depth: a depth buffer on the window would only keep a
@@ -61,8 +62,8 @@ bool Window::open(const WindowSettings& settings) {
     wanted = fitted;
   }
 #endif
-  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.width,
-                             wanted.height, flags);
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             wanted.width, wanted.height, flags);
   windowedW_ = wanted.width;
   windowedH_ = wanted.height;
   if (!window_) {
@@ -71,12 +72,18 @@ bool Window::open(const WindowSettings& settings) {
   }
 #ifdef __EMSCRIPTEN__
   // The page sends its own hidden and shown states as this window's events (page_events_web.cpp).
-  EM_ASM({ if (Module.velbrinWindowOpened) Module.velbrinWindowOpened($0); }, SDL_GetWindowID(window_));
+  EM_ASM(
+      {
+        if (Module.velbrinWindowOpened) Module.velbrinWindowOpened($0);
+      },
+      SDL_GetWindowID(window_));
 #endif
   return true;
 }
 
-bool Window::fullscreen() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP); }
+bool Window::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
 void Window::toggleFullscreen() {
   if (!window_) return;

@@ -10,7 +10,7 @@ namespace engine {
 struct WindowSettings {
   int width = 1280, height = 720;  // the first size, as not full screen, in window units
   std::string title;
-  bool fullscreen = false;         // full screen at the desktop's resolution
+  bool fullscreen = false;  // full screen at the desktop's resolution
 };
 
 // The game's one resizable window: SDL's video is started while it is open. The renderer draws

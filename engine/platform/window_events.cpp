@@ -12,61 +12,124 @@ namespace {
 
 // Physical key positions, so the bindings stay put on any keyboard layout.
 Key keyOf(SDL_Scancode s) {
-  if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return static_cast<Key>(static_cast<int>(Key::A) + (s - SDL_SCANCODE_A));
-  if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9) return static_cast<Key>(static_cast<int>(Key::Num1) + (s - SDL_SCANCODE_1));
+  if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z)
+    return static_cast<Key>(static_cast<int>(Key::A) + (s - SDL_SCANCODE_A));
+  if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9)
+    return static_cast<Key>(static_cast<int>(Key::Num1) + (s - SDL_SCANCODE_1));
   switch (s) {
-    case SDL_SCANCODE_0: return Key::Num0;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_0:
+      return Key::Num0;
+    case SDL_SCANCODE_LEFT:
+      return Key::Left;
+    case SDL_SCANCODE_RIGHT:
+      return Key::Right;
+    case SDL_SCANCODE_UP:
+      return Key::Up;
+    case SDL_SCANCODE_DOWN:
+      return Key::Down;
+    case SDL_SCANCODE_SPACE:
+      return Key::Space;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+    case SDL_SCANCODE_KP_ENTER:
+      return Key::Enter;
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return Key::Escape;  // Android's back key
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-    case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-    case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-    case SDL_SCANCODE_LALT: return Key::LeftAlt;
-    case SDL_SCANCODE_RALT: return Key::RightAlt;
-    default: return Key::Unknown;
+    case SDL_SCANCODE_AC_BACK:
+      return Key::Escape;  // Android's back key
+    case SDL_SCANCODE_TAB:
+      return Key::Tab;
+    case SDL_SCANCODE_BACKSPACE:
+      return Key::Backspace;
+    case SDL_SCANCODE_LSHIFT:
+      return Key::LeftShift;
+    case SDL_SCANCODE_RSHIFT:
+      return Key::RightShift;
+    case SDL_SCANCODE_LCTRL:
+      return Key::LeftCtrl;
+    case SDL_SCANCODE_RCTRL:
+      return Key::RightCtrl;
+    case SDL_SCANCODE_LALT:
+      return Key::LeftAlt;
+    case SDL_SCANCODE_RALT:
+      return Key::RightAlt;
+    default:
+      return Key::Unknown;
   }
 }
 
 bool padButtonOf(Uint8 b, GamepadButton& out) {
   switch (b) {
-    case SDL_CONTROLLER_BUTTON_A: out = GamepadButton::South; return true;
-    case SDL_CONTROLLER_BUTTON_B: out = GamepadButton::East; return true;
-    case SDL_CONTROLLER_BUTTON_X: out = GamepadButton::West; return true;
-    case SDL_CONTROLLER_BUTTON_Y: out = GamepadButton::North; return true;
-    case SDL_CONTROLLER_BUTTON_BACK: out = GamepadButton::Back; return true;
-    case SDL_CONTROLLER_BUTTON_GUIDE: out = GamepadButton::Guide; return true;
-    case SDL_CONTROLLER_BUTTON_START: out = GamepadButton::Start; return true;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: out = GamepadButton::LeftStick; return true;
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: out = GamepadButton::RightStick; return true;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = GamepadButton::LeftShoulder; return true;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = GamepadButton::RightShoulder; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = GamepadButton::DpadUp; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = GamepadButton::DpadDown; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = GamepadButton::DpadLeft; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = GamepadButton::DpadRight; return true;
-    default: return false;
+    case SDL_CONTROLLER_BUTTON_A:
+      out = GamepadButton::South;
+      return true;
+    case SDL_CONTROLLER_BUTTON_B:
+      out = GamepadButton::East;
+      return true;
+    case SDL_CONTROLLER_BUTTON_X:
+      out = GamepadButton::West;
+      return true;
+    case SDL_CONTROLLER_BUTTON_Y:
+      out = GamepadButton::North;
+      return true;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      out = GamepadButton::Back;
+      return true;
+    case SDL_CONTROLLER_BUTTON_GUIDE:
+      out = GamepadButton::Guide;
+      return true;
+    case SDL_CONTROLLER_BUTTON_START:
+      out = GamepadButton::Start;
+      return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      out = GamepadButton::LeftStick;
+      return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      out = GamepadButton::RightStick;
+      return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      out = GamepadButton::LeftShoulder;
+      return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      out = GamepadButton::RightShoulder;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      out = GamepadButton::DpadUp;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      out = GamepadButton::DpadDown;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      out = GamepadButton::DpadLeft;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      out = GamepadButton::DpadRight;
+      return true;
+    default:
+      return false;
   }
 }
 
 bool padAxisOf(Uint8 a, GamepadAxis& out) {
   switch (a) {
-    case SDL_CONTROLLER_AXIS_LEFTX: out = GamepadAxis::LeftX; return true;
-    case SDL_CONTROLLER_AXIS_LEFTY: out = GamepadAxis::LeftY; return true;
-    case SDL_CONTROLLER_AXIS_RIGHTX: out = GamepadAxis::RightX; return true;
-    case SDL_CONTROLLER_AXIS_RIGHTY: out = GamepadAxis::RightY; return true;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: out = GamepadAxis::LeftTrigger; return true;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: out = GamepadAxis::RightTrigger; return true;
-    default: return false;
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      out = GamepadAxis::LeftX;
+      return true;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      out = GamepadAxis::LeftY;
+      return true;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+      out = GamepadAxis::RightX;
+      return true;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+      out = GamepadAxis::RightY;
+      return true;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      out = GamepadAxis::LeftTrigger;
+      return true;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      out = GamepadAxis::RightTrigger;
+      return true;
+    default:
+      return false;
   }
 }
 }  // namespace
@@ -106,9 +169,15 @@ void WindowEvents::sendPointer(PointerEvent::Phase phase, int pointer, float x, 
   in->setPointerOutputSize({w, h});
   in->pointer({phase, pointer, {x * kPointerReferenceSize.x / w, y * kPointerReferenceSize.y / h}});
 }
-void WindowEvents::pointerDown(int pointer, float x, float y) { sendPointer(PointerEvent::Phase::Press, pointer, x, y); }
-void WindowEvents::pointerMove(int pointer, float x, float y) { sendPointer(PointerEvent::Phase::Move, pointer, x, y); }
-void WindowEvents::pointerUp(int pointer, float x, float y) { sendPointer(PointerEvent::Phase::Release, pointer, x, y); }
+void WindowEvents::pointerDown(int pointer, float x, float y) {
+  sendPointer(PointerEvent::Phase::Press, pointer, x, y);
+}
+void WindowEvents::pointerMove(int pointer, float x, float y) {
+  sendPointer(PointerEvent::Phase::Move, pointer, x, y);
+}
+void WindowEvents::pointerUp(int pointer, float x, float y) {
+  sendPointer(PointerEvent::Phase::Release, pointer, x, y);
+}
 
 void WindowEvents::releaseAll() {
   if (Input* in = engine_.get<Input>()) in->windowFocusLost();
@@ -120,13 +189,16 @@ void WindowEvents::releaseAll() {
 void WindowEvents::handle(const SDL_Event& e) {
   Input* in = engine_.get<Input>();
   switch (e.type) {
-    case SDL_QUIT: Device::quit(); break;
+    case SDL_QUIT:
+      Device::quit();
+      break;
     case SDL_WINDOWEVENT:
       // The web page reports itself hidden or turned upright as these two as well. HIDDEN is not
       // one: SDL hides and shows a window while it remakes it for a GL renderer.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
         releaseAll();
-      else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.noteResized();
+      else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        window_.noteResized();
       break;
     case SDL_KEYDOWN:
       if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
@@ -153,14 +225,17 @@ void WindowEvents::handle(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONUP: {
       GamepadButton b;
       if (in && padButtonOf(e.cbutton.button, b)) {
-        if (e.type == SDL_CONTROLLERBUTTONDOWN) in->gamepad().buttonDown(b);
-        else in->gamepad().buttonUp(b);
+        if (e.type == SDL_CONTROLLERBUTTONDOWN)
+          in->gamepad().buttonDown(b);
+        else
+          in->gamepad().buttonUp(b);
       }
       break;
     }
     case SDL_CONTROLLERAXISMOTION: {
       GamepadAxis a;
-      if (in && padAxisOf(e.caxis.axis, a)) in->gamepad().axisMotion(a, std::max(-1.0f, e.caxis.value / 32767.0f));
+      if (in && padAxisOf(e.caxis.axis, a))
+        in->gamepad().axisMotion(a, std::max(-1.0f, e.caxis.value / 32767.0f));
       break;
     }
     // Touches also arrive as synthetic mouse events; those are left out so a tap counts once.
@@ -204,7 +279,8 @@ void WindowEvents::handle(const SDL_Event& e) {
         fingers_.erase(it);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -22,7 +22,8 @@ std::optional<WindowPlacement> WindowPlacement::load(const std::string& path) {
   };
   const auto w = side("width", kMinWidth), h = side("height", kMinHeight);
   if (!w || !h || !j.contains("fullscreen") || !j["fullscreen"].is_boolean()) {
-    logWarning("window settings " + path + " are malformed (width, height, fullscreen expected); the default window is used");
+    logWarning("window settings " + path +
+               " are malformed (width, height, fullscreen expected); the default window is used");
     return std::nullopt;
   }
   return WindowPlacement{*w, *h, j["fullscreen"].get<bool>()};

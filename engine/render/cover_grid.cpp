@@ -16,7 +16,8 @@ void CoverGrid::cover(const UiRect& r) {
   const float left = std::max(0.0f, r.x), right = std::min(static_cast<float>(width_), r.x + r.w);
   if (right <= left) return;
   const int first = std::max(0, static_cast<int>(std::ceil(r.y / kBand)));
-  const int last = std::min(static_cast<int>(bands_.size()), static_cast<int>(std::floor((r.y + r.h) / kBand)));
+  const int last =
+      std::min(static_cast<int>(bands_.size()), static_cast<int>(std::floor((r.y + r.h) / kBand)));
   for (int b = first; b < last; ++b) {
     // Merge with every stretch it meets or touches (neighbouring tiles meet edge to edge).
     std::vector<Stretch>& band = bands_[b];
@@ -39,15 +40,18 @@ void CoverGrid::visibleRows(const UiRect& r, std::vector<RowSpan>& out) const {
   const float left = std::max(0.0f, r.x), right = std::min(static_cast<float>(width_), r.x + r.w);
   if (bottom <= top) return;
   const size_t first = out.size();
-  for (int b = static_cast<int>(top) / kBand; b * kBand < bottom && b < static_cast<int>(bands_.size()); ++b) {
-    const bool hidden = right > left && std::any_of(bands_[b].begin(), bands_[b].end(), [&](const Stretch& s) {
-      return s.left <= left && s.right >= right;
-    });
+  for (int b = static_cast<int>(top) / kBand; b * kBand < bottom && b < static_cast<int>(bands_.size());
+       ++b) {
+    const bool hidden =
+        right > left && std::any_of(bands_[b].begin(), bands_[b].end(),
+                                    [&](const Stretch& s) { return s.left <= left && s.right >= right; });
     if (hidden) continue;
     const float y0 = std::max(top, static_cast<float>(b * kBand));
     const float y1 = std::min(bottom, static_cast<float>((b + 1) * kBand));
-    if (out.size() > first && out.back().bottom == y0) out.back().bottom = y1;
-    else out.push_back({y0, y1});
+    if (out.size() > first && out.back().bottom == y0)
+      out.back().bottom = y1;
+    else
+      out.push_back({y0, y1});
   }
 }
 

@@ -47,15 +47,16 @@ void DrawContext::drawRegion(const SpriteRegion& r, const Affine2& toScreen, Col
     solidTop = std::clamp(r.solidTop + 0.5f, top, bottom);
     solidBottom = std::clamp(r.solidBottom - 0.5f, solidTop, bottom);
     const float pixelArea = std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c);
-    if ((solidBottom - solidTop) * r.width * uv.w * pixelArea < kMinOpaqueArea) solidTop = solidBottom = bottom;
+    if ((solidBottom - solidTop) * r.width * uv.w * pixelArea < kMinOpaqueArea)
+      solidTop = solidBottom = bottom;
   }
   const float cuts[4] = {top, solidTop, solidBottom, bottom};
   for (int i = 0; i < 3; ++i)
     if (cuts[i + 1] > cuts[i]) drawRows(r, toScreen, color, uv, cuts[i], cuts[i + 1], i == 1);
 }
 
-void DrawContext::drawRows(const SpriteRegion& r, const Affine2& toScreen, Color color, const UiRect& uv, float top,
-                           float bottom, bool opaque) {
+void DrawContext::drawRows(const SpriteRegion& r, const Affine2& toScreen, Color color, const UiRect& uv,
+                           float top, float bottom, bool opaque) {
   // Corners from the part's own pixel rows, so pieces of one part meet on the same coordinates.
   const float w = r.width * uv.w, partTop = uv.y * r.height;
   const Vec2 corners[4] = {toScreen.apply({0, top - partTop}), toScreen.apply({w, top - partTop}),
@@ -80,7 +81,8 @@ void DrawContext::fill(const Vec2 corners[4], Color color) {
   batch.add(pages[r->page], corners, uvs, color);
 }
 
-void DrawContext::drawLayer(const TextImage::Layer& layer, int faceW, int faceH, const Affine2& toScreen, Color color) {
+void DrawContext::drawLayer(const TextImage::Layer& layer, int faceW, int faceH, const Affine2& toScreen,
+                            Color color) {
   if (!layer.texture) return;
   // Layers are centred on the face.
   const float x0 = (faceW - layer.width) * 0.5f, y0 = (faceH - layer.height) * 0.5f;

@@ -33,7 +33,8 @@ class DrawContext {
   const SpriteRegion* region(std::string_view name, std::string_view variant);
   // The part `uv` (0..1 of the frame, y down) of a frame; `toScreen` maps the part's pixels
   // (from its top-left) to output pixels.
-  void drawRegion(const SpriteRegion& r, const Affine2& toScreen, Color color, const UiRect& uv = {0, 0, 1, 1});
+  void drawRegion(const SpriteRegion& r, const Affine2& toScreen, Color color,
+                  const UiRect& uv = {0, 0, 1, 1});
   // A plain rectangle given by its four corners in output pixels.
   void fill(const Vec2 corners[4], Color color);
   // A string's layers; `toScreen` maps the face's pixels (from its top-left) to output pixels.
@@ -54,8 +55,8 @@ class DrawContext {
 
  private:
   // Frame rows [top, bottom) of the part `uv` (frame pixels from the frame's top).
-  void drawRows(const SpriteRegion& r, const Affine2& toScreen, Color color, const UiRect& uv, float top, float bottom,
-                bool opaque);
+  void drawRows(const SpriteRegion& r, const Affine2& toScreen, Color color, const UiRect& uv, float top,
+                float bottom, bool opaque);
   void drawLayer(const TextImage::Layer& layer, int faceW, int faceH, const Affine2& toScreen, Color color);
 
   std::string variantKey_;  // reused, so variant look-ups do not allocate per sprite

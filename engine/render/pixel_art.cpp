@@ -109,7 +109,8 @@ class Parser {
   void ppuLine(const std::vector<Word>& w, int lineNo) {
     float v = 0;
     if (w.size() != 2 || !toFloat(w[1].text, v) || v <= 0) {
-      error(lineNo, w.size() > 1 ? w[1].column : w[0].column + 3, "'ppu' takes one positive number of pixels per unit");
+      error(lineNo, w.size() > 1 ? w[1].column : w[0].column + 3,
+            "'ppu' takes one positive number of pixels per unit");
       return;
     }
     ppu_ = v;
@@ -126,7 +127,8 @@ class Parser {
       }
       Rgba c;
       if (!parseColour(w[1].text, c)) {
-        error(lineNo, w[1].column, "'" + std::string(w[1].text) + "' is not a colour (RRGGBB, RRGGBBAA or none)");
+        error(lineNo, w[1].column,
+              "'" + std::string(w[1].text) + "' is not a colour (RRGGBB, RRGGBBAA or none)");
         continue;
       }
       out_.palette[w[0].text[0]] = c;
@@ -161,7 +163,8 @@ class Parser {
           error(lineNo, word.column, "character '" + std::string(word.text) + "' is not in the palette");
           ok = false;
         }
-      if (from != out_.palette.end() && to != out_.palette.end()) rc.swaps.push_back({from->second, to->second});
+      if (from != out_.palette.end() && to != out_.palette.end())
+        rc.swaps.push_back({from->second, to->second});
     }
     if (ok) out_.recolors.push_back(std::move(rc));
     return i;
@@ -207,7 +210,8 @@ class Parser {
           }
         k += 5;
       } else {
-        error(headerLine, w[k].column, "unknown frame option '" + std::string(w[k].text) + "' (pivot, border)");
+        error(headerLine, w[k].column,
+              "unknown frame option '" + std::string(w[k].text) + "' (pivot, border)");
         ok = false;
       }
     }
@@ -219,13 +223,15 @@ class Parser {
       if (f.height == 0) f.width = static_cast<int>(row.size());
       if (static_cast<int>(row.size()) != f.width) {
         error(lineNo, static_cast<int>(std::min(row.size(), static_cast<size_t>(f.width))) + 1,
-              "row is " + std::to_string(row.size()) + " pixels wide, the frame's first row " + std::to_string(f.width));
+              "row is " + std::to_string(row.size()) + " pixels wide, the frame's first row " +
+                  std::to_string(f.width));
         ok = false;
       }
       for (size_t x = 0; x < row.size(); ++x) {
         auto it = out_.palette.find(row[x]);
         if (it == out_.palette.end()) {
-          error(lineNo, static_cast<int>(x) + 1, std::string("character '") + row[x] + "' is not in the palette");
+          error(lineNo, static_cast<int>(x) + 1,
+                std::string("character '") + row[x] + "' is not in the palette");
           ok = false;
           f.pixels.push_back({});
         } else {
@@ -238,7 +244,8 @@ class Parser {
       error(headerLine, 1, "frame '" + f.name + "' has no rows under it");
       ok = false;
     }
-    if (ok && (int64_t{f.border[0]} + f.border[2] > f.width || int64_t{f.border[1]} + f.border[3] > f.height)) {
+    if (ok &&
+        (int64_t{f.border[0]} + f.border[2] > f.width || int64_t{f.border[1]} + f.border[3] > f.height)) {
       error(headerLine, 1, "frame '" + f.name + "': borders are wider than the frame");
       ok = false;
     }

@@ -21,9 +21,9 @@ struct PixelFrame {
   std::string name;
   int width = 0, height = 0;
   std::vector<Rgba> pixels;
-  float pivotX = 0, pivotY = 0;   // pixels from the top-left corner; the object's origin
-  int border[4] = {0, 0, 0, 0};   // left, top, right, bottom: nine-slice edges kept unscaled in UI
-  float pixelsPerUnit = 16;       // world size of one pixel is 1 / pixelsPerUnit
+  float pivotX = 0, pivotY = 0;  // pixels from the top-left corner; the object's origin
+  int border[4] = {0, 0, 0, 0};  // left, top, right, bottom: nine-slice edges kept unscaled in UI
+  float pixelsPerUnit = 16;      // world size of one pixel is 1 / pixelsPerUnit
 };
 
 // "recolor <variant> <prefix>...": every frame whose name starts with a prefix gets a copy named
@@ -35,7 +35,7 @@ struct Recolor {
 };
 
 struct PixelArt {
-  Palette palette;                 // the file's palette over the base one
+  Palette palette;  // the file's palette over the base one
   std::vector<PixelFrame> frames;
   std::vector<Recolor> recolors;
 };

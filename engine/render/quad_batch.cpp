@@ -26,7 +26,8 @@ void QuadBatch::resetStats(int outputW, int outputH) {
   outputH_ = std::max(outputH, 1);
 }
 
-void QuadBatch::add(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color color, bool opaque) {
+void QuadBatch::add(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color color,
+                    bool opaque) {
   if (color.a <= 0) return;
   Box b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
   double twiceArea = 0;
@@ -39,7 +40,8 @@ void QuadBatch::add(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uvs[
   // The quad's share of its box, times the box cut to the output.
   const double box = double(b.x1 - b.x0) * (b.y1 - b.y0);
   if (box > 0)
-    covered_ += std::fabs(twiceArea) * 0.5 / box * std::max(0.0f, std::min(b.x1, float(outputW_)) - std::max(b.x0, 0.0f)) *
+    covered_ += std::fabs(twiceArea) * 0.5 / box *
+                std::max(0.0f, std::min(b.x1, float(outputW_)) - std::max(b.x0, 0.0f)) *
                 std::max(0.0f, std::min(b.y1, float(outputH_)) - std::max(b.y0, 0.0f));
 
   // The latest run of the same kind that nothing queued after it overlaps with this quad.
@@ -69,7 +71,9 @@ void QuadBatch::add(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uvs[
 }
 
 bool QuadBatch::overlaps(const Run& run, const Box& b) const {
-  auto hit = [&](const Box& a) { return intersect(a.x0, a.x1, b.x0, b.x1) && intersect(a.y0, a.y1, b.y0, b.y1); };
+  auto hit = [&](const Box& a) {
+    return intersect(a.x0, a.x1, b.x0, b.x1) && intersect(a.y0, a.y1, b.y0, b.y1);
+  };
   if (!hit(run.bounds)) return false;
   return std::any_of(run.quads.begin(), run.quads.end(), [&](int q) { return hit(boxes_[q]); });
 }
@@ -86,7 +90,8 @@ void QuadBatch::setClip(const SDL_Rect* clip) {
   SDL_RenderSetClipRect(renderer_, clip);
   if (!surface_) return;
   const SDL_Rect whole{0, 0, surface_->w, surface_->h};
-  if (!clip || !SDL_IntersectRect(clip, &whole, &target_.clip)) target_.clip = clip ? SDL_Rect{0, 0, 0, 0} : whole;
+  if (!clip || !SDL_IntersectRect(clip, &whole, &target_.clip))
+    target_.clip = clip ? SDL_Rect{0, 0, 0, 0} : whole;
 }
 
 void QuadBatch::flush() {

@@ -48,7 +48,6 @@ bool withoutGpuDevice() {
 }
 }  // namespace
 
-
 Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
@@ -78,7 +77,8 @@ bool Renderer::open(const RendererSettings& settings) {
     // Wayland), the GL stays.
     const std::string gl = sdl_ ? softwareGlName(sdl_) : std::string();
     if (noGpu || !gl.empty()) {
-      const std::string why = noGpu ? "no GPU device, a GL would draw on the CPU" : "the GL (" + gl + ") draws on the CPU";
+      const std::string why =
+          noGpu ? "no GPU device, a GL would draw on the CPU" : "the GL (" + gl + ") draws on the CPU";
       if (sdl_) SDL_DestroyRenderer(sdl_);
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -102,9 +102,11 @@ bool Renderer::open(const RendererSettings& settings) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(sdl_, &info) == 0) {
     // SDL's software renderer says it waits for vsync, and does not.
-    paced_ = window_ && settings.vsync && !kHostPacesFrames && (rasterise_ || !(info.flags & SDL_RENDERER_PRESENTVSYNC));
-    log(std::string("renderer: ") + info.name + ", " + std::to_string(width_) + " x " + std::to_string(height_) +
-        (headless() ? ", offscreen" : "") + (paced_ ? ", frames paced by the clock" : ""));
+    paced_ = window_ && settings.vsync && !kHostPacesFrames &&
+             (rasterise_ || !(info.flags & SDL_RENDERER_PRESENTVSYNC));
+    log(std::string("renderer: ") + info.name + ", " + std::to_string(width_) + " x " +
+        std::to_string(height_) + (headless() ? ", offscreen" : "") +
+        (paced_ ? ", frames paced by the clock" : ""));
   }
   fonts_.open();
   text_ = std::make_unique<TextCache>(sdl_, fonts_);
@@ -148,11 +150,13 @@ void Renderer::uploadPages() {
   releasePages();
   if (!sdl_) return;
   for (const AtlasPage& page : sprites_.atlas().pages()) {
-    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(page.pixels.data()), page.width,
-                                                           page.height, 32, page.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* rgba =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(page.pixels.data()), page.width, page.height, 32,
+                                           page.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Texture* t = rgba ? createTexture(sdl_, rgba) : nullptr;
-    if (!t) logError("an atlas page of " + std::to_string(page.width) + " x " + std::to_string(page.height) +
-                     " cannot be uploaded");
+    if (!t)
+      logError("an atlas page of " + std::to_string(page.width) + " x " + std::to_string(page.height) +
+               " cannot be uploaded");
     SDL_FreeSurface(rgba);
     pages_.push_back(t);
   }
@@ -165,7 +169,8 @@ void Renderer::drawFrame(Engine& engine, const View& view, const UiDrawList* ui)
   // screen of extra fill on a software GL.
   refreshOutputSize();
   batch_->resetStats(width_, height_);
-  if (rasterise_ && !batch_->setTarget(window_ ? SDL_GetWindowSurface(window_) : surface_) && !slowPathNoted_) {
+  if (rasterise_ && !batch_->setTarget(window_ ? SDL_GetWindowSurface(window_) : surface_) &&
+      !slowPathNoted_) {
     logWarning("the window's pixels are not 32-bit: SDL's slower software geometry draws the frames");
     slowPathNoted_ = true;
   }
@@ -200,8 +205,9 @@ void Renderer::clearBackground(const View& view) {
     // Only where the world's opaque sprites leave the band showing.
     const int top = height_ * i / kBands, bottom = height_ * (i + 1) / kBands;
     bandRows_.clear();
-    world_.cover().visibleRows({0, static_cast<float>(top), static_cast<float>(width_), static_cast<float>(bottom - top)},
-                               bandRows_);
+    world_.cover().visibleRows(
+        {0, static_cast<float>(top), static_cast<float>(width_), static_cast<float>(bottom - top)},
+        bandRows_);
     for (const RowSpan& rows : bandRows_) {
       const SDL_Rect band{0, static_cast<int>(rows.top), width_, static_cast<int>(rows.bottom - rows.top)};
       SDL_RenderFillRect(sdl_, &band);
@@ -219,7 +225,8 @@ void Renderer::present() {
 void Renderer::waitForNextFrame() {
   // No vsync here: frames keep to the display's rate on the clock instead of spinning.
   SDL_DisplayMode mode;
-  const int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  const int hz =
+      SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
   const auto period = std::chrono::nanoseconds(1'000'000'000 / hz);
   const auto now = std::chrono::steady_clock::now();
   nextFrame_ = now - nextFrame_ > period ? now + period : nextFrame_ + period;  // a late frame starts afresh

@@ -95,7 +95,7 @@ class Renderer {
   int width_ = 0, height_ = 0;
   bool rasterise_ = false;  // SDL's software renderer: quads go through the engine's rasteriser
   bool slowPathNoted_ = false;
-  bool paced_ = false;      // a window without vsync: present() keeps to the display's rate
+  bool paced_ = false;  // a window without vsync: present() keeps to the display's rate
   std::chrono::steady_clock::time_point nextFrame_{};
 
   SpriteLibrary sprites_;

@@ -33,7 +33,8 @@ inline Uint32 modulate(Uint32 p, const Tint& t) {
     const Uint32 x = v * m + 128;
     return (x + (x >> 8)) >> 8;
   };
-  return ch(p >> 24, t.a) << 24 | ch((p >> 16) & 255, t.r) << 16 | ch((p >> 8) & 255, t.g) << 8 | ch(p & 255, t.b);
+  return ch(p >> 24, t.a) << 24 | ch((p >> 16) & 255, t.r) << 16 | ch((p >> 8) & 255, t.g) << 8 |
+         ch(p & 255, t.b);
 }
 
 // `v` as an int in [lo, hi]; NaN gives lo. A quad far off the output or degenerate stays safe.
@@ -95,8 +96,10 @@ void drawUpright(const SoftTarget& target, const Texels& tex, const SDL_Vertex v
   const double x0 = v[0].position.x, x1 = v[1].position.x, y0 = v[0].position.y, y1 = v[3].position.y;
   if (!(std::fabs(x1 - x0) > 0 && std::fabs(y1 - y0) > 0)) return;
   const SDL_Rect& c = target.clip;
-  const int xa = firstCentreFrom(std::min(x0, x1), c.x, c.x + c.w), xb = firstCentreFrom(std::max(x0, x1), c.x, c.x + c.w);
-  const int ya = firstCentreFrom(std::min(y0, y1), c.y, c.y + c.h), yb = firstCentreFrom(std::max(y0, y1), c.y, c.y + c.h);
+  const int xa = firstCentreFrom(std::min(x0, x1), c.x, c.x + c.w),
+            xb = firstCentreFrom(std::max(x0, x1), c.x, c.x + c.w);
+  const int ya = firstCentreFrom(std::min(y0, y1), c.y, c.y + c.h),
+            yb = firstCentreFrom(std::max(y0, y1), c.y, c.y + c.h);
   if (xa >= xb || ya >= yb) return;
   const double u0 = v[0].tex_coord.x * tex.width, du = (v[1].tex_coord.x * tex.width - u0) / (x1 - x0);
   const double t0 = v[0].tex_coord.y * tex.height, dt = (v[3].tex_coord.y * tex.height - t0) / (y1 - y0);
@@ -183,7 +186,8 @@ SoftTarget softTargetOf(SDL_Surface* surface) {
   return t;
 }
 
-void rasteriseQuad(const SoftTarget& target, const SDL_Surface* texture, const SDL_Vertex corners[4], bool opaque) {
+void rasteriseQuad(const SoftTarget& target, const SDL_Surface* texture, const SDL_Vertex corners[4],
+                   bool opaque) {
   if (!target.pixels) return;
   static const Uint32 kWhite = 0xFFFFFFFFu;
   const Texels tex = texture ? Texels{static_cast<const Uint32*>(texture->pixels), texture->w, texture->h,

@@ -21,6 +21,7 @@ SoftTarget softTargetOf(SDL_Surface* surface);
 // by alpha, or copied when `opaque`. Corners go top-left, top-right, bottom-right, bottom-left and
 // form a parallelogram (a rectangle through an affine map, as every quad of the engine is); their
 // colours are taken as one, the first. `texture` is ARGB8888; null fills with the colour.
-void rasteriseQuad(const SoftTarget& target, const SDL_Surface* texture, const SDL_Vertex corners[4], bool opaque);
+void rasteriseQuad(const SoftTarget& target, const SDL_Surface* texture, const SDL_Vertex corners[4],
+                   bool opaque);
 
 }  // namespace engine

@@ -33,8 +33,10 @@ bool SortingLayers::load(const std::string& path) {
   bool ok = doc.is_object() && doc.contains("layers") && doc["layers"].is_array();
   if (ok)
     for (const auto& n : doc["layers"]) {
-      if (!n.is_string()) ok = false;
-      else names.push_back(n.get<std::string>());
+      if (!n.is_string())
+        ok = false;
+      else
+        names.push_back(n.get<std::string>());
     }
   if (!ok) {
     logError(path + ": expected {\"layers\": [\"name\", ...]} listing the sorting layers back to front");

@@ -14,7 +14,8 @@ std::pair<int, int> solidRows(const PixelFrame& f) {
   int start = -1;
   for (int y = 0; y <= f.height; ++y) {
     const auto row = f.pixels.begin() + std::ptrdiff_t(y) * f.width;
-    const bool solid = y < f.height && std::all_of(row, row + f.width, [](const Rgba& p) { return p.a == 255; });
+    const bool solid =
+        y < f.height && std::all_of(row, row + f.width, [](const Rgba& p) { return p.a == 255; });
     if (solid && start < 0) start = y;
     if (!solid && start >= 0) {
       if (y - start > best.second - best.first) best = {start, y};
@@ -30,7 +31,8 @@ void SpriteAtlas::build(const std::vector<PixelFrame>& frames) {
   regions_.clear();
   std::vector<size_t> order(frames.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return frames[a].height > frames[b].height; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return frames[a].height > frames[b].height; });
 
   int page = -1, shelfX = 0, shelfY = 0, shelfH = 0;
   std::vector<int> usedRows;
@@ -84,7 +86,8 @@ void SpriteAtlas::build(const std::vector<PixelFrame>& frames) {
   }
 }
 
-void SpriteAtlas::assign(std::vector<AtlasPage> pages, std::unordered_map<std::string, SpriteRegion> regions) {
+void SpriteAtlas::assign(std::vector<AtlasPage> pages,
+                         std::unordered_map<std::string, SpriteRegion> regions) {
   pages_ = std::move(pages);
   regions_ = std::move(regions);
 }

@@ -12,8 +12,8 @@ namespace engine {
 struct SpriteRegion {
   int page = 0;
   int x = 0, y = 0, width = 0, height = 0;  // pixels in the page
-  float pivotX = 0, pivotY = 0;              // pixels from the frame's top-left
-  int border[4] = {0, 0, 0, 0};              // left, top, right, bottom
+  float pivotX = 0, pivotY = 0;             // pixels from the frame's top-left
+  int border[4] = {0, 0, 0, 0};             // left, top, right, bottom
   // The longest run of rows [solidTop, solidBottom) opaque all across: what it hides behind it.
   int solidTop = 0, solidBottom = 0;
   float pixelsPerUnit = 16;
@@ -30,7 +30,8 @@ struct AtlasPage {
 // A page is cut to the rows its frames fill.
 class SpriteAtlas {
  public:
-  explicit SpriteAtlas(int pageWidth = 2048, int pageHeight = 1024) : pageWidth_(pageWidth), pageHeight_(pageHeight) {}
+  explicit SpriteAtlas(int pageWidth = 2048, int pageHeight = 1024)
+      : pageWidth_(pageWidth), pageHeight_(pageHeight) {}
 
   void build(const std::vector<PixelFrame>& frames);
   // Takes an atlas built before (a sprite pack's).

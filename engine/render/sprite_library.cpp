@@ -14,9 +14,11 @@ int SpriteLibrary::addFrames(PixelArt&& art, const std::string& source) {
   int errors = 0;
   for (Recolor& rc : art.recolors) recolors_.push_back(std::move(rc));
   for (PixelFrame& f : art.frames) {
-    auto same = std::find_if(frames_.begin(), frames_.end(), [&](const PixelFrame& g) { return g.name == f.name; });
+    auto same =
+        std::find_if(frames_.begin(), frames_.end(), [&](const PixelFrame& g) { return g.name == f.name; });
     if (same != frames_.end()) {
-      logError(source + ": frame '" + f.name + "' is already defined in " + frameSources_[same - frames_.begin()]);
+      logError(source + ": frame '" + f.name + "' is already defined in " +
+               frameSources_[same - frames_.begin()]);
       ++errors;
       continue;
     }
@@ -26,7 +28,8 @@ int SpriteLibrary::addFrames(PixelArt&& art, const std::string& source) {
   return errors;
 }
 
-const SpriteRegion* SpriteLibrary::findLook(std::string_view name, std::string_view variant, std::string& key) const {
+const SpriteRegion* SpriteLibrary::findLook(std::string_view name, std::string_view variant,
+                                            std::string& key) const {
   while (!variant.empty()) {
     key.assign(name);
     key += '@';
@@ -97,7 +100,8 @@ int SpriteLibrary::readFolderText(const std::string& dir) {
   }
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(dir, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".txt" && entry.path().filename() != "palette.txt")
+    if (entry.is_regular_file() && entry.path().extension() == ".txt" &&
+        entry.path().filename() != "palette.txt")
       files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {

@@ -40,8 +40,8 @@ struct RegionRecord {
 };
 
 RegionRecord toRecord(const SpriteRegion& r) {
-  return {{r.page, r.x, r.y, r.width, r.height, r.border[0], r.border[1], r.border[2], r.border[3], r.solidTop,
-           r.solidBottom},
+  return {{r.page, r.x, r.y, r.width, r.height, r.border[0], r.border[1], r.border[2], r.border[3],
+           r.solidTop, r.solidBottom},
           {r.pivotX, r.pivotY, r.pixelsPerUnit}};
 }
 
@@ -115,8 +115,9 @@ bool readSpritePack(const std::string& path, uint64_t fingerprint, SpriteAtlas& 
   char magic[sizeof kMagic];
   uint32_t version = 0, pageCount = 0, regionCount = 0;
   uint64_t made = 0;
-  if (std::fread(magic, 1, sizeof magic, f.get()) != sizeof magic || std::memcmp(magic, kMagic, sizeof magic) != 0 ||
-      !get(f.get(), version) || version != kVersion || !get(f.get(), made)) {
+  if (std::fread(magic, 1, sizeof magic, f.get()) != sizeof magic ||
+      std::memcmp(magic, kMagic, sizeof magic) != 0 || !get(f.get(), version) || version != kVersion ||
+      !get(f.get(), made)) {
     logWarning("sprite pack " + path + " is not one this build reads: reading the sprite text");
     return false;
   }

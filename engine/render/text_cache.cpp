@@ -10,9 +10,13 @@ int pixels(float fraction, float size, float k) {
   return fraction > 0 ? std::max(1, static_cast<int>(std::lround(fraction * size * k))) : 0;
 }
 int faceGrow(const TextLook& l) { return pixels(l.faceDilate, l.size, 0.08f); }
-int outlineGrow(const TextLook& l) { return l.outlineWidth > 0 ? faceGrow(l) + pixels(l.outlineWidth, l.size, 0.25f) : 0; }
+int outlineGrow(const TextLook& l) {
+  return l.outlineWidth > 0 ? faceGrow(l) + pixels(l.outlineWidth, l.size, 0.25f) : 0;
+}
 int glowGrow(const TextLook& l) {
-  return l.outlineSoftness > 0 && l.outlineWidth > 0 ? outlineGrow(l) + pixels(l.outlineSoftness, l.size, 0.15f) : 0;
+  return l.outlineSoftness > 0 && l.outlineWidth > 0
+             ? outlineGrow(l) + pixels(l.outlineSoftness, l.size, 0.15f)
+             : 0;
 }
 }  // namespace
 
@@ -21,8 +25,7 @@ TextCache::~TextCache() {
 }
 
 void TextCache::release(TextImage& image) {
-  for (TextImage::Layer* l : {&image.face, &image.outline, &image.glow})
-    destroyTexture(l->texture);
+  for (TextImage::Layer* l : {&image.face, &image.outline, &image.glow}) destroyTexture(l->texture);
 }
 
 TextImage::Layer TextCache::render(const std::string& text, const TextLook& look, int grow) {
@@ -91,7 +94,8 @@ SDL_Point TextCache::blockSize(const std::string& text, const TextLook& look) {
   return block;
 }
 
-TextLook TextCache::computeFit(const std::string& text, const TextLook& look, float w, float h, float minSize) {
+TextLook TextCache::computeFit(const std::string& text, const TextLook& look, float w, float h,
+                               float minSize) {
   auto fits = [&](const TextLook& l) {
     const SDL_Point b = blockSize(text, l);
     return b.x <= w && b.y <= h;
@@ -106,7 +110,8 @@ TextLook TextCache::computeFit(const std::string& text, const TextLook& look, fl
     if (fits(wrapped)) return wrapped;
   }
   // Whole pixel sizes between minSize and the asked size; the largest that fits wins.
-  int lo = std::max(1, static_cast<int>(std::ceil(minSize))), hi = static_cast<int>(std::lround(look.size)) - 1;
+  int lo = std::max(1, static_cast<int>(std::ceil(minSize))),
+      hi = static_cast<int>(std::lround(look.size)) - 1;
   TextLook best = wrapped;
   if (lo > hi) return best;
   best.size = static_cast<float>(lo);
@@ -128,9 +133,9 @@ TextLook TextCache::fit(const std::string& text, const TextLook& look, float w, 
   if (text.empty() || !fonts_.isOpen()) return look;
   std::string key = text;
   key += '\x1f';
-  key += std::to_string(std::lround(look.size)) + (look.bold ? "b" : "r") + std::to_string(look.faceDilate) + "/" +
-         std::to_string(std::lround(w)) + "/" + std::to_string(std::isinf(h) ? -1 : std::lround(h)) + "/" +
-         std::to_string(std::lround(minSize));
+  key += std::to_string(std::lround(look.size)) + (look.bold ? "b" : "r") + std::to_string(look.faceDilate) +
+         "/" + std::to_string(std::lround(w)) + "/" + std::to_string(std::isinf(h) ? -1 : std::lround(h)) +
+         "/" + std::to_string(std::lround(minSize));
   auto it = fits_.find(key);
   if (it == fits_.end()) {
     TextLook found = computeFit(text, look, std::round(w), h, minSize);
@@ -148,8 +153,10 @@ TextLook TextCache::fit(const std::string& text, const TextLook& look, float w, 
 void TextCache::endFrame() {
   ++frame_;
   for (auto it = fits_.begin(); it != fits_.end();) {
-    if (frame_ - it->second.lastUsed > 60) it = fits_.erase(it);
-    else ++it;
+    if (frame_ - it->second.lastUsed > 60)
+      it = fits_.erase(it);
+    else
+      ++it;
   }
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > 60) {

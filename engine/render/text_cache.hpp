@@ -11,12 +11,12 @@ namespace engine {
 
 // How a string is drawn. Widths are fractions of the glyph size, as the UI states them.
 struct TextLook {
-  float size = 24;            // pixel height of the font
+  float size = 24;  // pixel height of the font
   bool bold = false;
-  float faceDilate = 0;       // above 0 fattens the glyphs
-  float outlineWidth = 0;     // 0..1: an outline ring around the (dilated) face
-  float outlineSoftness = 0;  // 0..1: a faint wider ring outside the outline
-  int wrapWidth = 0;          // pixels; 0 breaks lines only at '\n'
+  float faceDilate = 0;               // above 0 fattens the glyphs
+  float outlineWidth = 0;             // 0..1: an outline ring around the (dilated) face
+  float outlineSoftness = 0;          // 0..1: a faint wider ring outside the outline
+  int wrapWidth = 0;                  // pixels; 0 breaks lines only at '\n'
   TextAlign align = TextAlign::Left;  // of wrapped lines
 };
 

@@ -13,8 +13,9 @@ bool isSoftwareRenderer(SDL_Renderer* renderer) {
 
 SDL_Texture* createTexture(SDL_Renderer* renderer, SDL_Surface* pixels) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_Texture* t = argb ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h)
-                        : nullptr;
+  SDL_Texture* t =
+      argb ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h)
+           : nullptr;
   if (!t) {
     logError(std::string("a texture cannot be made: ") + SDL_GetError());
     SDL_FreeSurface(argb);

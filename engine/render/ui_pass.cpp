@@ -75,7 +75,8 @@ void drawLabel(DrawContext& ctx, const UiDrawCommand& c) {
   const TextImage* img = ctx.text.get(c.text, fittedLook(ctx.text, c));
   if (!img) return;
   const Vec2 at = textOffset(c, static_cast<float>(img->face.width), static_cast<float>(img->face.height));
-  const Affine2 m = rectTransform(c.rect, c.rotation) * translateScale(std::round(at.x), std::round(at.y), 1, 1);
+  const Affine2 m =
+      rectTransform(c.rect, c.rotation) * translateScale(std::round(at.x), std::round(at.y), 1, 1);
   ctx.drawText(*img, m, c.color, c.outlineColor);
 }
 }  // namespace
@@ -94,12 +95,18 @@ TextLook fittedLook(TextCache& text, const UiDrawCommand& c) {
 }
 
 Vec2 textOffset(const UiDrawCommand& c, float w, float h) {
-  const float x = c.align == TextAlign::Left ? 0 : c.align == TextAlign::Center ? (c.rect.w - w) * 0.5f : c.rect.w - w;
-  const float y = c.valign == TextVAlign::Top ? 0 : c.valign == TextVAlign::Middle ? (c.rect.h - h) * 0.5f : c.rect.h - h;
+  const float x = c.align == TextAlign::Left     ? 0
+                  : c.align == TextAlign::Center ? (c.rect.w - w) * 0.5f
+                                                 : c.rect.w - w;
+  const float y = c.valign == TextVAlign::Top      ? 0
+                  : c.valign == TextVAlign::Middle ? (c.rect.h - h) * 0.5f
+                                                   : c.rect.h - h;
   return {x, y};
 }
 
-float uiArtPixel(int outputHeight) { return std::max(1.0f, 4.0f * static_cast<float>(outputHeight) / 1080.0f); }
+float uiArtPixel(int outputHeight) {
+  return std::max(1.0f, 4.0f * static_cast<float>(outputHeight) / 1080.0f);
+}
 
 void drawUi(DrawContext& ctx, const UiDrawList& list,
             const std::function<void(const UiDrawCommand&)>& drawObjectView) {
@@ -108,13 +115,17 @@ void drawUi(DrawContext& ctx, const UiDrawList& list,
     if (!(c.clip == clip)) {
       clip = c.clip;
       const SDL_Rect r{static_cast<int>(std::lround(clip.rect.x)), static_cast<int>(std::lround(clip.rect.y)),
-                       static_cast<int>(std::lround(clip.rect.w)), static_cast<int>(std::lround(clip.rect.h))};
+                       static_cast<int>(std::lround(clip.rect.w)),
+                       static_cast<int>(std::lround(clip.rect.h))};
       ctx.batch.setClip(clip.on ? &r : nullptr);
     }
     if (clip.on && (clip.rect.w <= 0 || clip.rect.h <= 0)) continue;  // masked away entirely
-    if (c.kind == UiDrawCommand::Kind::Image) drawImage(ctx, c);
-    else if (c.kind == UiDrawCommand::Kind::Text) drawLabel(ctx, c);
-    else if (drawObjectView && c.subject) drawObjectView(c);
+    if (c.kind == UiDrawCommand::Kind::Image)
+      drawImage(ctx, c);
+    else if (c.kind == UiDrawCommand::Kind::Text)
+      drawLabel(ctx, c);
+    else if (drawObjectView && c.subject)
+      drawObjectView(c);
   }
   if (clip.on) ctx.batch.setClip(nullptr);
 }

@@ -12,7 +12,8 @@ namespace {
 // World text is drawn at one of these pixel sizes and scaled to the exact size, so a number that
 // grows as it rises does not open a font per frame.
 float textRasterSize(float pixels) {
-  static constexpr float kSizes[] = {8, 10, 12, 14, 16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96, 128, 160, 200};
+  static constexpr float kSizes[] = {8,  10, 12, 14, 16, 20, 24,  28,  32,
+                                     40, 48, 56, 64, 80, 96, 128, 160, 200};
   for (float s : kSizes)
     if (s >= pixels) return s;
   return kSizes[std::size(kSizes) - 1];
@@ -74,14 +75,15 @@ void WorldPass::findHidden(DrawContext& ctx) {
   }
 }
 
-void WorldPass::drawObject(DrawContext& ctx, const Object& root, Vec2 centre, float unitsHigh, const UiRect& rect,
-                           const SortingLayers& layers) {
+void WorldPass::drawObject(DrawContext& ctx, const Object& root, Vec2 centre, float unitsHigh,
+                           const UiRect& rect, const SortingLayers& layers) {
   if (unitsHigh <= 0 || rect.h <= 0) return;
   viewItems_.clear();
   add(viewItems_, root.getComponentsInChildren<SpriteRenderer>(), root.getComponentsInChildren<TextMesh>(),
       root.getComponentsInChildren<ParticleSystem>(), layers);
   const float k = rect.h / unitsHigh;
-  const Affine2 toScreen{k, 0, 0, -k, rect.x + rect.w * 0.5f - centre.x * k, rect.y + rect.h * 0.5f + centre.y * k};
+  const Affine2 toScreen{
+      k, 0, 0, -k, rect.x + rect.w * 0.5f - centre.x * k, rect.y + rect.h * 0.5f + centre.y * k};
   sort(viewItems_);
   drawItems(ctx, viewItems_, toScreen, k);
 }
@@ -116,9 +118,15 @@ void WorldPass::drawItems(DrawContext& ctx, const std::vector<Item>& items, cons
                           float pixelsPerUnit) {
   for (const Item& item : items) {
     switch (item.kind) {
-      case Item::Kind::Sprite: drawSprite(ctx, item, toScreen); break;
-      case Item::Kind::Text: drawText(ctx, *static_cast<const TextMesh*>(item.what), toScreen, pixelsPerUnit); break;
-      case Item::Kind::Particles: drawParticles(ctx, *static_cast<const ParticleSystem*>(item.what), toScreen); break;
+      case Item::Kind::Sprite:
+        drawSprite(ctx, item, toScreen);
+        break;
+      case Item::Kind::Text:
+        drawText(ctx, *static_cast<const TextMesh*>(item.what), toScreen, pixelsPerUnit);
+        break;
+      case Item::Kind::Particles:
+        drawParticles(ctx, *static_cast<const ParticleSystem*>(item.what), toScreen);
+        break;
     }
   }
 }
@@ -142,7 +150,8 @@ void WorldPass::drawSprite(DrawContext& ctx, const Item& item, const Affine2& to
     if (top > bottom) std::swap(top, bottom);
     frameRows_.push_back({std::max(std::floor(top), 0.0f), std::min(std::ceil(bottom), height)});
   }
-  std::sort(frameRows_.begin(), frameRows_.end(), [](const RowSpan& a, const RowSpan& b) { return a.top < b.top; });
+  std::sort(frameRows_.begin(), frameRows_.end(),
+            [](const RowSpan& a, const RowSpan& b) { return a.top < b.top; });
   for (size_t i = 0; i < frameRows_.size(); ++i) {
     RowSpan rows = frameRows_[i];
     while (i + 1 < frameRows_.size() && frameRows_[i + 1].top <= rows.bottom)
@@ -151,8 +160,8 @@ void WorldPass::drawSprite(DrawContext& ctx, const Item& item, const Affine2& to
   }
 }
 
-void WorldPass::drawRows(DrawContext& ctx, const SpriteRenderer& s, const SpriteRegion& r, const Affine2& m, float top,
-                         float bottom) {
+void WorldPass::drawRows(DrawContext& ctx, const SpriteRenderer& s, const SpriteRegion& r, const Affine2& m,
+                         float top, float bottom) {
   if (bottom <= top) return;
   // A scrolled picture wraps around inside its rectangle: the point at u shows the frame at
   // u + offset (x right; y up as the offset is given), drawn as up to four pieces.
@@ -209,8 +218,9 @@ void WorldPass::drawParticles(DrawContext& ctx, const ParticleSystem& ps, const 
       const Affine2 pixelToWorld{p.size / r->width, 0, 0, -p.size / r->height, c.x - half, c.y + half};
       ctx.drawRegion(*r, toScreen * pixelToWorld, p.color);
     } else {
-      const Vec2 corners[4] = {toScreen.apply({c.x - half, c.y + half}), toScreen.apply({c.x + half, c.y + half}),
-                               toScreen.apply({c.x + half, c.y - half}), toScreen.apply({c.x - half, c.y - half})};
+      const Vec2 corners[4] = {
+          toScreen.apply({c.x - half, c.y + half}), toScreen.apply({c.x + half, c.y + half}),
+          toScreen.apply({c.x + half, c.y - half}), toScreen.apply({c.x - half, c.y - half})};
       ctx.fill(corners, p.color);
     }
   }

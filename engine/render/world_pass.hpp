@@ -41,15 +41,17 @@ class WorldPass {
     uint32_t spanFirst = 0, spanCount = kWhole;
   };
   static constexpr uint32_t kWhole = UINT32_MAX;
-  void add(std::vector<Item>& items, const std::vector<SpriteRenderer*>& sprites, const std::vector<TextMesh*>& texts,
-           const std::vector<ParticleSystem*>& particles, const SortingLayers& layers);
+  void add(std::vector<Item>& items, const std::vector<SpriteRenderer*>& sprites,
+           const std::vector<TextMesh*>& texts, const std::vector<ParticleSystem*>& particles,
+           const SortingLayers& layers);
   static void sort(std::vector<Item>& items);
   void findHidden(DrawContext& ctx);
-  void drawItems(DrawContext& ctx, const std::vector<Item>& items, const Affine2& toScreen, float pixelsPerUnit);
+  void drawItems(DrawContext& ctx, const std::vector<Item>& items, const Affine2& toScreen,
+                 float pixelsPerUnit);
   void drawSprite(DrawContext& ctx, const Item& item, const Affine2& worldToScreen);
   // Rows [top, bottom) of the sprite's frame, through `frameToScreen`.
-  static void drawRows(DrawContext& ctx, const SpriteRenderer& s, const SpriteRegion& r, const Affine2& frameToScreen,
-                       float top, float bottom);
+  static void drawRows(DrawContext& ctx, const SpriteRenderer& s, const SpriteRegion& r,
+                       const Affine2& frameToScreen, float top, float bottom);
   void drawText(DrawContext& ctx, const TextMesh& t, const Affine2& worldToScreen, float pixelsPerUnit);
   void drawParticles(DrawContext& ctx, const ParticleSystem& p, const Affine2& worldToScreen);
 

@@ -11,8 +11,8 @@ void AnswerQueue::post(std::function<void()> answer, int frames) {
 void AnswerQueue::runDue() {
   ++frame_;
   std::vector<Item> due;
-  auto split = std::stable_partition(items_.begin(), items_.end(),
-                                     [&](const Item& i) { return i.dueFrame > frame_; });
+  auto split =
+      std::stable_partition(items_.begin(), items_.end(), [&](const Item& i) { return i.dueFrame > frame_; });
   std::move(split, items_.end(), std::back_inserter(due));
   items_.erase(split, items_.end());
   for (Item& i : due) i.answer();

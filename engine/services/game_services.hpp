@@ -13,8 +13,15 @@ namespace engine {
 
 enum class SavedGameStatus { Success, TimeoutError, InternalError, AuthenticationError, BadInputError };
 enum class SignInStatus {
-  Success, UiSignInRequired, DeveloperError, NetworkError, InternalError, Canceled, AlreadyInProgress,
-  Failed, NotAuthenticated
+  Success,
+  UiSignInRequired,
+  DeveloperError,
+  NetworkError,
+  InternalError,
+  Canceled,
+  AlreadyInProgress,
+  Failed,
+  NotAuthenticated
 };
 const char* statusName(SavedGameStatus s);  // "Success", "TimeoutError", ...
 const char* statusName(SignInStatus s);
@@ -60,7 +67,7 @@ struct LeaderboardScore {
 
 // Defaults: the top of the public, all-time board.
 struct LeaderboardQuery {
-  int start = 0;       // rank − 1 of the first row
+  int start = 0;  // rank − 1 of the first row
   int rowCount = 25;
 };
 
@@ -110,7 +117,8 @@ class GameServices : public Subsystem {
   virtual void loadScores(const std::string& leaderboardId, const LeaderboardQuery& query,
                           std::function<void(const LeaderboardScoreData&)> done) = 0;
   // Keeps the best value per player.
-  virtual void reportScore(int64_t value, const std::string& leaderboardId, std::function<void(bool)> done) = 0;
+  virtual void reportScore(int64_t value, const std::string& leaderboardId,
+                           std::function<void(bool)> done) = 0;
   virtual void loadUsers(const std::vector<std::string>& ids,
                          std::function<void(const std::vector<UserProfile>&)> done) = 0;
   virtual void showLeaderboardUI() = 0;

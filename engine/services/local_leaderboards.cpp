@@ -31,7 +31,8 @@ bool LocalGameServices::readBoard(const std::string& id, std::vector<BoardEntry>
   if (!scores.is_array()) return damaged("\"scores\" is not a list");
   for (const json& s : scores) {
     BoardEntry entry;
-    if (!s.is_object() || !s.contains("userId") || !s.contains("value") || !field(s, "userId", std::string(), entry.userId) ||
+    if (!s.is_object() || !s.contains("userId") || !s.contains("value") ||
+        !field(s, "userId", std::string(), entry.userId) ||
         !field(s, "userName", std::string(), entry.userName) || !field(s, "value", int64_t{0}, entry.value))
       return damaged("a score is malformed");
     out.push_back(std::move(entry));
@@ -54,7 +55,8 @@ bool LocalGameServices::putScore(const std::string& leaderboardId, const std::st
                                  const std::string& userName, int64_t value) {
   std::vector<BoardEntry> entries;
   if (!isSafeName(leaderboardId) || !readBoard(leaderboardId, entries)) return false;
-  auto it = std::find_if(entries.begin(), entries.end(), [&](const BoardEntry& e) { return e.userId == userId; });
+  auto it =
+      std::find_if(entries.begin(), entries.end(), [&](const BoardEntry& e) { return e.userId == userId; });
   if (it == entries.end()) {
     entries.push_back({userId, userName, value});
   } else if (value > it->value) {
@@ -72,7 +74,8 @@ std::optional<int64_t> LocalGameServices::localPlayerScore(const std::string& le
   return std::nullopt;
 }
 
-void LocalGameServices::reportScore(int64_t value, const std::string& leaderboardId, std::function<void(bool)> done) {
+void LocalGameServices::reportScore(int64_t value, const std::string& leaderboardId,
+                                    std::function<void(bool)> done) {
   bool ok = false;
   if (signedIn_ && isSafeName(leaderboardId)) {
     ok = putScore(leaderboardId, account_.id, account_.userName, value);

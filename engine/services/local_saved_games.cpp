@@ -61,8 +61,10 @@ bool LocalGameServices::writeGame(const std::string& name, const SavedGame& game
   }
   json versions = json::array();
   for (const Version& v : game.versions) {
-    json version = {{"version", v.version}, {"description", v.description},
-                    {"playedTimeMs", v.playedTimeMs}, {"data", toHex(v.data)}};
+    json version = {{"version", v.version},
+                    {"description", v.description},
+                    {"playedTimeMs", v.playedTimeMs},
+                    {"data", toHex(v.data)}};
     if (v.progressStamp) version["progressStamp"] = *v.progressStamp;
     versions.push_back(std::move(version));
   }
@@ -104,8 +106,8 @@ void LocalGameServices::openWithAutomaticConflictResolution(
   });
 }
 
-void LocalGameServices::readBinaryData(const SavedGameMetadata& game,
-                                       std::function<void(SavedGameStatus, const std::vector<uint8_t>&)> done) {
+void LocalGameServices::readBinaryData(
+    const SavedGameMetadata& game, std::function<void(SavedGameStatus, const std::vector<uint8_t>&)> done) {
   SavedGameStatus status = SavedGameStatus::Success;
   std::vector<uint8_t> data;
   auto it = snapshots_.find(game.snapshot);
@@ -162,7 +164,8 @@ std::vector<uint8_t> LocalGameServices::savedGameData(const std::string& name) {
   return game.versions.back().data;
 }
 
-void LocalGameServices::putSavedGameData(const std::string& name, std::vector<uint8_t> data, int64_t playedTimeMs) {
+void LocalGameServices::putSavedGameData(const std::string& name, std::vector<uint8_t> data,
+                                         int64_t playedTimeMs) {
   SavedGame game;
   if (!isSafeName(name) || !readGame(name, game)) return;
   game.versions.push_back({game.nextVersion++, "", playedTimeMs, std::move(data), std::nullopt});

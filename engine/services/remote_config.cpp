@@ -42,7 +42,8 @@ void RemoteConfig::fetch(const RemoteConfigAttributes& user, const RemoteConfigA
     return;
   }
   if (url_.rfind("http://", 0) != 0 && url_.rfind("https://", 0) != 0) {
-    const std::string path = baseDirectory_.empty() || url_.front() == '/' ? url_ : baseDirectory_ + "/" + url_;
+    const std::string path =
+        baseDirectory_.empty() || url_.front() == '/' ? url_ : baseDirectory_ + "/" + url_;
     WebResponse answer;
     if (std::optional<std::string> text = readWholeFile(path)) {
       answer.status = 200;

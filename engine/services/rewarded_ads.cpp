@@ -5,14 +5,16 @@
 #include "engine/core/log.hpp"
 
 namespace engine {
-namespace {
-}
+namespace {}
 
 const char* resultName(ShowResult r) {
   switch (r) {
-    case ShowResult::Failed: return "Failed";
-    case ShowResult::Skipped: return "Skipped";
-    case ShowResult::Finished: return "Finished";
+    case ShowResult::Failed:
+      return "Failed";
+    case ShowResult::Skipped:
+      return "Skipped";
+    case ShowResult::Finished:
+      return "Finished";
   }
   return "Failed";
 }

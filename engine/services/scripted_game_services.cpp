@@ -19,7 +19,8 @@ void ScriptedGameServices::authenticate(std::function<void(bool)> done) {
 
 void ScriptedGameServices::authenticateSilently(std::shared_ptr<GameServicesClient> client,
                                                 std::function<void(SignInStatus)> done) {
-  if (silentSignIn == SignInStatus::Success) return LocalGameServices::authenticateSilently(client, std::move(done));
+  if (silentSignIn == SignInStatus::Success)
+    return LocalGameServices::authenticateSilently(client, std::move(done));
   later([status = silentSignIn, done = std::move(done)] {
     if (done) done(status);
   });
@@ -36,8 +37,8 @@ void ScriptedGameServices::openWithAutomaticConflictResolution(
   });
 }
 
-void ScriptedGameServices::readBinaryData(const SavedGameMetadata& game,
-                                          std::function<void(SavedGameStatus, const std::vector<uint8_t>&)> done) {
+void ScriptedGameServices::readBinaryData(
+    const SavedGameMetadata& game, std::function<void(SavedGameStatus, const std::vector<uint8_t>&)> done) {
   ++reads;
   if (readStatus == SavedGameStatus::Success) return LocalGameServices::readBinaryData(game, std::move(done));
   later([status = readStatus, done = std::move(done)] {

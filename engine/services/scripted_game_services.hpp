@@ -28,7 +28,7 @@ class ScriptedGameServices : public LocalGameServices {
   int authenticateCalls = 0;
   int opens = 0;
   int reads = 0;
-  std::vector<std::string> commits;   // the committed bytes, as text
+  std::vector<std::string> commits;  // the committed bytes, as text
   std::vector<std::string> descriptions;
   std::vector<int64_t> reports;
 

@@ -201,13 +201,16 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
     memory->problem_ = problem;
     return memory;
   };
-  if (isLink(path)) return unsaved("it is a symbolic link, which is not followed", "the settings file is a link");
+  if (isLink(path))
+    return unsaved("it is a symbolic link, which is not followed", "the settings file is a link");
   for (const char* journal : kJournals) {
     if (!isLink(path + journal)) continue;
     // The file itself can still be read, without touching its journals.
-    if (store->connect(Access::Immutable)) return unsaved(path + journal + " is a symbolic link", "a settings journal is a link");
+    if (store->connect(Access::Immutable))
+      return unsaved(path + journal + " is a symbolic link", "a settings journal is a link");
     store->problem_ = "a settings journal is a link";
-    logError(name + ": " + path + journal + " is a symbolic link, which is not followed; settings are read, and nothing is saved");
+    logError(name + ": " + path + journal +
+             " is a symbolic link, which is not followed; settings are read, and nothing is saved");
     return store;
   }
   std::error_code ec;
@@ -286,37 +289,43 @@ StoreOpenFailure SettingsStore::connect(Access access) {
   // syncs it at each commit) instead of a rollback journal's create, syncs and unlink per write; a
   // commit cut short by a kill is ignored at the next open, and every finished one is kept.
   if (access == Access::ReadWrite) {
-    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) !=
+        SQLITE_OK)
       return sqliteFailure(db_);
     if (fresh) {
-      const std::string create = std::string("BEGIN; ") + kIntTable.create + "; " + kFloatTable.create + "; " +
-                                 kStringTable.create + "; COMMIT";
-      if (sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return sqliteFailure(db_);
+      const std::string create = std::string("BEGIN; ") + kIntTable.create + "; " + kFloatTable.create +
+                                 "; " + kStringTable.create + "; COMMIT";
+      if (sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return sqliteFailure(db_);
     }
   }
 
   Failure failure = loadRows(db_, kIntTable, [&](std::string_view key, sqlite3_stmt* row) {
     const int64_t value = sqlite3_column_int64(row, 1);
-    const int64_t kept = std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const int64_t kept =
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (kept != value) wideInts_.emplace(key, value);
     ints_.emplace(key, static_cast<int>(kept));
   });
-  if (!failure) failure = loadRows(db_, kFloatTable, [&](std::string_view key, sqlite3_stmt* row) {
-    // Written by us it is a float; a value beyond a float's range cannot be one (nor be cast to one).
-    const double value = sqlite3_column_double(row, 1);
-    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max())
-      floats_.emplace(key, static_cast<float>(value));
-    else
-      logError("Settings store \"" + path_ + "\": float \"" + std::string(key) + "\" holds " + std::to_string(value) +
-               ", beyond the range of a float; ignored");
-  });
-  if (!failure) failure = loadRows(db_, kStringTable, [&](std::string_view key, sqlite3_stmt* row) {
-    strings_.emplace(key, columnText(row, 1));
-  });
+  if (!failure)
+    failure = loadRows(db_, kFloatTable, [&](std::string_view key, sqlite3_stmt* row) {
+      // Written by us it is a float; a value beyond a float's range cannot be one (nor be cast to one).
+      const double value = sqlite3_column_double(row, 1);
+      if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max())
+        floats_.emplace(key, static_cast<float>(value));
+      else
+        logError("Settings store \"" + path_ + "\": float \"" + std::string(key) + "\" holds " +
+                 std::to_string(value) + ", beyond the range of a float; ignored");
+    });
+  if (!failure)
+    failure = loadRows(db_, kStringTable, [&](std::string_view key, sqlite3_stmt* row) {
+      strings_.emplace(key, columnText(row, 1));
+    });
   if (failure || access != Access::ReadWrite) return failure;
 
   const auto prepareSave = [&](const Table& table, sqlite3_stmt*& statement) {
-    return sqlite3_prepare_v3(db_, table.insert, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) == SQLITE_OK;
+    return sqlite3_prepare_v3(db_, table.insert, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) ==
+           SQLITE_OK;
   };
   if (!prepareSave(kIntTable, saveInt_) || !prepareSave(kFloatTable, saveFloat_) ||
       !prepareSave(kStringTable, saveString_))
@@ -379,7 +388,9 @@ bool SettingsStore::writeOwed(std::string& failedKeys) {
   }
   bool ok = true;
   for (const auto& [slot, key] : owed_) {
-    sqlite3_stmt* insert = slot == SlotKind::Int ? saveInt_ : slot == SlotKind::Float ? saveFloat_ : saveString_;
+    sqlite3_stmt* insert = slot == SlotKind::Int     ? saveInt_
+                           : slot == SlotKind::Float ? saveFloat_
+                                                     : saveString_;
     int rc = bindText(insert, 1, key);
     if (rc == SQLITE_OK) {
       if (slot == SlotKind::Int)

@@ -69,7 +69,9 @@ class SettingsStore {
 
   // Called after every set that changed a value, inside that set's commit: a write made by the
   // listener joins it.
-  void setChangeListener(std::function<void(std::string_view key)> listener) { listener_ = std::move(listener); }
+  void setChangeListener(std::function<void(std::string_view key)> listener) {
+    listener_ = std::move(listener);
+  }
 
   // Commits made to the file since it was opened.
   int64_t commitCount() const { return commits_; }
@@ -97,7 +99,7 @@ class SettingsStore {
   bool writeOwed(std::string& failedKeys);
 
   std::string path_;
-  sqlite3* db_ = nullptr;  // null for a memory-only store
+  sqlite3* db_ = nullptr;            // null for a memory-only store
   sqlite3_stmt* saveInt_ = nullptr;  // null when the file is only read
   sqlite3_stmt* saveFloat_ = nullptr;
   sqlite3_stmt* saveString_ = nullptr;

@@ -21,8 +21,10 @@ int noteNumber(std::string_view name) {
   if (letter < 'A' || letter > 'G') return -1;
   int semis = kSemitone[letter - 'A'];
   size_t i = 1;
-  if (name[i] == '#') semis += 1, ++i;
-  else if (name[i] == 'b') semis -= 1, ++i;
+  if (name[i] == '#')
+    semis += 1, ++i;
+  else if (name[i] == 'b')
+    semis -= 1, ++i;
   if (i >= name.size()) return -1;
   if (i + 1 != name.size() || !std::isdigit(static_cast<unsigned char>(name[i]))) return -1;
   return 12 * (name[i] - '0' + 1) + semis;
@@ -53,7 +55,8 @@ std::string parseNotes(std::string_view text, MusicTrack& track) {
       open = -1;
     } else {
       int midi = noteNumber(t);
-      if (midi < 0) return "token " + std::to_string(token) + ": '" + std::string(t) + "' is not a note, '-' or '.'";
+      if (midi < 0)
+        return "token " + std::to_string(token) + ": '" + std::string(t) + "' is not a note, '-' or '.'";
       track.notes.push_back({step, 1, midi});
       open = static_cast<int>(track.notes.size()) - 1;
     }
@@ -78,7 +81,8 @@ SampleBuffer renderMusic(const MusicPattern& pattern, int sampleRate) {
       for (const PatternNote& n : track.notes) {
         const int at = base + n.start;
         if (at >= total) break;
-        const float hold = static_cast<float>(n.length * pattern.stepSeconds()) - track.voice.envelope.release * 0.5f;
+        const float hold =
+            static_cast<float>(n.length * pattern.stepSeconds()) - track.voice.envelope.release * 0.5f;
         renderNote(track.voice, noteFrequency(n.midi), std::max(0.0f, hold), sampleRate, out.samples,
                    static_cast<size_t>(std::llround(at * stepSamples)), true, seed++);
       }

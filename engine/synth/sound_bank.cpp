@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -35,12 +35,14 @@ AudioClip deferredClip(std::string name, int sampleRate, double seconds, std::fu
 void addSoundClips(const SoundDefinitions& defs, int sampleRate) {
   for (const auto& [name, effect] : defs.effects) {
     const double seconds = static_cast<double>(std::ceil(effectLength(effect) * sampleRate)) / sampleRate;
-    AudioClips::add(deferredClip(name, sampleRate, seconds, [effect = effect, sampleRate] { return synthesize(effect, sampleRate); }));
+    AudioClips::add(deferredClip(name, sampleRate, seconds,
+                                 [effect = effect, sampleRate] { return synthesize(effect, sampleRate); }));
   }
   for (const auto& [name, tune] : defs.music) {
     const double seconds = std::llround(tune.steps() * static_cast<double>(tune.stepSeconds()) * sampleRate) /
                            static_cast<double>(sampleRate);
-    AudioClips::add(deferredClip(name, sampleRate, seconds, [tune = tune, sampleRate] { return renderMusic(tune, sampleRate); }));
+    AudioClips::add(deferredClip(name, sampleRate, seconds,
+                                 [tune = tune, sampleRate] { return renderMusic(tune, sampleRate); }));
   }
 }
 

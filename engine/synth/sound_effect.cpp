@@ -19,8 +19,8 @@ SampleBuffer synthesize(const SoundEffect& effect, int sampleRate) {
   out.samples.assign(static_cast<size_t>(std::ceil(effectLength(effect) * sampleRate)), 0.0f);
   unsigned seed = 1;
   for (const EffectLayer& l : effect.layers)
-    renderNote(l.voice, l.frequency, l.hold, sampleRate, out.samples, static_cast<size_t>(l.delay * sampleRate),
-               effect.loop, seed++);
+    renderNote(l.voice, l.frequency, l.hold, sampleRate, out.samples,
+               static_cast<size_t>(l.delay * sampleRate), effect.loop, seed++);
   limitPeak(out.samples);
   return out;
 }

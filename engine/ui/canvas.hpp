@@ -34,8 +34,8 @@ class Canvas : public Behaviour {
   Vec2 referenceResolution{1920, 1080};
   // Expand: a layout made for the reference shape stays whole on a 4:3 tablet and a 19.5:9 phone.
   CanvasScreenMatch screenMatchMode = CanvasScreenMatch::Expand;
-  // MatchWidthOrHeight: 0 matches the width, 1 the height, between them a blend (in log space, so halfway between
-  // double width and half height is no scaling).
+  // MatchWidthOrHeight: 0 matches the width, 1 the height, between them a blend (in log space, so halfway
+  // between double width and half height is no scaling).
   float matchWidthOrHeight = 0.5f;
   float scaleFactor = 1;  // ConstantPixelSize only
 

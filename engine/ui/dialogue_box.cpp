@@ -38,7 +38,9 @@ size_t DialogueBox::printedCharacters() const { return static_cast<size_t>(print
 
 bool DialogueBox::isPrinting() const { return isOpen() && printedCharacters() < lineLength(); }
 
-bool DialogueBox::choicesShown() const { return isOpen() && !isPrinting() && !lines_.front().choices.empty(); }
+bool DialogueBox::choicesShown() const {
+  return isOpen() && !isPrinting() && !lines_.front().choices.empty();
+}
 
 std::string DialogueBox::visibleText() const {
   if (lines_.empty()) return {};
@@ -111,8 +113,10 @@ bool DialogueBox::hitTest(const UiPlacement& at, Vec2 screen) const {
 }
 
 void DialogueBox::pointerUp(const UiPlacement& at, Vec2 screen, bool over) {
-  if (int choice = choiceAt(at, screen); choice >= 0) choose(static_cast<size_t>(choice));
-  else if (over) tap();
+  if (int choice = choiceAt(at, screen); choice >= 0)
+    choose(static_cast<size_t>(choice));
+  else if (over)
+    tap();
 }
 
 void DialogueBox::draw(const UiPlacement& at, UiDrawList& out) {
@@ -129,8 +133,8 @@ void DialogueBox::draw(const UiPlacement& at, UiDrawList& out) {
                                          TextVAlign::Middle));
     top -= nameHeight;
   }
-  out.commands.push_back(uiTextCommand(at, {lo.x + padding, lo.y + padding}, {hi.x - padding, top}, visibleText(),
-                                       fontSize, textColor, TextAlign::Left, TextVAlign::Top));
+  out.commands.push_back(uiTextCommand(at, {lo.x + padding, lo.y + padding}, {hi.x - padding, top},
+                                       visibleText(), fontSize, textColor, TextAlign::Left, TextVAlign::Top));
   if (!choicesShown()) return;
   for (size_t i = 0; i < line.choices.size(); ++i) {
     choiceRow(at, i, lo, hi);
@@ -141,9 +145,8 @@ void DialogueBox::draw(const UiPlacement& at, UiDrawList& out) {
 }
 
 void DialogueBox::describe(TypeBuilder<DialogueBox>& type) {
-  ENGINE_FIELDS(type,
-      charactersPerSecond, panelSprite, panelColor, textColor, nameColor, panelHeight, margin, fontSize,
-      padding, choiceHeight, choiceColor, choiceTextColor);
+  ENGINE_FIELDS(type, charactersPerSecond, panelSprite, panelColor, textColor, nameColor, panelHeight, margin,
+                fontSize, padding, choiceHeight, choiceColor, choiceTextColor);
 }
 
 }  // namespace engine

@@ -23,8 +23,9 @@ struct DialogueLine {
 
 // A box on a canvas that prints lines one after another at charactersPerSecond (real time, so a
 // stopped game clock does not stop it). Its panel lies along the bottom of its rect, and a tap
-// anywhere on the rect counts. A tap while a line prints finishes it; a tap after that closes it. A line with choices closes only by picking one, which sets Result.
-// Closing a line runs its callback, then onLineClosed, then starts the next line.
+// anywhere on the rect counts. A tap while a line prints finishes it; a tap after that closes it. A line with
+// choices closes only by picking one, which sets Result. Closing a line runs its callback, then onLineClosed,
+// then starts the next line.
 class DialogueBox : public UiElement {
  public:
   static void describe(TypeBuilder<DialogueBox>& type);

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-int Dropdown::clamp(int v) const { return options.empty() ? 0 : std::clamp(v, 0, static_cast<int>(options.size()) - 1); }
+int Dropdown::clamp(int v) const {
+  return options.empty() ? 0 : std::clamp(v, 0, static_cast<int>(options.size()) - 1);
+}
 
 int Dropdown::value() const { return clamp(value_); }
 
@@ -77,6 +79,7 @@ void Dropdown::describe(TypeBuilder<Dropdown>& type) {
   type.describeBase<UiSelectable>();
   ENGINE_FIELDS(type, options);
   type.field("value", &Dropdown::value_);
-  ENGINE_FIELDS(type, captionText, onValueChanged, itemHeight, itemFontSize, listColor, selectedColor, itemTextColor);
+  ENGINE_FIELDS(type, captionText, onValueChanged, itemHeight, itemFontSize, listColor, selectedColor,
+                itemTextColor);
 }
 }  // namespace engine

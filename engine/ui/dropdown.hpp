@@ -20,7 +20,7 @@ class Dropdown : public UiSelectable {
   UiEvent<int> onValueChanged;
   // The open list: one row per option, itemHeight canvas units tall (0: the drop-down's height).
   float itemHeight = 0;
-  float itemFontSize = 0;  // 0: half the row height
+  float itemFontSize = 0;                   // 0: half the row height
   Color listColor{0.12f, 0.12f, 0.16f, 1};  // opaque: the controls under the list must not show
   Color selectedColor{0.3f, 0.45f, 0.75f, 1};
   Color itemTextColor = Color::white();
@@ -31,7 +31,9 @@ class Dropdown : public UiSelectable {
   void setValue(int v);
   void setValueWithoutNotify(int v);
   void clearOptions() { options.clear(); }
-  void addOptions(const std::vector<std::string>& more) { options.insert(options.end(), more.begin(), more.end()); }
+  void addOptions(const std::vector<std::string>& more) {
+    options.insert(options.end(), more.begin(), more.end());
+  }
 
   bool isExpanded() const { return expanded_; }
   void show() { expanded_ = isInteractable(); }

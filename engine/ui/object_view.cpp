@@ -16,6 +16,8 @@ void ObjectView::draw(const UiPlacement& at, UiDrawList& out) {
   out.commands.push_back(std::move(c));
 }
 
-void ObjectView::describe(TypeBuilder<ObjectView>& type) { ENGINE_FIELDS(type, target, viewHeight, viewCentre); }
+void ObjectView::describe(TypeBuilder<ObjectView>& type) {
+  ENGINE_FIELDS(type, target, viewHeight, viewCentre);
+}
 
 }  // namespace engine

@@ -24,8 +24,10 @@ void OnScreenControl::beforeLayout() {
     return;
   }
   bool held = input && input->touch().isHeld(button);
-  if (UiSelectable* s = getComponent<UiSelectable>()) s->showPressed(held);
-  else if (Image* image = getComponent<Image>()) image->tint = held ? pressedColor : Color::white();
+  if (UiSelectable* s = getComponent<UiSelectable>())
+    s->showPressed(held);
+  else if (Image* image = getComponent<Image>())
+    image->tint = held ? pressedColor : Color::white();
 }
 
 void OnScreenControl::describe(TypeBuilder<OnScreenControl>& type) {

@@ -24,7 +24,8 @@ void ScreenFog::draw(int outputW, int outputH, double time, UiDrawList& out) con
       UiDrawCommand c;
       c.kind = UiDrawCommand::Kind::Image;
       // Whole pixels, so neighbouring strips neither overlap nor leave a seam.
-      float y0 = std::round(top + static_cast<float>(k) * sliceH), y1 = std::round(top + static_cast<float>(k + 1) * sliceH);
+      float y0 = std::round(top + static_cast<float>(k) * sliceH),
+            y1 = std::round(top + static_cast<float>(k + 1) * sliceH);
       c.rect = {0, y0, w, y1 - y0};
       c.color = {color.r, color.g, color.b, color.a * (0.2f + 0.3f * breath) * bell};
       out.commands.push_back(std::move(c));
@@ -32,8 +33,6 @@ void ScreenFog::draw(int outputW, int outputH, double time, UiDrawList& out) con
   }
 }
 
-void ScreenFog::describe(TypeBuilder<ScreenFog>& type) {
-  ENGINE_FIELDS(type, color, bands, speed);
-}
+void ScreenFog::describe(TypeBuilder<ScreenFog>& type) { ENGINE_FIELDS(type, color, bands, speed); }
 
 }  // namespace engine

@@ -25,8 +25,8 @@ void Text::draw(const UiPlacement& at, UiDrawList& out) {
 }
 
 void Text::describe(TypeBuilder<Text>& type) {
-  ENGINE_FIELDS(type, text, fontSize, color, align, valign, bold, bestFit, minFontSize, outlineWidth, outlineColor,
-                outlineSoftness);
+  ENGINE_FIELDS(type, text, fontSize, color, align, valign, bold, bestFit, minFontSize, outlineWidth,
+                outlineColor, outlineSoftness);
 }
 
 }  // namespace engine

@@ -22,9 +22,8 @@ void TextMesh::draw(const UiPlacement& at, UiDrawList& out) {
 }
 
 void TextMesh::describe(TypeBuilder<TextMesh>& type) {
-  ENGINE_FIELDS(type,
-      text, fontSize, color, sortingLayer, sortingOrder, align, valign, bold, outlineWidth, outlineColor,
-      faceDilate, outlineSoftness, bestFit, minFontSize);
+  ENGINE_FIELDS(type, text, fontSize, color, sortingLayer, sortingOrder, align, valign, bold, outlineWidth,
+                outlineColor, faceDilate, outlineSoftness, bestFit, minFontSize);
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ class TextMesh : public UiElement {
   bool bestFit = false;
   float minFontSize = 12;  // canvas units
   // The font material: outline thickness and colour, thinner or fatter faces, a soft edge.
-  float outlineWidth = 0;     // 0..1 of the glyph size
+  float outlineWidth = 0;  // 0..1 of the glyph size
   Color outlineColor = Color::black();
   float faceDilate = 0;       // -1..1
   float outlineSoftness = 0;  // 0..1

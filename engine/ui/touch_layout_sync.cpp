@@ -27,7 +27,9 @@ void TouchLayoutSync::apply(const std::vector<UiNode>& nodes, Input* input) {
     if (!buttons.count(b)) touch.removeButton(b);
   buttons_ = std::move(buttons);
   // Setting the stick lets go of it, so only a moved or resized stick is set again.
-  auto same = [](const UiRect& a, const UiRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; };
+  auto same = [](const UiRect& a, const UiRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+  };
   if (stick && (!stick_ || !same(*stick, *stick_))) {
     TouchControls::Joystick j;
     j.area = *stick;

@@ -14,7 +14,8 @@ struct UiClip {
   bool on = false;
   UiRect rect;
   bool operator==(const UiClip& o) const {
-    return on == o.on && (!on || (rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h));
+    return on == o.on &&
+           (!on || (rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h));
   }
 };
 
@@ -28,7 +29,7 @@ struct UiDrawCommand {
   Kind kind = Kind::Image;
   UiRect rect;
   Color color = Color::white();
-  float rotation = 0;          // degrees, about the rect's centre, counter-clockwise as seen
+  float rotation = 0;  // degrees, about the rect's centre, counter-clockwise as seen
   // Image: a sprite frame name, or empty for a plain rectangle of `color`.
   std::string sprite;
   // Image: the part of the frame drawn into rect, in 0..1 of the frame (x right, y down); less
@@ -41,10 +42,10 @@ struct UiDrawCommand {
   TextAlign align = TextAlign::Left;
   TextVAlign valign = TextVAlign::Middle;
   bool bold = false;
-  float outlineWidth = 0;      // 0..1 of the glyph size
+  float outlineWidth = 0;  // 0..1 of the glyph size
   Color outlineColor = Color::black();
-  float faceDilate = 0;        // -1..1: thinner or fatter faces
-  float outlineSoftness = 0;   // 0..1: blur of the outline edge
+  float faceDilate = 0;       // -1..1: thinner or fatter faces
+  float outlineSoftness = 0;  // 0..1: blur of the outline edge
   // Text: shrink the size (down to minFontSize pixels) until the text, wrapped at spaces, fits rect.
   bool bestFit = false;
   float minFontSize = 10;
@@ -53,7 +54,7 @@ struct UiDrawCommand {
   const Object* subject = nullptr;
   Vec2 subjectCentre;
   float subjectHeight = 1;
-  UiClip clip;                 // set by the layout from the RectMasks above the element
+  UiClip clip;  // set by the layout from the RectMasks above the element
 };
 
 struct UiDrawList {

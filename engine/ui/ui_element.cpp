@@ -22,7 +22,8 @@ bool UiPlacement::contains(Vec2 screen) const {
   return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
 }
 
-UiDrawCommand uiImageCommand(const UiPlacement& at, Vec2 lo, Vec2 hi, const std::string& sprite, Color color) {
+UiDrawCommand uiImageCommand(const UiPlacement& at, Vec2 lo, Vec2 hi, const std::string& sprite,
+                             Color color) {
   UiDrawCommand c;
   c.kind = UiDrawCommand::Kind::Image;
   c.rect = at.box(lo, hi);

@@ -10,8 +10,10 @@ OpArg toOpArg(const decltype(UiAction::argument)& a) {
   return std::visit(
       [](const auto& v) -> OpArg {
         using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, Ref<Object>>) return OpArg(v.get());
-        else return OpArg(v);
+        if constexpr (std::is_same_v<V, Ref<Object>>)
+          return OpArg(v.get());
+        else
+          return OpArg(v);
       },
       a);
 }

@@ -34,7 +34,8 @@ const Object* UiEventSystem::targetAt(Vec2 at) const {
   for (size_t i = nodes.size(); i-- > 0 && !target;) {
     if (nodes[i].clip.on && !nodes[i].clip.rect.contains(at.x, at.y)) continue;  // masked away
     forEachUiElement(*nodes[i].object, [&](UiElement& e) {
-      if ((e.blocksPointer() || e.handlesPointer()) && e.hitTest(nodes[i].placement, at)) target = nodes[i].object;
+      if ((e.blocksPointer() || e.handlesPointer()) && e.hitTest(nodes[i].placement, at))
+        target = nodes[i].object;
     });
   }
   return target;

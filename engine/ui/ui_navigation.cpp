@@ -74,7 +74,8 @@ std::vector<UiNavigation::Candidate> UiNavigation::reachable() const {
   return out;
 }
 
-const UiNavigation::Candidate* UiNavigation::pickDefault(const std::vector<Candidate>& all, Vec2 screenCentre) {
+const UiNavigation::Candidate* UiNavigation::pickDefault(const std::vector<Candidate>& all,
+                                                         Vec2 screenCentre) {
   int top = -1;
   for (const Candidate& c : all)
     if (dynamic_cast<Button*>(c.control)) top = std::max(top, c.panelOrder);
@@ -113,7 +114,8 @@ const UiNavigation::Candidate* UiNavigation::pickToward(const std::vector<Candid
   return best;
 }
 
-const UiNavigation::Candidate* UiNavigation::pickNext(const std::vector<Candidate>& all, const Candidate& from) {
+const UiNavigation::Candidate* UiNavigation::pickNext(const std::vector<Candidate>& all,
+                                                      const Candidate& from) {
   // Reading order: rows top to bottom (centres within half the control's height share a row),
   // left to right in a row; after the last, the first again.
   auto before = [](const Candidate& a, const Candidate& b) {
@@ -180,7 +182,8 @@ void UiNavigation::beginFrame() {
     auto* button = dynamic_cast<Button*>(it->control);
     if (!button) continue;
     const std::string& key = button->shortcut;
-    if (key.empty() || !in->buttonDown(key) || std::find(used.begin(), used.end(), key) != used.end()) continue;
+    if (key.empty() || !in->buttonDown(key) || std::find(used.begin(), used.end(), key) != used.end())
+      continue;
     used.push_back(key);
     toPress.push_back(button);
   }

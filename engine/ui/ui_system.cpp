@@ -14,15 +14,19 @@ namespace {
 
 int modeRank(CanvasRenderMode m) {
   switch (m) {
-    case CanvasRenderMode::WorldSpace: return 0;
-    case CanvasRenderMode::ScreenSpaceCamera: return 1;
-    case CanvasRenderMode::ScreenSpaceOverlay: return 2;
+    case CanvasRenderMode::WorldSpace:
+      return 0;
+    case CanvasRenderMode::ScreenSpaceCamera:
+      return 1;
+    case CanvasRenderMode::ScreenSpaceOverlay:
+      return 2;
   }
   return 2;
 }
 
 // Root canvases (shown, with no canvas above them) and the fog layers, in hierarchy order.
-void collect(Object& o, bool insideCanvas, std::vector<Canvas*>& canvases, std::vector<const ScreenFog*>& fogs) {
+void collect(Object& o, bool insideCanvas, std::vector<Canvas*>& canvases,
+             std::vector<const ScreenFog*>& fogs) {
   if (!o.activeInHierarchy()) return;
   if (!insideCanvas)
     if (Canvas* c = o.getComponent<Canvas>()) {
@@ -31,7 +35,8 @@ void collect(Object& o, bool insideCanvas, std::vector<Canvas*>& canvases, std::
       insideCanvas = true;
     }
   for (const auto& b : o.behaviours())
-    if (auto* fog = dynamic_cast<const ScreenFog*>(b.get()); fog && fog->isActiveAndEnabled()) fogs.push_back(fog);
+    if (auto* fog = dynamic_cast<const ScreenFog*>(b.get()); fog && fog->isActiveAndEnabled())
+      fogs.push_back(fog);
   for (Object* child : o.children()) collect(*child, insideCanvas, canvases, fogs);
 }
 
@@ -42,9 +47,12 @@ void collect(Object& o, bool insideCanvas, std::vector<Canvas*>& canvases, std::
 UiSystem::UiSystem(Engine& engine) : Subsystem(FrameSlot::Menus), engine_(engine) {
   if (Input* input = engine_.get<Input>())
     input->setPointerRouter([this](PointerEvent::Phase phase, int pointer, Vec2 at) {
-      if (phase == PointerEvent::Phase::Press) events_.pointerDown(pointer, at);
-      else if (phase == PointerEvent::Phase::Move) events_.pointerMove(pointer, at);
-      else events_.pointerUp(pointer, at);
+      if (phase == PointerEvent::Phase::Press)
+        events_.pointerDown(pointer, at);
+      else if (phase == PointerEvent::Phase::Move)
+        events_.pointerMove(pointer, at);
+      else
+        events_.pointerUp(pointer, at);
     });
 }
 
@@ -58,7 +66,8 @@ void UiSystem::setOutputSize(int w, int h) {
   outputW_ = std::max(w, 1);
   outputH_ = std::max(h, 1);
   // The pointers the input routes here are scaled to this output.
-  if (Input* input = engine_.get<Input>()) input->setPointerOutputSize({static_cast<float>(w), static_cast<float>(h)});
+  if (Input* input = engine_.get<Input>())
+    input->setPointerOutputSize({static_cast<float>(w), static_cast<float>(h)});
 }
 
 const std::vector<UiNode>& UiSystem::layout(int w, int h) {
@@ -70,7 +79,8 @@ const std::vector<UiNode>& UiSystem::layout(int w, int h) {
   // World canvases first; the screen canvases of both kinds by their order, so a loading screen
   // switched to the camera still covers the menu it was raised over.
   std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-    const bool wa = a->renderMode == CanvasRenderMode::WorldSpace, wb = b->renderMode == CanvasRenderMode::WorldSpace;
+    const bool wa = a->renderMode == CanvasRenderMode::WorldSpace,
+               wb = b->renderMode == CanvasRenderMode::WorldSpace;
     if (wa != wb) return wa;
     if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
     return modeRank(a->renderMode) < modeRank(b->renderMode);

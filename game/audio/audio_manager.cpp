@@ -48,8 +48,10 @@ void AudioManager::update() {
 
 void AudioManager::SetVolume(float sliderValue) {
   // A volume of 0 is minus infinity decibels: the mixer takes that as silence.
-  if (audioMixer) audioMixer->setFloat(Exspose_name, decibels(sliderValue));
-  else engine::logError("AudioManager: no audio mixer set");
+  if (audioMixer)
+    audioMixer->setFloat(Exspose_name, decibels(sliderValue));
+  else
+    engine::logError("AudioManager: no audio mixer set");
   settings(engine()).setFloat(PlayerPrefs_TAG::TAG_VOLUME, sliderValue);
 }
 
@@ -59,12 +61,12 @@ void AudioManager::SetSfxVolume(float sliderValue) {
   settings(engine()).setFloat(PlayerPrefs_TAG::TAG_SFX_VOLUME, sliderValue);
 }
 
-engine::AudioMixerGroup* AudioManager::effectsGroup() { return engine::AudioMixers::findGroup("AudioMixer/Effects"); }
+engine::AudioMixerGroup* AudioManager::effectsGroup() {
+  return engine::AudioMixers::findGroup("AudioMixer/Effects");
+}
 
 void AudioManager::setDefaultVolume() { settings(engine()).setFloat(PlayerPrefs_TAG::TAG_VOLUME, 1.0f); }
 
-void AudioManager::describe(engine::TypeBuilder<AudioManager>& type) {
-  ENGINE_FIELDS(type, audioMixer);
-}
+void AudioManager::describe(engine::TypeBuilder<AudioManager>& type) { ENGINE_FIELDS(type, audioMixer); }
 
 }  // namespace Velbrin

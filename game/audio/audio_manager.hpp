@@ -5,7 +5,7 @@
 namespace engine {
 class AudioMixer;
 struct AudioMixerGroup;
-}
+}  // namespace engine
 
 namespace Velbrin {
 

@@ -46,8 +46,6 @@ void SfxManager::StopBGMSound() {
   if (i && i->bgm_source && i->bgm_source->isPlaying()) i->bgm_source->stop();
 }
 
-void SfxManager::describe(engine::TypeBuilder<SfxManager>& type) {
-  ENGINE_FIELDS(type, bg_musik);
-}
+void SfxManager::describe(engine::TypeBuilder<SfxManager>& type) { ENGINE_FIELDS(type, bg_musik); }
 
 }  // namespace Velbrin

@@ -21,8 +21,10 @@ void VolumeController::onStart() {
 
 void VolumeController::SetLevel(float sliderValue) {
   if (!AudioManager::instance) return;
-  if (soundEffects) AudioManager::instance->SetSfxVolume(sliderValue);
-  else AudioManager::instance->SetVolume(sliderValue);
+  if (soundEffects)
+    AudioManager::instance->SetSfxVolume(sliderValue);
+  else
+    AudioManager::instance->SetVolume(sliderValue);
 }
 
 void SoundBackgroundManager::onCreate() { claimPersistentInstance(this, instance); }
@@ -45,8 +47,10 @@ void SoundBackgroundManager::resumeMenu(engine::Engine& e) {
 
 void SettingBtnSound::update() {
   if (!toggle) return;
-  if (AudioListener::volume(engine()) == 1) toggle->sprite = on;
-  else if (AudioListener::volume(engine()) == 0) toggle->sprite = off;
+  if (AudioListener::volume(engine()) == 1)
+    toggle->sprite = on;
+  else if (AudioListener::volume(engine()) == 0)
+    toggle->sprite = off;
 }
 
 void SettingBtnSound::ToggleMusic() {

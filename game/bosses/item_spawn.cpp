@@ -22,7 +22,8 @@ void ItemSpawn::update() {
 
 void ItemSpawn::drop(const Ref<Object>& at) {
   if (!at || spawn_obj.empty()) return;
-  const Ref<Object>& item = spawn_obj[static_cast<size_t>(Random::range(0, static_cast<int>(spawn_obj.size())))];
+  const Ref<Object>& item =
+      spawn_obj[static_cast<size_t>(Random::range(0, static_cast<int>(spawn_obj.size())))];
   if (item) instantiate(*item, at->position(), 0);
 }
 

@@ -11,10 +11,10 @@ namespace Velbrin {
 // the first wave as soon as the boss activates it, until the boss bar reaches 0.
 class ItemSpawn : public engine::Behaviour {
  public:
-  std::vector<engine::Ref<engine::Object>> spawn_obj;  // the item templates
+  std::vector<engine::Ref<engine::Object>> spawn_obj;              // the item templates
   engine::Ref<engine::Object> spawn_transfrom, spawn_transfrom2;   // always used
   engine::Ref<engine::Object> spawn_transfrom3, spawn_transfrom4;  // used where set
-  double delay = 0;  // game-clock time of the next wave
+  double delay = 0;                                                // game-clock time of the next wave
 
   static void describe(engine::TypeBuilder<ItemSpawn>& type);
 

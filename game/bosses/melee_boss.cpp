@@ -12,9 +12,13 @@ using namespace engine;
 
 BossBattle* meleeBoss::bossOfMap() const {
   switch (GameManager::Map_()) {
-    case Map::Map1: return object().getComponentInParent<BossBattle1>();
-    case Map::Map2: return object().getComponentInParent<BossBattle2>();
-    default: log("collison null, set dulu"); return nullptr;
+    case Map::Map1:
+      return object().getComponentInParent<BossBattle1>();
+    case Map::Map2:
+      return object().getComponentInParent<BossBattle2>();
+    default:
+      log("collison null, set dulu");
+      return nullptr;
   }
 }
 

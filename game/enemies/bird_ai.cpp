@@ -27,9 +27,12 @@ bool BirdAI::statsFor(EnemyName name, LevelType level, Stats& out) {
 
 int BirdAI::bonusFor(LevelType level) {
   switch (level) {
-    case LevelType::easy: return 3;
-    case LevelType::normal: return 4;
-    case LevelType::hard: return 5;
+    case LevelType::easy:
+      return 3;
+    case LevelType::normal:
+      return 4;
+    case LevelType::hard:
+      return 5;
   }
   return 0;
 }
@@ -111,10 +114,9 @@ void BirdAI::onDestroy() { payOut(5, bonusFor(LevelManager::levelType())); }
 bool BirdAI::hitOnLayer(int layer) const { return layer == Layers::index("Bird"); }
 
 void BirdAI::describe(engine::TypeBuilder<BirdAI>& type) {
-  ENGINE_FIELDS(type,
-      sesion, AIName, follow_range, attack_range, HealthPoint, speed, Fill, slider, darah, moveRight,
-      DeadEffect, bullet, laser_eye, laser_eye2, bird_sound, laser_sound, kena_pedang, kena_kunai, dead,
-      GoldReward);
+  ENGINE_FIELDS(type, sesion, AIName, follow_range, attack_range, HealthPoint, speed, Fill, slider, darah,
+                moveRight, DeadEffect, bullet, laser_eye, laser_eye2, bird_sound, laser_sound, kena_pedang,
+                kena_kunai, dead, GoldReward);
   type.op("DisableHurt", &BirdAI::endHurt);
 }
 

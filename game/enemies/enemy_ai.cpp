@@ -33,7 +33,7 @@ bool heroAlive() { return PlayerController::i && !PlayerController::i->dead; }
 
 bool EnemyAI::statsFor(EnemyName name, LevelType level, Stats& out) {
   // Health per kind at easy, normal, hard; the hedgehog hits one harder.
-  static constexpr int health[6][3] = {{300, 400, 600}, {400, 500, 700}, {400, 500, 700},
+  static constexpr int health[6][3] = {{300, 400, 600}, {400, 500, 700},  {400, 500, 700},
                                        {500, 600, 800}, {700, 800, 1000}, {600, 700, 900}};
   static constexpr int minDamage[3] = {3, 5, 7};
   static constexpr int maxDamage[3] = {5, 7, 9};
@@ -45,9 +45,12 @@ bool EnemyAI::statsFor(EnemyName name, LevelType level, Stats& out) {
 
 int EnemyAI::bonusFor(LevelType level) {
   switch (level) {
-    case LevelType::easy: return 2;
-    case LevelType::normal: return 3;
-    case LevelType::hard: return 4;
+    case LevelType::easy:
+      return 2;
+    case LevelType::normal:
+      return 3;
+    case LevelType::hard:
+      return 4;
   }
   return 0;
 }
@@ -162,8 +165,10 @@ void EnemyAI::FollowPlayer() {
 
 void EnemyAI::FlipToPlayer() {
   const float x = object().position().x, heroX = target->position().x;
-  if (x > heroX) moveRight = false;
-  else if (x < heroX) moveRight = true;
+  if (x > heroX)
+    moveRight = false;
+  else if (x < heroX)
+    moveRight = true;
 }
 
 void EnemyAI::shoot_laser() {
@@ -230,7 +235,8 @@ void EnemyAI::onTriggerStay(Collider& other) {
     destroy(&object());
   }
   if (hurtHeroOnHead(other, damageOnHead, delay, 0.5))
-    if (auto* melee = object().getComponentInChildren<MeleeEnemy>(true)) melee->ShowKnockUpDamage(damageOnHead, other);
+    if (auto* melee = object().getComponentInChildren<MeleeEnemy>(true))
+      melee->ShowKnockUpDamage(damageOnHead, other);
 }
 
 void EnemyAI::onDestroy() { payOut(3, bonusFor(LevelManager::levelType())); }
@@ -253,11 +259,10 @@ void EnemyAI::takeSwordBlow(int& hitsToStun, double& nextKnock, bool combo) {
 }
 
 void EnemyAI::describe(engine::TypeBuilder<EnemyAI>& type) {
-  ENGINE_FIELDS(type,
-      sesion, AIName, animasiType, attackType, range, range2, range_enemy, CastPoint, CastPoint2, CastPoint3,
-      ground, player, enemy, speed, damageOnHead, HealthPoint, min_dmg, max_dmg, Fill, slider, darah,
-      DeadEffect, moveRight, kena_pedang, kena_kunai, dead, GoldReward, laser_point, bullet, laser_eye,
-      laser_sound, laser_range, attack_range);
+  ENGINE_FIELDS(type, sesion, AIName, animasiType, attackType, range, range2, range_enemy, CastPoint,
+                CastPoint2, CastPoint3, ground, player, enemy, speed, damageOnHead, HealthPoint, min_dmg,
+                max_dmg, Fill, slider, darah, DeadEffect, moveRight, kena_pedang, kena_kunai, dead,
+                GoldReward, laser_point, bullet, laser_eye, laser_sound, laser_range, attack_range);
   ENGINE_OPS(type, Melee);
   type.op("DisableHurtAnim", &EnemyAI::endHurt);
 }

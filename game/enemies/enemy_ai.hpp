@@ -43,7 +43,7 @@ class EnemyAI : public Monster {
   float range = 1, range2 = 0.2f, range_enemy = 0.5f;
   engine::Ref<engine::Object> CastPoint, CastPoint2, CastPoint3;
   engine::LayerMask ground, player, enemy;
-  engine::Vec2 dir{1, 0};  // facing, (1, 0) or (-1, 0)
+  engine::Vec2 dir{1, 0};                   // facing, (1, 0) or (-1, 0)
   engine::Ref<engine::Object> laser_point;  // origin of the laser sight ray
   engine::Ref<engine::Object> bullet;       // the laser projectile template
   engine::Ref<engine::Object> laser_eye;    // shown while firing; the projectile starts there
@@ -52,7 +52,7 @@ class EnemyAI : public Monster {
   float attack_range = 2;  // the laser fires only at a hero farther away than this
   // Game-clock stamp before which neither a laser shot nor a landing hit happens.
   double delay = 0;
-  float speed = 2;         // units/s; 0 while striking or stunned
+  float speed = 2;  // units/s; 0 while striking or stunned
   float speed_awal = 0;
   int damage = 0;
   int min_dmg = 3, max_dmg = 5;  // melee draw in [min_dmg, max_dmg)

@@ -20,8 +20,8 @@ class LaserController : public engine::Behaviour {
  public:
   static void describe(engine::TypeBuilder<LaserController>& type);
   engine::Ref<engine::Object> textDamage;
-  int damage = 3;      // by map and difficulty, set on creation
-  float speed = 8;     // units/s; also the turning rate of the sprite
+  int damage = 3;          // by map and difficulty, set on creation
+  float speed = 8;         // units/s; also the turning rate of the sprite
   int tambahan_angle = 0;  // degrees added to the aim for the sprite's rotation
   engine::Ref<engine::Object> laser_particle;
   const engine::AudioClip* kena_objek = nullptr;

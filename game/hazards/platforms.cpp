@@ -76,9 +76,7 @@ Routine PadFall::drop() {
   destroy(&object());
 }
 
-void PadFall::describe(engine::TypeBuilder<PadFall>& type) {
-  ENGINE_FIELDS(type, smoke_particle);
-}
+void PadFall::describe(engine::TypeBuilder<PadFall>& type) { ENGINE_FIELDS(type, smoke_particle); }
 
 // Level scenes name the platform both ways.
 void PadMovement::describe(engine::TypeBuilder<PadMovement>& type) {

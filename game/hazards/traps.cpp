@@ -11,8 +11,8 @@
 #include "engine/ui/slider.hpp"
 #include "game/hazards/platforms.hpp"
 #include "game/level/game_manager.hpp"
-#include "game/player/damage_number.hpp"
 #include "game/level/pause.hpp"
+#include "game/player/damage_number.hpp"
 #include "game/player/player_controller.hpp"
 
 namespace Velbrin {

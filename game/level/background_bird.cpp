@@ -24,8 +24,10 @@ void BirdOnBackground::onStart() {
 
 void BirdOnBackground::update() {
   const float x = object().localPosition().x;
-  if (x > batasKanan) moveRight = false;
-  else if (x < batasKiri) moveRight = true;
+  if (x > batasKanan)
+    moveRight = false;
+  else if (x < batasKiri)
+    moveRight = true;
   const float step = moveSpeed * gameTime().deltaTime;
   if (sr) sr->flipX = moveRight;
   object().setLocalPosition({x + (moveRight ? step : -step), object().localPosition().y});

@@ -9,8 +9,8 @@
 #include "game/audio/sfx_manager.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/level/labels.hpp"
-#include "game/player/player_controller.hpp"
 #include "game/level/level_for_hero.hpp"
+#include "game/player/player_controller.hpp"
 
 namespace Velbrin {
 using namespace engine;

@@ -26,7 +26,7 @@ class ButtonEfekApi : public engine::Behaviour {
   bool playEfekApi = false;                    // the power-up is running
   bool reset = false;                          // the running power-up's end has been started
   engine::Ref<PlayerController> player;
-  engine::Ref<engine::Object> TextPowerUp;     // announcement, under the object named "Canvas"
+  engine::Ref<engine::Object> TextPowerUp;  // announcement, under the object named "Canvas"
 
   static constexpr float kDuration = 15;
 

@@ -43,7 +43,8 @@ void CameraControl::Shake(float intensity, int shakes, float speed) {
 }
 
 void CameraControl::nextShakePoint() {
-  _nextShakePosition = {Random::range(-_shakeIntensity, _shakeIntensity), Random::range(-_shakeIntensity, _shakeIntensity)};
+  _nextShakePosition = {Random::range(-_shakeIntensity, _shakeIntensity),
+                        Random::range(-_shakeIntensity, _shakeIntensity)};
 }
 
 void CameraControl::update() {
@@ -57,7 +58,8 @@ void CameraControl::update() {
     }
   }
   if (_isShaking && ShakeAxis) {
-    ShakeAxis->setLocalPosition(moveTowards(ShakeAxis->localPosition(), _nextShakePosition, dt * _shakeSpeed));
+    ShakeAxis->setLocalPosition(
+        moveTowards(ShakeAxis->localPosition(), _nextShakePosition, dt * _shakeSpeed));
     if (within(ShakeAxis->localPosition(), _nextShakePosition, _shakeIntensity / 5)) {
       --_shakeCount;
       if (_shakeCount <= 0) {

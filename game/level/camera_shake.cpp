@@ -3,8 +3,8 @@
 #include "engine/camera/camera.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/core/type_registry.hpp"
-#include "game/state/persistent_instance.hpp"
 #include "game/level/level_for_hero.hpp"
+#include "game/state/persistent_instance.hpp"
 #include "game/ui/accessibility.hpp"
 
 namespace Velbrin {
@@ -47,8 +47,6 @@ void FollowTarget::onStart() {
   }
 }
 
-void FollowTarget::describe(engine::TypeBuilder<FollowTarget>& type) {
-  ENGINE_FIELDS(type, Target);
-}
+void FollowTarget::describe(engine::TypeBuilder<FollowTarget>& type) { ENGINE_FIELDS(type, Target); }
 
 }  // namespace Velbrin

@@ -21,9 +21,9 @@ namespace Velbrin {
 using namespace engine;
 
 namespace {
-bool pending = false;        // CONTINUE asked for: the next load of the level resumes at the flag
-bool resumeDue = false;      // this load resumes, on its first frame
-bool scoreSettled = false;   // a kill past the flag started counting: the flag's score is fixed
+bool pending = false;       // CONTINUE asked for: the next load of the level resumes at the flag
+bool resumeDue = false;     // this load resumes, on its first frame
+bool scoreSettled = false;  // a kill past the flag started counting: the flag's score is fixed
 std::vector<RoutineId> countsSinceFlag;
 
 // The level's engine: the one its play manager runs on (none outside a level).

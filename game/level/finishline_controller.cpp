@@ -15,13 +15,13 @@
 #include "game/level/button_finish_line_controller.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/labels.hpp"
+#include "game/level/level_for_hero.hpp"
 #include "game/level/level_results_at_finish.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/online/gpg_cloud_save_data.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
-#include "game/level/level_for_hero.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -59,7 +59,8 @@ void FinishlineController::onCreate() {
   source->output = audioMixerGroup;
   audioSource = source;
   Clip = AudioClips::find(kCountingClip);
-  if (!Clip) logError(std::string("FinishlineController: no sound '") + kCountingClip + "'; the count is silent");
+  if (!Clip)
+    logError(std::string("FinishlineController: no sound '") + kCountingClip + "'; the count is silent");
 }
 
 void FinishlineController::onTriggerEnter(Collider& other) {

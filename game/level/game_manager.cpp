@@ -21,12 +21,12 @@
 #include "game/level/checkpoint_run.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/level/labels.hpp"
+#include "game/level/level_for_hero.hpp"
 #include "game/level/pickups/setting_coin.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/stats_manager.hpp"
-#include "game/level/level_for_hero.hpp"
 #include "game/ui/accessibility.hpp"
 
 namespace Velbrin {
@@ -162,7 +162,8 @@ void GameManager::GiveDamageToPlayer(int damage, const AudioClip* collision_soun
   }
 }
 
-void GameManager::PlayerKnockUpAndGiveDamage(int damageToPlayer, int knockUpForce, const AudioClip* collision_sound) {
+void GameManager::PlayerKnockUpAndGiveDamage(int damageToPlayer, int knockUpForce,
+                                             const AudioClip* collision_sound) {
   if (!i || now(i->engine()) <= i->delay) return;
   if (damageToPlayer > 0) i->hit = true;
   if (PlayerController* hero = PlayerController::i.get()) {
@@ -247,15 +248,17 @@ void GameManager::pause_audio_rintangan(bool value) {
   Object* obstacles = i ? i->findObject("Rintangan") : nullptr;
   if (!obstacles) return;
   for (AudioSource* s : obstacles->getComponentsInChildren<AudioSource>(true)) {
-    if (value) s->pause();
-    else s->unpause();
+    if (value)
+      s->pause();
+    else
+      s->unpause();
   }
 }
 
 void GameManager::describe(engine::TypeBuilder<GameManager>& type) {
-  ENGINE_FIELDS(type,
-      map, Score_text, textMeshScore, kunai_btn, panel_anim, health_txt, Fill_darah, TextPeluru, TextScore,
-      healthBar, CanvasLoading, CanvasGame, CanvasWin, CanvasFailed, LastLevel, TimePanel, textTimer);
+  ENGINE_FIELDS(type, map, Score_text, textMeshScore, kunai_btn, panel_anim, health_txt, Fill_darah,
+                TextPeluru, TextScore, healthBar, CanvasLoading, CanvasGame, CanvasWin, CanvasFailed,
+                LastLevel, TimePanel, textTimer);
   ENGINE_OPS(type, set_Time_Scale, pause_audio_rintangan);
 }
 

@@ -67,7 +67,8 @@ class GameManager : public engine::Behaviour {
   void update() override;
 
   static void GiveDamageToPlayer(int damage, const engine::AudioClip* collision_sound);
-  static void PlayerKnockUpAndGiveDamage(int damageToPlayer, int knockUpForce, const engine::AudioClip* collision_sound);
+  static void PlayerKnockUpAndGiveDamage(int damageToPlayer, int knockUpForce,
+                                         const engine::AudioClip* collision_sound);
   static void SetDarahAtAwake(int healtpoint);
   static void RefreshCurrentHealth(int healthPoint);
   static void SetWarnaDarah();

@@ -65,7 +65,8 @@ void LevelCamera::describe(engine::TypeBuilder<LevelCamera>& type) {
 
 namespace engine {
 std::string FieldCodec<Velbrin::WorldRect>::read(Velbrin::WorldRect& v, const Json& j, FieldContext&) {
-  if (!j.is_array() || j.size() != 4 || !std::all_of(j.begin(), j.end(), [](const Json& x) { return x.is_number(); }))
+  if (!j.is_array() || j.size() != 4 ||
+      !std::all_of(j.begin(), j.end(), [](const Json& x) { return x.is_number(); }))
     return jsonTypeError("[x, y, width, height]", j);
   v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
   return {};

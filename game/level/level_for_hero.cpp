@@ -32,7 +32,8 @@ class LevelForHero final : public HeroLevel {
   void shakeCamera() override { CameraShake::playShake(); }
   bool continueOffered() const override {
     const GameManager* gm = GameManager::i.get();
-    return gm && gm->CanvasFailed && gm->CanvasFailed->object().activeInHierarchy() && CheckpointRun::canContinue();
+    return gm && gm->CanvasFailed && gm->CanvasFailed->object().activeInHierarchy() &&
+           CheckpointRun::canContinue();
   }
 };
 

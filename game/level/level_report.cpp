@@ -19,7 +19,8 @@ void addLevelReportFields(engine::RunReport& report) {
       j["level_reached"] = store->getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED);
     GameManager* gm = GameManager::i.get();
     if (!gm) return;
-    const bool won = FinishlineController::finished() || (gm->CanvasWin && gm->CanvasWin->object().activeSelf());
+    const bool won =
+        FinishlineController::finished() || (gm->CanvasWin && gm->CanvasWin->object().activeSelf());
     const bool failed = gm->CanvasFailed && gm->CanvasFailed->object().activeSelf();
     j["outcome"] = won ? "won" : failed ? "failed" : "playing";
     PlayerController* hero = PlayerController::i.get();

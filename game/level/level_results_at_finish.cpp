@@ -34,7 +34,8 @@ void recordLevelResults(int buildIndex, engine::Object* line) {
   std::string text = LevelResults::starText(LevelResults::starsFor(run)) + "   " +
                      (indonesian ? "WAKTU " : "TIME ") + LevelResults::timeText(run.seconds);
   if (before.bestSeconds > 0 && now.bestSeconds < run.seconds)
-    text += std::string(indonesian ? " (TERBAIK " : " (BEST ") + LevelResults::timeText(now.bestSeconds) + ")";
+    text +=
+        std::string(indonesian ? " (TERBAIK " : " (BEST ") + LevelResults::timeText(now.bestSeconds) + ")";
   else if (before.bestSeconds > 0)
     text += indonesian ? " (REKOR BARU)" : " (NEW BEST)";
   text += std::string(indonesian ? "   KOIN " : "   COINS ") + std::to_string(run.coinsTaken) + "/" +

@@ -80,7 +80,8 @@ void addGroundBox(Engine& e, Object* parent, const char* name, Vec2 centre, Vec2
 
 void buildGround(Engine& e, Object* parent, const LevelLayout& l, Origin o) {
   for (const auto& rect : l.groundRects())
-    addGroundBox(e, parent, "Ground", {o.x + rect.column + rect.width / 2.0f, o.y + rect.row + rect.height / 2.0f},
+    addGroundBox(e, parent, "Ground",
+                 {o.x + rect.column + rect.width / 2.0f, o.y + rect.row + rect.height / 2.0f},
                  {static_cast<float>(rect.width), static_cast<float>(rect.height)});
   // The level is closed above, so no jump or stomp's bounce carries the hero over the top of the
   // grid, and a cave roof that reaches the top cannot be walked over.
@@ -118,7 +119,8 @@ class Placer : public FieldContext {
     for (const auto& s : entry.settings)
       if (s.key == "name") {
         if (!named_.emplace(s.value, p.glyph).second)
-          logError(layout_.where(p.line, p.lineColumn, "the name '" + s.value + "' is placed more than once"));
+          logError(
+              layout_.where(p.line, p.lineColumn, "the name '" + s.value + "' is placed more than once"));
         copy->setName(s.value);
       }
     pending_.push_back({copy, &entry});
@@ -189,7 +191,8 @@ void reachTopEdge(Object& line, const LevelLayout& l, int row) {
 
 int sectionOf(const Object& o) {
   // A boss arena is one copy whose boss sits among its children.
-  if (auto* member = o.getComponentInChildren<SectionMember>(true)) return static_cast<int>(member->section());
+  if (auto* member = o.getComponentInChildren<SectionMember>(true))
+    return static_cast<int>(member->section());
   return -1;
 }
 
@@ -202,8 +205,9 @@ void placeTemplates(Engine& e, Object* world, const LevelLayout& l, Origin o) {
   std::array<Object*, LevelLayout::kSections> barriers{}, lines{};
   for (const auto& p : l.placements) {
     const auto& entry = l.legend.at(p.glyph);
-    const std::string name =
-        entry.kind == Kind::Prefab ? entry.name : entry.kind == Kind::Barrier ? "GateBarrier" : "GateTrigger";
+    const std::string name = entry.kind == Kind::Prefab    ? entry.name
+                             : entry.kind == Kind::Barrier ? "GateBarrier"
+                                                           : "GateTrigger";
     Object* copy = placer.place(p, name, o);
     if (!copy || entry.kind == Kind::Prefab) {
       if (copy) enemies.push_back(copy);
@@ -211,9 +215,9 @@ void placeTemplates(Engine& e, Object* world, const LevelLayout& l, Origin o) {
     }
     auto& slot = entry.kind == Kind::Barrier ? barriers[entry.section] : lines[entry.section];
     if (slot) {
-      logError(l.where(p.line, p.lineColumn, std::string("section ") + std::to_string(entry.section) + " has a " +
-                                                 (entry.kind == Kind::Barrier ? "barrier" : "trigger line") +
-                                                 " already"));
+      logError(l.where(p.line, p.lineColumn,
+                       std::string("section ") + std::to_string(entry.section) + " has a " +
+                           (entry.kind == Kind::Barrier ? "barrier" : "trigger line") + " already"));
       continue;
     }
     slot = copy;
@@ -245,8 +249,10 @@ void applyHeader(Object* base, const LevelLayout& l, Origin o) {
   if (auto* gm = base->getComponentInChildren<GameManager>(true)) {
     if (auto map = l.value("map")) {
       int m = std::atoi(map->c_str());
-      if (m >= 1 && m <= 4) gm->map = static_cast<Map>(m - 1);
-      else logError(l.file + ": header 'map': expected 1 to 4, found '" + *map + "'");
+      if (m >= 1 && m <= 4)
+        gm->map = static_cast<Map>(m - 1);
+      else
+        logError(l.file + ": header 'map': expected 1 to 4, found '" + *map + "'");
     }
     gm->LastLevel = l.value("last_level").value_or("false") == "true";
   }
@@ -259,8 +265,10 @@ void applyHeader(Object* base, const LevelLayout& l, Origin o) {
   if (auto* cam = base->getComponentInChildren<LevelCamera>(true)) {
     float b[4] = {o.x, o.y, static_cast<float>(l.width), static_cast<float>(l.height)};
     if (auto bounds = l.value("bounds"); bounds && !readPlace(*bounds, b, 4, 2))
-      logError(l.file + ": header 'bounds': expected 'x y width height' within 100000, the sizes not negative, found '" +
-               *bounds + "'; the grid's bounds are used");
+      logError(
+          l.file +
+          ": header 'bounds': expected 'x y width height' within 100000, the sizes not negative, found '" +
+          *bounds + "'; the grid's bounds are used");
     cam->_levelBounds = {b[0], b[1], b[2], b[3]};
   }
   if (auto title = l.value("title"))
@@ -273,8 +281,11 @@ bool LevelSceneBuilder::build(Engine& e, const LevelLayout& l) {
   Origin o;
   if (auto origin = l.value("origin")) {
     float v[2];
-    if (readPlace(*origin, v, 2, 2)) o = {v[0], v[1]};
-    else logError(l.file + ": header 'origin': expected 'x y' within 100000, found '" + *origin + "'; 0 0 is used");
+    if (readPlace(*origin, v, 2, 2))
+      o = {v[0], v[1]};
+    else
+      logError(l.file + ": header 'origin': expected 'x y' within 100000, found '" + *origin +
+               "'; 0 0 is used");
   }
   Object* baseTemplate = e.loadTemplate("LevelBase");
   if (!baseTemplate) return false;

@@ -20,8 +20,10 @@ void showScore(bool on) {
 }  // namespace
 
 void Pause::update() {
-  if (GamePause) Lanjut();
-  else PauseGame();
+  if (GamePause)
+    Lanjut();
+  else
+    PauseGame();
 }
 
 // A level left while paused (HOME, retry) must not carry its stopped clock and silenced sound

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/type_registry.hpp"
-#include "engine/anim/sprite_renderer.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -46,13 +46,11 @@ void WaterScrollingEffect::onCreate() {
   if (water) water->sortingOrder = sortingOrder;
 }
 
-void WaterScrollingEffect::update() {
-  scrollTo(water.get(), static_cast<float>(gameTime().time) * speed);
-}
+void WaterScrollingEffect::update() { scrollTo(water.get(), static_cast<float>(gameTime().time) * speed); }
 
 void BackGroundController::describe(engine::TypeBuilder<BackGroundController>& type) {
-  ENGINE_FIELDS(type,
-      BG_order, MG_order, FG_order, Background, Midground, Foreground, speedBG, speedMG, speedFG, target, artWidth);
+  ENGINE_FIELDS(type, BG_order, MG_order, FG_order, Background, Midground, Foreground, speedBG, speedMG,
+                speedFG, target, artWidth);
 }
 
 void WaterScrollingEffect::describe(engine::TypeBuilder<WaterScrollingEffect>& type) {

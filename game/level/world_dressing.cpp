@@ -18,15 +18,18 @@ using namespace engine;
 
 namespace {
 // Map 1 to 4, in order.
-constexpr std::array<std::pair<const char*, const char*>, 4> kWorlds = {{
-    {"valley", "WorldValley"}, {"woods", "WorldWoods"}, {"caves", "WorldCaves"}, {"fortress", "WorldFortress"}}};
+constexpr std::array<std::pair<const char*, const char*>, 4> kWorlds = {{{"valley", "WorldValley"},
+                                                                         {"woods", "WorldWoods"},
+                                                                         {"caves", "WorldCaves"},
+                                                                         {"fortress", "WorldFortress"}}};
 }  // namespace
 
 std::string worldTemplateFor(const LevelLayout& layout) {
   if (auto world = layout.value("world")) {
     for (const auto& [name, templ] : kWorlds)
       if (*world == name) return templ;
-    logError(layout.file + ": header 'world': expected valley, woods, caves or fortress, found '" + *world + "'");
+    logError(layout.file + ": header 'world': expected valley, woods, caves or fortress, found '" + *world +
+             "'");
     return {};
   }
   const int map = std::atoi(layout.value("map").value_or("1").c_str());
@@ -83,7 +86,8 @@ void placeProps(Engine& e, Object& parent, const LevelLayout& l, Vec2 origin, co
   Object* props = e.createObject("Props", &parent);
   for (int r = 0; r < l.height; ++r)
     for (int c = 0; c < l.width; ++c) {
-      if (!l.isGround(c, r) || l.isGround(c, r + 1) || l.isGround(c, r + 2) || taken.count({c, r + 1})) continue;
+      if (!l.isGround(c, r) || l.isGround(c, r + 1) || l.isGround(c, r + 2) || taken.count({c, r + 1}))
+        continue;
       const uint32_t h = (static_cast<uint32_t>(c) * 73856093u) ^ (static_cast<uint32_t>(r) * 19349663u);
       if (h % static_cast<uint32_t>(world.propSpacing) != 0) continue;
       Object* prop = e.createObject("Prop", props);

@@ -10,10 +10,14 @@ using namespace engine;
 Color ColorSlashController::slashColour(int sword) {
   switch (sword) {
     case 3:
-    case 5: return {1, 0, 0, 1};
-    case 4: return {1, 100 / 255.0f, 0, 1};
-    case 6: return {75 / 255.0f, 200 / 255.0f, 230 / 255.0f, 1};
-    default: return {1, 235 / 255.0f, 4 / 255.0f, 1};
+    case 5:
+      return {1, 0, 0, 1};
+    case 4:
+      return {1, 100 / 255.0f, 0, 1};
+    case 6:
+      return {75 / 255.0f, 200 / 255.0f, 230 / 255.0f, 1};
+    default:
+      return {1, 235 / 255.0f, 4 / 255.0f, 1};
   }
 }
 

@@ -42,8 +42,6 @@ void writeWeaponDamage(Object& templ, int damage, bool critical) {
   }
 }
 
-void textDamage::describe(engine::TypeBuilder<textDamage>& type) {
-  ENGINE_FIELDS(type, speed);
-}
+void textDamage::describe(engine::TypeBuilder<textDamage>& type) { ENGINE_FIELDS(type, speed); }
 
 }  // namespace Velbrin

@@ -13,7 +13,8 @@ namespace Velbrin {
 // the boss; failed past a checkpoint flag it takes CONTINUE.
 class HeroBot : public engine::InputSource {
  public:
-  HeroBot(engine::Engine& engine, std::unique_ptr<BotSkill> bossSkill) : engine_(engine), boss_(std::move(bossSkill)) {}
+  HeroBot(engine::Engine& engine, std::unique_ptr<BotSkill> bossSkill)
+      : engine_(engine), boss_(std::move(bossSkill)) {}
   void contribute(engine::InputState& frame) override;
 
  private:

@@ -222,7 +222,8 @@ void PlayerController::makeThrow() {
   if (c.projectile == Throw::Ordinary) {
     level.setAmmunition(level.ammunition() - 1);
     int equipped = ShopManager::Instance() ? ShopManager::Instance()->equippedShuriken() : -1;
-    spawnProjectile(Shuriken[equipped >= 0 && equipped < static_cast<int>(Shuriken.size()) ? equipped : 0].get());
+    spawnProjectile(
+        Shuriken[equipped >= 0 && equipped < static_cast<int>(Shuriken.size()) ? equipped : 0].get());
   } else if (c.projectile == Throw::Fire && ShurikenApi) {
     if (auto* ps = ShurikenApi->getComponentInChildren<ParticleSystem>(true)) ps->startColor = {1, 0, 0, 1};
     spawnProjectile(ShurikenApi.get());
@@ -340,13 +341,12 @@ void PlayerController::onDisable() {
 }
 
 void PlayerController::describe(engine::TypeBuilder<PlayerController>& type) {
-  ENGINE_FIELDS(type,
-      slash, slash2, slash3, maxComboDelay, knockUpForce, mata_laser, skin, particle_power_up, groundCheck,
-      groundRadius, whatIsGround, SwordCollider, jumpForce, JumpValue, ShurikenApi, jumpSound, pedang, hiya,
-      shuriken, kena_enemy, kena_rintangan, run_sound);
+  ENGINE_FIELDS(type, slash, slash2, slash3, maxComboDelay, knockUpForce, mata_laser, skin, particle_power_up,
+                groundCheck, groundRadius, whatIsGround, SwordCollider, jumpForce, JumpValue, ShurikenApi,
+                jumpSound, pedang, hiya, shuriken, kena_enemy, kena_rintangan, run_sound);
   type.fieldList("Shuriken_", 0, &PlayerController::Shuriken);
-  ENGINE_OPS(type,
-      return1, return2, return3, SwordAttack, slashparticle, slashparticleV2, slashparticleV3, DisableHurt);
+  ENGINE_OPS(type, return1, return2, return3, SwordAttack, slashparticle, slashparticleV2, slashparticleV3,
+             DisableHurt);
 }
 
 }  // namespace Velbrin

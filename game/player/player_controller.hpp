@@ -52,7 +52,8 @@ class PlayerController : public engine::Behaviour {
   float jumpCount = 0;
   float JumpValue = 1;
   engine::Ref<engine::Object> ShurikenApi;
-  std::array<engine::Ref<engine::Object>, 4> Shuriken;  // the ordinary kinds; scene keys Shuriken_0 .. Shuriken_3
+  std::array<engine::Ref<engine::Object>, 4>
+      Shuriken;  // the ordinary kinds; scene keys Shuriken_0 .. Shuriken_3
   bool shurikenAttack = false, runShuriken = false, jumpShuriken = false;
   bool jumpsword = false;
   bool jump = false;

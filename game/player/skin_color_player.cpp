@@ -35,8 +35,6 @@ Routine SkinColorPlayer::removeAfterFinish() {
   destroy(&object());
 }
 
-void SkinColorPlayer::describe(engine::TypeBuilder<SkinColorPlayer>& type) {
-  ENGINE_FIELDS(type, skins);
-}
+void SkinColorPlayer::describe(engine::TypeBuilder<SkinColorPlayer>& type) { ENGINE_FIELDS(type, skins); }
 
 }  // namespace Velbrin

@@ -1,7 +1,7 @@
 #include "game/player/sword_change.hpp"
 
-#include "engine/core/type_registry.hpp"
 #include "engine/anim/sprite_renderer.hpp"
+#include "engine/core/type_registry.hpp"
 #include "game/state/shop_manager.hpp"
 
 namespace Velbrin {
@@ -13,7 +13,9 @@ void SwordChange::fixedUpdate() {
   if (scenes().isLoaded("shop") || scenes().isLoaded("home")) showEquipped();
 }
 
-void SwordChange::showEquipped() { show(ShopManager::Instance() ? ShopManager::Instance()->equippedSword() : -1); }
+void SwordChange::showEquipped() {
+  show(ShopManager::Instance() ? ShopManager::Instance()->equippedSword() : -1);
+}
 
 void SwordChange::show(int shownSword) {
   const int sword = shownSword >= 0 && shownSword < static_cast<int>(Sword.size()) ? shownSword : 0;
@@ -28,7 +30,8 @@ void SwordChange::show(int shownSword) {
 
 void SwordChange::describe(engine::TypeBuilder<SwordChange>& type) {
   type.fieldList("Sword_", 0, &SwordChange::Sword);
-  ENGINE_FIELDS(type, SwordPick, particleSword_012, particleSword_3, particleSword_4, particleSword_5, particleSword_6);
+  ENGINE_FIELDS(type, SwordPick, particleSword_012, particleSword_3, particleSword_4, particleSword_5,
+                particleSword_6);
 }
 
 }  // namespace Velbrin

@@ -9,8 +9,8 @@ class Collider;
 namespace Velbrin {
 
 // The hero's sword hit area: damages the monsters, flyers and bosses it touches, stuns monsters
-// on every tenth hit, knocks them back during a combo, and shows damage numbers with a critical every fifth hit.
-// The counters are shared by all monsters and reset by a kill.
+// on every tenth hit, knocks them back during a combo, and shows damage numbers with a critical every fifth
+// hit. The counters are shared by all monsters and reset by a kill.
 class swordController : public engine::Behaviour {
  public:
   static void describe(engine::TypeBuilder<swordController>& type);

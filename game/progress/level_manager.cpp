@@ -29,8 +29,6 @@ void LevelManager::SetDefaultLevelReach() {
   engine::log("Level Reach : " + std::to_string(settings(engine()).getInt(P::TAG_LEVEL_REACHED)));
 }
 
-void LevelManager::describe(engine::TypeBuilder<LevelManager>& type) {
-  ENGINE_FIELDS(type, level);
-}
+void LevelManager::describe(engine::TypeBuilder<LevelManager>& type) { ENGINE_FIELDS(type, level); }
 
 }  // namespace Velbrin

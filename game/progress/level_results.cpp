@@ -35,7 +35,8 @@ int LevelResults::store(engine::SettingsStore& store, const Run& run) {
   if (before.bestSeconds <= 0 || run.seconds < before.bestSeconds)
     store.setFloat(key(P::TAG_LEVEL_BEST_TIME_, run.buildIndex), run.seconds);
   if (run.coinsTaken > before.coins || run.coinsTotal != before.coinsTotal) {
-    store.setInt(key(P::TAG_LEVEL_COINS_, run.buildIndex), std::min(run.coinsTotal, std::max(run.coinsTaken, before.coins)));
+    store.setInt(key(P::TAG_LEVEL_COINS_, run.buildIndex),
+                 std::min(run.coinsTotal, std::max(run.coinsTaken, before.coins)));
     store.setInt(key(P::TAG_LEVEL_COINS_TOTAL_, run.buildIndex), run.coinsTotal);
   }
   return std::max(0, stars - before.stars);

@@ -21,8 +21,8 @@ class LevelResults {
     bool hit = false;
   };
   struct Record {
-    int stars = 0;           // 0: never won
-    float bestSeconds = 0;   // 0: never won
+    int stars = 0;          // 0: never won
+    float bestSeconds = 0;  // 0: never won
     int coins = 0, coinsTotal = 0;
   };
   static constexpr int kGoldPerNewStar = 100;

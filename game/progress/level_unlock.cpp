@@ -32,7 +32,8 @@ void showResults(const engine::SettingsStore& store, Object* button, int buildIn
 }  // namespace
 
 void LevelUnlockMap::RefreshMap() {
-  for (int level = 1; level <= 10; ++level) showResults(settings(engine()), buttonlvl[level - 1].get(), levelBuildIndex(map_, level));
+  for (int level = 1; level <= 10; ++level)
+    showResults(settings(engine()), buttonlvl[level - 1].get(), levelBuildIndex(map_, level));
   // The thresholds rise by one per level, so the walk stops at the first locked level.
   for (int level = firstLevelHasPair_ ? 1 : 2; level <= 10; ++level) {
     if (CurrentLevelReached < levelBuildIndex(map_, level)) break;

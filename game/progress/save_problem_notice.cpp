@@ -16,9 +16,11 @@ void SaveProblemNotice::update() {
   if (panel && panel->activeSelf() != failing) panel->setActive(failing);
   if (!failing || !label) return;
   label->text = GameLanguageManager::language(engine()) == 1 ? "PROGRES TIDAK DAPAT DISIMPAN DI PERANGKAT INI"
-                                                     : "PROGRESS CANNOT BE SAVED ON THIS DEVICE";
+                                                             : "PROGRESS CANNOT BE SAVED ON THIS DEVICE";
 }
 
-void SaveProblemNotice::describe(engine::TypeBuilder<SaveProblemNotice>& type) { ENGINE_FIELDS(type, panel, label); }
+void SaveProblemNotice::describe(engine::TypeBuilder<SaveProblemNotice>& type) {
+  ENGINE_FIELDS(type, panel, label);
+}
 
 }  // namespace Velbrin

@@ -35,28 +35,29 @@ void ScoreManager::LoadScore() {
     engine::GameServices* gs = e.get<engine::GameServices>();
     if (!gs) return;
     const std::string board = engine::buildSettings(e).leaderboardId;
-    gs->loadScores(board, engine::LeaderboardQuery{}, [&e, self, board](const engine::LeaderboardScoreData& data) {
-      // No score of the player on the board yet is no best to take: the stored score stays.
-      if (!data.valid || !data.localUserScore) {
-        engine::log("error load score");
-        return;
-      }
-      engine::GameServices* gs = e.get<engine::GameServices>();
-      if (!self || !gs) return;
-      self->Score = static_cast<int32_t>(static_cast<uint32_t>(data.localUserScore->value));
-      engine::log("score succes loadeddddd, your score : " + std::to_string(self->Score));
-      gs->reportScore(self->Score, board, [&e, self](bool ok) {
-        if (!ok) {
-          engine::log("error reporting score");
-          return;
-        }
-        if (!self) return;
-        settings(e).setInt(P::TAG_SCORE, self->Score);
-        engine::log("score succes reporting to leaderboard, your score : " +
-                    std::to_string(settings(e).getInt(P::TAG_SCORE, 0)));
-        GPG_CloudSaveData::SubmitNewScore(e, self->Score, false);
-      });
-    });
+    gs->loadScores(board, engine::LeaderboardQuery{},
+                   [&e, self, board](const engine::LeaderboardScoreData& data) {
+                     // No score of the player on the board yet is no best to take: the stored score stays.
+                     if (!data.valid || !data.localUserScore) {
+                       engine::log("error load score");
+                       return;
+                     }
+                     engine::GameServices* gs = e.get<engine::GameServices>();
+                     if (!self || !gs) return;
+                     self->Score = static_cast<int32_t>(static_cast<uint32_t>(data.localUserScore->value));
+                     engine::log("score succes loadeddddd, your score : " + std::to_string(self->Score));
+                     gs->reportScore(self->Score, board, [&e, self](bool ok) {
+                       if (!ok) {
+                         engine::log("error reporting score");
+                         return;
+                       }
+                       if (!self) return;
+                       settings(e).setInt(P::TAG_SCORE, self->Score);
+                       engine::log("score succes reporting to leaderboard, your score : " +
+                                   std::to_string(settings(e).getInt(P::TAG_SCORE, 0)));
+                       GPG_CloudSaveData::SubmitNewScore(e, self->Score, false);
+                     });
+                   });
   });
 }
 

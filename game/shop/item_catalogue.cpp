@@ -5,12 +5,8 @@ namespace Velbrin {
 namespace {
 
 const std::vector<CatalogueItem> kSwords = {
-    {"sword", 0, Currency::none},
-    {"sword", 3000, Currency::gold},
-    {"sword", 4000, Currency::gold},
-    {"sword", 5000, Currency::gold},
-    {"sword", 500, Currency::diamond},
-    {"sword", 700, Currency::diamond},
+    {"sword", 0, Currency::none},       {"sword", 3000, Currency::gold},   {"sword", 4000, Currency::gold},
+    {"sword", 5000, Currency::gold},    {"sword", 500, Currency::diamond}, {"sword", 700, Currency::diamond},
     {"sword", 1000, Currency::diamond},
 };
 const std::vector<CatalogueItem> kShurikens = {
@@ -30,9 +26,12 @@ const std::vector<CatalogueItem> kSkins = {
 
 const std::vector<CatalogueItem>& catalogue(ItemKind kind) {
   switch (kind) {
-    case ItemKind::sword: return kSwords;
-    case ItemKind::shuriken: return kShurikens;
-    case ItemKind::skin: return kSkins;
+    case ItemKind::sword:
+      return kSwords;
+    case ItemKind::shuriken:
+      return kShurikens;
+    case ItemKind::skin:
+      return kSkins;
   }
   return kSwords;
 }

@@ -22,9 +22,12 @@ using namespace shop_screen;
 
 engine::Button* ItemShop::itemButton(ItemKind kind, int index) const {
   switch (kind) {
-    case ItemKind::sword: return btn_sword[index].get();
-    case ItemKind::shuriken: return btn_shuriken[index].get();
-    case ItemKind::skin: return btn_skin[index].get();
+    case ItemKind::sword:
+      return btn_sword[index].get();
+    case ItemKind::shuriken:
+      return btn_shuriken[index].get();
+    case ItemKind::skin:
+      return btn_skin[index].get();
   }
   return nullptr;
 }
@@ -32,9 +35,12 @@ engine::Button* ItemShop::itemButton(ItemKind kind, int index) const {
 engine::Object* ItemShop::padlock(ItemKind kind, int index) const {
   if (index == 0) return nullptr;
   switch (kind) {
-    case ItemKind::sword: return panelSword[index - 1].get();
-    case ItemKind::shuriken: return panelShuriken[index - 1].get();
-    case ItemKind::skin: return panelSkin[index - 1].get();
+    case ItemKind::sword:
+      return panelSword[index - 1].get();
+    case ItemKind::shuriken:
+      return panelShuriken[index - 1].get();
+    case ItemKind::skin:
+      return panelSkin[index - 1].get();
   }
   return nullptr;
 }
@@ -143,7 +149,9 @@ void ItemShop::HandleLoadData() {
   });
 }
 
-void ItemShop::CloneCanvasCircleloading(bool enabled) { CanvasCircleClone = Velbrin::CloneCanvasCircleloading(engine(), enabled); }
+void ItemShop::CloneCanvasCircleloading(bool enabled) {
+  CanvasCircleClone = Velbrin::CloneCanvasCircleloading(engine(), enabled);
+}
 
 void ItemShop::update() {
   if (CanvasRetryLoad && CanvasRetryLoad->isActiveAndEnabled() && CanvasCircleClone)
@@ -179,11 +187,11 @@ void ItemShop::describe(engine::TypeBuilder<ItemShop>& type) {
       .fieldList("panelSword", 1, &ItemShop::panelSword)
       .fieldList("panelShuriken", 1, &ItemShop::panelShuriken)
       .fieldList("panelSkin", 1, &ItemShop::panelSkin);
-  ENGINE_FIELDS(type,
-      CanvasDone, CanvasFaiLGold, CanvasFailDM, CanvasRetryLoad, textCurrentGold, textCurrentDiamond,
-      btn_add_health, btn_add_sword, btn_add_shuriken, btn_add_speed, img_health, img_sword, img_shuriken,
-      img_speed, text_price_hp, text_price_sword, text_price_shuriken, text_price_speed, text_health,
-      text_sword, text_shuriken, text_speed, CanvasDoneUpgrades);
+  ENGINE_FIELDS(type, CanvasDone, CanvasFaiLGold, CanvasFailDM, CanvasRetryLoad, textCurrentGold,
+                textCurrentDiamond, btn_add_health, btn_add_sword, btn_add_shuriken, btn_add_speed,
+                img_health, img_sword, img_shuriken, img_speed, text_price_hp, text_price_sword,
+                text_price_shuriken, text_price_speed, text_health, text_sword, text_shuriken, text_speed,
+                CanvasDoneUpgrades);
   // "buy_sword_1" .. and "use_sword_0" ..: one operation per item of each table.
   for (ItemKind kind : {ItemKind::sword, ItemKind::shuriken, ItemKind::skin}) {
     const std::vector<CatalogueItem>& list = catalogue(kind);

@@ -32,7 +32,7 @@ class ItemShop : public engine::Behaviour {
   std::array<engine::Ref<engine::Object>, 6> panelSword;
   std::array<engine::Ref<engine::Object>, 3> panelShuriken, panelSkin;
   engine::Ref<engine::Object> CanvasDone, CanvasFaiLGold, CanvasFailDM;  // shown by activating them
-  engine::Ref<engine::Canvas> CanvasRetryLoad;                            // shown by enabling the canvas
+  engine::Ref<engine::Canvas> CanvasRetryLoad;                           // shown by enabling the canvas
   engine::Ref<engine::Text> textCurrentGold, textCurrentDiamond;
   engine::Ref<engine::Object> CanvasCircleClone;
 
@@ -60,10 +60,10 @@ class ItemShop : public engine::Behaviour {
   void ChangeTextButtonShurikenIndo() { labelKind(ItemKind::shuriken, true); }
   void ChangeTextButtonSkinIndo() { labelKind(ItemKind::skin, true); }
   // Up to six labels each; absent ones are skipped, labels reading another word are left alone.
-  static void ChangeTextToBuy(const std::vector<engine::Text*>& labels);     // "BUY"/"BELI" -> "BUY"
-  static void ChangeTextToApply(const std::vector<engine::Text*>& labels);   // "IN USE"/"DIPAKAI" -> "APPLY"
-  static void ChangeTextToBeli(const std::vector<engine::Text*>& labels);    // "BUY"/"BELI" -> "BELI"
-  static void ChangeTextToPakai(const std::vector<engine::Text*>& labels);   // "IN USE"/"DIPAKAI" -> "PAKAI"
+  static void ChangeTextToBuy(const std::vector<engine::Text*>& labels);    // "BUY"/"BELI" -> "BUY"
+  static void ChangeTextToApply(const std::vector<engine::Text*>& labels);  // "IN USE"/"DIPAKAI" -> "APPLY"
+  static void ChangeTextToBeli(const std::vector<engine::Text*>& labels);   // "BUY"/"BELI" -> "BELI"
+  static void ChangeTextToPakai(const std::vector<engine::Text*>& labels);  // "IN USE"/"DIPAKAI" -> "PAKAI"
 
   void add_heath();
   void add_swordDmg();

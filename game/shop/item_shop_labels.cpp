@@ -40,8 +40,12 @@ void ItemShop::labelKind(ItemKind kind, bool indonesian) {
   }
 }
 
-void ItemShop::ChangeTextToBuy(const std::vector<engine::Text*>& labels) { replaceWords(labels, "BUY", "BELI", "BUY"); }
-void ItemShop::ChangeTextToBeli(const std::vector<engine::Text*>& labels) { replaceWords(labels, "BUY", "BELI", "BELI"); }
+void ItemShop::ChangeTextToBuy(const std::vector<engine::Text*>& labels) {
+  replaceWords(labels, "BUY", "BELI", "BUY");
+}
+void ItemShop::ChangeTextToBeli(const std::vector<engine::Text*>& labels) {
+  replaceWords(labels, "BUY", "BELI", "BELI");
+}
 void ItemShop::ChangeTextToApply(const std::vector<engine::Text*>& labels) {
   replaceWords(labels, "IN USE", "DIPAKAI", "APPLY");
 }

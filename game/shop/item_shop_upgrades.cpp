@@ -24,8 +24,8 @@ std::string floatText(float v) { return engine::shortestText(v); }
 
 // One stat's upgrade state: its value in steps of 20 (speed: 0.4), its row and price on screen.
 struct ItemShop::UpgradeRow {
-  int* amount = nullptr;    // health and damage additions
-  float* speed = nullptr;   // the speed addition
+  int* amount = nullptr;   // health and damage additions
+  float* speed = nullptr;  // the speed addition
   int& price;
   bool& max;
   engine::Ref<engine::Button>& button;
@@ -34,8 +34,10 @@ struct ItemShop::UpgradeRow {
 
   bool atMax() const { return amount ? *amount >= 100 : *speed >= 2.0f; }
   void step() {
-    if (amount) *amount += 20;
-    else *speed += 0.4f;
+    if (amount)
+      *amount += 20;
+    else
+      *speed += 0.4f;
   }
   // 0 to 5 for the values the steps reach, -1 for any other value.
   int level() const {
@@ -51,17 +53,20 @@ ItemShop::UpgradeRow ItemShop::row(Stat stat) {
   Stats_Manager* s = Stats_Manager::instance();
   switch (stat) {
     case Stat::health:
-      return {&s->tambahan_health, nullptr, price_up_hp, UpgradeHpMax, btn_add_health, img_health, text_price_hp};
+      return {&s->tambahan_health, nullptr,    price_up_hp,  UpgradeHpMax,
+              btn_add_health,      img_health, text_price_hp};
     case Stat::sword:
       return {&s->tambahan_swordDamage, nullptr, price_up_sword, UpgradeSwordMax, btn_add_sword, img_sword,
               text_price_sword};
     case Stat::shuriken:
-      return {&s->tambahan_ShurikenDamage, nullptr, price_up_shuriken, UpgradeShurikenMax, btn_add_shuriken,
-              img_shuriken, text_price_shuriken};
+      return {&s->tambahan_ShurikenDamage, nullptr,          price_up_shuriken,
+              UpgradeShurikenMax,          btn_add_shuriken, img_shuriken,
+              text_price_shuriken};
     case Stat::speed:
       break;
   }
-  return {nullptr, &s->tambahan_speed, price_up_speed, UpgradeSpeedMax, btn_add_speed, img_speed, text_price_speed};
+  return {nullptr,       &s->tambahan_speed, price_up_speed,  UpgradeSpeedMax,
+          btn_add_speed, img_speed,          text_price_speed};
 }
 
 void ItemShop::add_heath() { buyLevel(Stat::health); }
@@ -139,7 +144,8 @@ void ItemShop::UpdateTextStatValue() {
   const bool indo = language == 1;
   auto range = [](int lo, int hi) { return std::to_string(lo) + " - " + std::to_string(hi); };
   setText(text_health, std::string(indo ? "DARAH :    " : "HEALTH :    ") + std::to_string(s->current_hp));
-  setText(text_sword, std::string(indo ? "PEDANG  :    " : "SWORD  :    ") + range(s->min_sword_dmg, s->max_sword_dmg));
+  setText(text_sword,
+          std::string(indo ? "PEDANG  :    " : "SWORD  :    ") + range(s->min_sword_dmg, s->max_sword_dmg));
   setText(text_shuriken, "SHURIKEN  :    " + range(s->min_shuriken_dmg, s->max_shuriken_dmg));
   setText(text_speed, std::string(indo ? "KECEPATAN  :    " : "SPEED  :    ") + floatText(s->current_speed));
 }

@@ -22,12 +22,13 @@ void question(const engine::Engine& e, engine::Text* text, const char* english, 
 }  // namespace
 
 void PanelBuyUpgradeController::UpdateTextHealth() {
-  question(engine(), text_panel_up_health.get(), "Upgrade +20 Health With ", "Tingkatkan +20 Darah Dengan ", &ItemShop::price_up_hp);
+  question(engine(), text_panel_up_health.get(), "Upgrade +20 Health With ", "Tingkatkan +20 Darah Dengan ",
+           &ItemShop::price_up_hp);
 }
 
 void PanelBuyUpgradeController::UpdateTextSword() {
-  question(engine(), text_panel_up_sword.get(), "Upgrade +20 Sword Damage With ", "Tingkatkan +20 Kerusakan Pedang Dengan \n",
-           &ItemShop::price_up_sword);
+  question(engine(), text_panel_up_sword.get(), "Upgrade +20 Sword Damage With ",
+           "Tingkatkan +20 Kerusakan Pedang Dengan \n", &ItemShop::price_up_sword);
 }
 
 void PanelBuyUpgradeController::UpdateTextShuriken() {
@@ -36,8 +37,8 @@ void PanelBuyUpgradeController::UpdateTextShuriken() {
 }
 
 void PanelBuyUpgradeController::UpdateTextSpeed() {
-  question(engine(), text_panel_up_speed.get(), "Upgrade +0.4 Speed With ", "Tingkatkan +0.4 Kecepatan Dengan ",
-           &ItemShop::price_up_speed);
+  question(engine(), text_panel_up_speed.get(), "Upgrade +0.4 Speed With ",
+           "Tingkatkan +0.4 Kecepatan Dengan ", &ItemShop::price_up_speed);
 }
 
 void PanelBuyUpgradeController::describe(engine::TypeBuilder<PanelBuyUpgradeController>& type) {

@@ -11,7 +11,8 @@ namespace Velbrin {
 class PanelBuyUpgradeController : public engine::Behaviour {
  public:
   static void describe(engine::TypeBuilder<PanelBuyUpgradeController>& type);
-  engine::Ref<engine::Text> text_panel_up_health, text_panel_up_sword, text_panel_up_shuriken, text_panel_up_speed;
+  engine::Ref<engine::Text> text_panel_up_health, text_panel_up_sword, text_panel_up_shuriken,
+      text_panel_up_speed;
 
   void UpdateTextHealth();
   void UpdateTextSword();

@@ -57,7 +57,9 @@ void PurchaseConfirmation::Ask(const std::string& item) {
   }
   const CatalogueItem& forSale = catalogue(name.kind)[name.index];
   const ScoreManager* score = ScoreManager::instance();
-  const int balance = !score ? 0 : forSale.currency == Currency::gold ? score->CurrentGold : score->CurrentDiamond;
+  const int balance = !score                               ? 0
+                      : forSale.currency == Currency::gold ? score->CurrentGold
+                                                           : score->CurrentDiamond;
   if (balance < forSale.price) {
     buy(item);  // the shop says what is missing
     return;
@@ -66,10 +68,10 @@ void PurchaseConfirmation::Ask(const std::string& item) {
   const bool indonesian = GameLanguageManager::language(engine()) == 1;
   const bool gold = forSale.currency == Currency::gold;
   if (question)
-    question->text = indonesian ? std::string("BELI ") + name.indonesian + " INI SEHARGA " + grouped(forSale.price, '.') +
-                                      (gold ? " EMAS?" : " BERLIAN?")
-                                : std::string("BUY THIS ") + name.english + " FOR " + grouped(forSale.price, ',') +
-                                      (gold ? " GOLD?" : " DIAMONDS?");
+    question->text = indonesian ? std::string("BELI ") + name.indonesian + " INI SEHARGA " +
+                                      grouped(forSale.price, '.') + (gold ? " EMAS?" : " BERLIAN?")
+                                : std::string("BUY THIS ") + name.english + " FOR " +
+                                      grouped(forSale.price, ',') + (gold ? " GOLD?" : " DIAMONDS?");
   if (panel) panel->setActive(true);
 }
 
@@ -85,7 +87,8 @@ void PurchaseConfirmation::Cancel() {
 }
 
 void PurchaseConfirmation::buy(const std::string& item) {
-  if (!shop || !invokeOperation(*shop, "buy_" + item)) logError("PurchaseConfirmation: the shop cannot sell '" + item + "'");
+  if (!shop || !invokeOperation(*shop, "buy_" + item))
+    logError("PurchaseConfirmation: the shop cannot sell '" + item + "'");
 }
 
 void PurchaseConfirmation::describe(TypeBuilder<PurchaseConfirmation>& type) {

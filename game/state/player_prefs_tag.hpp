@@ -63,9 +63,9 @@ class PlayerPrefs_TAG : public engine::Behaviour {
   static constexpr const char* TAG_SCORE = "SCORE";
 
   // A level's results, one key each per level: the prefix and its build index ("LEVEL_STARS_9").
-  static constexpr const char* TAG_LEVEL_STARS_ = "LEVEL_STARS_";            // 0 to 3
-  static constexpr const char* TAG_LEVEL_BEST_TIME_ = "LEVEL_BEST_TIME_";    // seconds, float
-  static constexpr const char* TAG_LEVEL_COINS_ = "LEVEL_COINS_";            // most coins taken
+  static constexpr const char* TAG_LEVEL_STARS_ = "LEVEL_STARS_";              // 0 to 3
+  static constexpr const char* TAG_LEVEL_BEST_TIME_ = "LEVEL_BEST_TIME_";      // seconds, float
+  static constexpr const char* TAG_LEVEL_COINS_ = "LEVEL_COINS_";              // most coins taken
   static constexpr const char* TAG_LEVEL_COINS_TOTAL_ = "LEVEL_COINS_TOTAL_";  // coins placed
 
   static constexpr const char* TAG_BUTTON_SIZE_0 = "BUTTON_SIZE_0";

@@ -31,21 +31,26 @@ bool isRecordKey(std::string_view key) {
 }  // namespace
 
 const std::array<const char*, 40>& ProgressStamp::recordKeys() {
-  static const std::array<const char*, 40> keys = {
-      P::TAG_FIRST_LOGIN,          P::TAG_LEVEL_REACHED,        P::TAG_SCORE,
-      P::TAG_LASTCHESTOPEN,        P::TAG_CURRENT_GOLD,         P::TAG_CURRENT_DIAMOND,
-      P::TAG_TAMBAHAN_HEALTH,      P::TAG_TAMBAHAN_SHURIKEN_DMG, P::TAG_TAMBAHAN_SPEED,
-      P::TAG_TAMBAHAN_SWORD_DMG,   P::TAG_SKIN_0,               P::TAG_SKIN_1,
-      P::TAG_SKIN_2,               P::TAG_SKIN_3,               P::TAG_PICK_SKIN_0,
-      P::TAG_PICK_SKIN_1,          P::TAG_PICK_SKIN_2,          P::TAG_PICK_SKIN_3,
-      P::TAG_SWORD_0,              P::TAG_SWORD_1,              P::TAG_SWORD_2,
-      P::TAG_SWORD_3,              P::TAG_SWORD_4,              P::TAG_SWORD_5,
-      P::TAG_SWORD_6,              P::TAG_PICK_SWORD_0,         P::TAG_PICK_SWORD_1,
-      P::TAG_PICK_SWORD_2,         P::TAG_PICK_SWORD_3,         P::TAG_PICK_SWORD_4,
-      P::TAG_PICK_SWORD_5,         P::TAG_PICK_SWORD_6,         P::TAG_SHURIKEN_0,
-      P::TAG_SHURIKEN_1,           P::TAG_SHURIKEN_2,           P::TAG_SHURIKEN_3,
-      P::TAG_PICK_SHURIKEN_0,      P::TAG_PICK_SHURIKEN_1,      P::TAG_PICK_SHURIKEN_2,
-      P::TAG_PICK_SHURIKEN_3};
+  static const std::array<const char*, 40> keys = {P::TAG_FIRST_LOGIN,     P::TAG_LEVEL_REACHED,
+                                                   P::TAG_SCORE,           P::TAG_LASTCHESTOPEN,
+                                                   P::TAG_CURRENT_GOLD,    P::TAG_CURRENT_DIAMOND,
+                                                   P::TAG_TAMBAHAN_HEALTH, P::TAG_TAMBAHAN_SHURIKEN_DMG,
+                                                   P::TAG_TAMBAHAN_SPEED,  P::TAG_TAMBAHAN_SWORD_DMG,
+                                                   P::TAG_SKIN_0,          P::TAG_SKIN_1,
+                                                   P::TAG_SKIN_2,          P::TAG_SKIN_3,
+                                                   P::TAG_PICK_SKIN_0,     P::TAG_PICK_SKIN_1,
+                                                   P::TAG_PICK_SKIN_2,     P::TAG_PICK_SKIN_3,
+                                                   P::TAG_SWORD_0,         P::TAG_SWORD_1,
+                                                   P::TAG_SWORD_2,         P::TAG_SWORD_3,
+                                                   P::TAG_SWORD_4,         P::TAG_SWORD_5,
+                                                   P::TAG_SWORD_6,         P::TAG_PICK_SWORD_0,
+                                                   P::TAG_PICK_SWORD_1,    P::TAG_PICK_SWORD_2,
+                                                   P::TAG_PICK_SWORD_3,    P::TAG_PICK_SWORD_4,
+                                                   P::TAG_PICK_SWORD_5,    P::TAG_PICK_SWORD_6,
+                                                   P::TAG_SHURIKEN_0,      P::TAG_SHURIKEN_1,
+                                                   P::TAG_SHURIKEN_2,      P::TAG_SHURIKEN_3,
+                                                   P::TAG_PICK_SHURIKEN_0, P::TAG_PICK_SHURIKEN_1,
+                                                   P::TAG_PICK_SHURIKEN_2, P::TAG_PICK_SHURIKEN_3};
   return keys;
 }
 
@@ -53,17 +58,21 @@ void ProgressStamp::watch(engine::SettingsStore& store) {
   store.setChangeListener([&store](std::string_view key) {
     if (notProgress > 0 || !isRecordKey(key)) return;
     // Never backwards, even when the clock is set back: a later change always has a later stamp.
-    const uint64_t next = std::max(engine::Device::utcClockTicks(), readStamp(store, kStampKey).value_or(0) + 1);
+    const uint64_t next =
+        std::max(engine::Device::utcClockTicks(), readStamp(store, kStampKey).value_or(0) + 1);
     store.setString(kStampKey, std::to_string(next));
   });
 }
 
-uint64_t ProgressStamp::local(const engine::SettingsStore& store) { return readStamp(store, kStampKey).value_or(0); }
+uint64_t ProgressStamp::local(const engine::SettingsStore& store) {
+  return readStamp(store, kStampKey).value_or(0);
+}
 
 ProgressStamp::NotProgress::NotProgress() { ++notProgress; }
 ProgressStamp::NotProgress::~NotProgress() { --notProgress; }
 
-ProgressStamp::Newer ProgressStamp::compare(const engine::SettingsStore& store, std::optional<uint64_t> cloud) {
+ProgressStamp::Newer ProgressStamp::compare(const engine::SettingsStore& store,
+                                            std::optional<uint64_t> cloud) {
   const uint64_t device = local(store);
   if (cloud) return *cloud > device ? Newer::Cloud : *cloud < device ? Newer::Device : Newer::Neither;
   const std::optional<uint64_t> loaded = readStamp(store, kLoadedKey);

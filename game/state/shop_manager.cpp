@@ -59,11 +59,13 @@ void ShopManager::labelOwned(engine::Object* skins, engine::Object* shurikens, e
   label(swords, "sword_", sword);
 }
 
-void ShopManager::UpdateTextUI_ENGLISH(engine::Object* skins, engine::Object* shurikens, engine::Object* swords) {
+void ShopManager::UpdateTextUI_ENGLISH(engine::Object* skins, engine::Object* shurikens,
+                                       engine::Object* swords) {
   labelOwned(skins, shurikens, swords, "APPLY");
 }
 
-void ShopManager::UpdateTextUI_INDONESIA(engine::Object* skins, engine::Object* shurikens, engine::Object* swords) {
+void ShopManager::UpdateTextUI_INDONESIA(engine::Object* skins, engine::Object* shurikens,
+                                         engine::Object* swords) {
   labelOwned(skins, shurikens, swords, "PAKAI");
 }
 
@@ -76,7 +78,8 @@ int firstSet(std::span<const bool> flags) {
 }
 
 const char* const kOwnedKeys[][7] = {
-    {P::TAG_SWORD_0, P::TAG_SWORD_1, P::TAG_SWORD_2, P::TAG_SWORD_3, P::TAG_SWORD_4, P::TAG_SWORD_5, P::TAG_SWORD_6},
+    {P::TAG_SWORD_0, P::TAG_SWORD_1, P::TAG_SWORD_2, P::TAG_SWORD_3, P::TAG_SWORD_4, P::TAG_SWORD_5,
+     P::TAG_SWORD_6},
     {P::TAG_SHURIKEN_0, P::TAG_SHURIKEN_1, P::TAG_SHURIKEN_2, P::TAG_SHURIKEN_3},
     {P::TAG_SKIN_0, P::TAG_SKIN_1, P::TAG_SKIN_2, P::TAG_SKIN_3}};
 const char* const kPickedKeys[][7] = {
@@ -93,18 +96,24 @@ int ShopManager::equippedSkin() const { return firstSet(pick_skin); }
 
 std::span<bool> ShopManager::owned(ItemKind kind) {
   switch (kind) {
-    case ItemKind::sword: return sword;
-    case ItemKind::shuriken: return shuriken;
-    case ItemKind::skin: return skin;
+    case ItemKind::sword:
+      return sword;
+    case ItemKind::shuriken:
+      return shuriken;
+    case ItemKind::skin:
+      return skin;
   }
   return {};
 }
 
 std::span<bool> ShopManager::picked(ItemKind kind) {
   switch (kind) {
-    case ItemKind::sword: return pick_sword;
-    case ItemKind::shuriken: return pick_shuriken;
-    case ItemKind::skin: return pick_skin;
+    case ItemKind::sword:
+      return pick_sword;
+    case ItemKind::shuriken:
+      return pick_shuriken;
+    case ItemKind::skin:
+      return pick_skin;
   }
   return {};
 }

@@ -4,9 +4,9 @@
 #include "engine/core/random.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/store/settings_store.hpp"
-#include "game/state/shop_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/shop_manager.hpp"
 #include "game/state/stored_limits.hpp"
 
 namespace Velbrin {
@@ -27,7 +27,8 @@ void Stats_Manager::update() {
 void Stats_Manager::readStoredUpgrades() {
   using L = StoredLimits;
   tambahan_health = L::storedInt(settings(engine()), P::TAG_TAMBAHAN_HEALTH, 0, 0, L::kUpgradeMax);
-  tambahan_ShurikenDamage = L::storedInt(settings(engine()), P::TAG_TAMBAHAN_SHURIKEN_DMG, 0, 0, L::kUpgradeMax);
+  tambahan_ShurikenDamage =
+      L::storedInt(settings(engine()), P::TAG_TAMBAHAN_SHURIKEN_DMG, 0, 0, L::kUpgradeMax);
   tambahan_swordDamage = L::storedInt(settings(engine()), P::TAG_TAMBAHAN_SWORD_DMG, 0, 0, L::kUpgradeMax);
   tambahan_speed = L::storedFloat(settings(engine()), P::TAG_TAMBAHAN_SPEED, 0, 0, L::kSpeedUpgradeMax);
   GetCurrentStat();

@@ -15,8 +15,8 @@ template <class T>
 T clampLogged(std::string_view key, T value, T lo, T hi) {
   const T kept = std::clamp(value, lo, hi);
   if (kept != value)
-    engine::logError("\"" + std::string(key) + "\" holds " + std::to_string(value) + ", beyond " + std::to_string(lo) +
-                     " to " + std::to_string(hi) + "; using " + std::to_string(kept));
+    engine::logError("\"" + std::string(key) + "\" holds " + std::to_string(value) + ", beyond " +
+                     std::to_string(lo) + " to " + std::to_string(hi) + "; using " + std::to_string(kept));
   return kept;
 }
 
@@ -26,7 +26,8 @@ int StoredLimits::upgrade(std::string_view key, int value) { return clampLogged(
 
 float StoredLimits::speedUpgrade(std::string_view key, float value) {
   if (!std::isfinite(value)) {
-    engine::logError("\"" + std::string(key) + "\" holds " + std::to_string(value) + ", not a number; using 0");
+    engine::logError("\"" + std::string(key) + "\" holds " + std::to_string(value) +
+                     ", not a number; using 0");
     return 0;
   }
   return clampLogged(key, value, 0.0f, kSpeedUpgradeMax);
@@ -34,7 +35,8 @@ float StoredLimits::speedUpgrade(std::string_view key, float value) {
 
 int StoredLimits::count(std::string_view key, int value) { return clampLogged(key, value, 0, kCountMax); }
 
-int StoredLimits::storedInt(engine::SettingsStore& store, std::string_view key, int fallback, int lo, int hi) {
+int StoredLimits::storedInt(engine::SettingsStore& store, std::string_view key, int fallback, int lo,
+                            int hi) {
   const int value = store.getInt(key, fallback);
   const int kept = clampLogged(key, value, lo, hi);
   if (kept != value) {
@@ -44,14 +46,15 @@ int StoredLimits::storedInt(engine::SettingsStore& store, std::string_view key, 
   return kept;
 }
 
-float StoredLimits::storedFloat(engine::SettingsStore& store, std::string_view key, float fallback, float lo, float hi) {
+float StoredLimits::storedFloat(engine::SettingsStore& store, std::string_view key, float fallback, float lo,
+                                float hi) {
   const float value = store.getFloat(key, fallback);
   float kept = std::clamp(fallback, lo, hi);
   if (std::isfinite(value))
     kept = clampLogged(key, value, lo, hi);
   else
-    engine::logError("\"" + std::string(key) + "\" holds " + std::to_string(value) + ", not a number; using " +
-                     std::to_string(kept));
+    engine::logError("\"" + std::string(key) + "\" holds " + std::to_string(value) +
+                     ", not a number; using " + std::to_string(kept));
   if (!(kept == value)) {
     ProgressStamp::NotProgress repair;
     store.setFloat(key, kept);

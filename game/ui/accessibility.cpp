@@ -25,7 +25,9 @@ void store(const Engine& e, const char* key, int value) {
 
 bool screenShake(const Engine& e) { return stored(e, kScreenShakeKey, 1) != 0; }
 int textSizeStep(const Engine& e) { return std::clamp(stored(e, kTextSizeKey, 0), 0, kTextSizeSteps - 1); }
-float textScale(int step) { return 1.0f + 0.15f * static_cast<float>(std::clamp(step, 0, kTextSizeSteps - 1)); }
+float textScale(int step) {
+  return 1.0f + 0.15f * static_cast<float>(std::clamp(step, 0, kTextSizeSteps - 1));
+}
 bool colourSafe(const Engine& e) { return stored(e, kColourSafeKey, 0) != 0; }
 void setScreenShake(const Engine& e, bool on) { store(e, kScreenShakeKey, on ? 1 : 0); }
 void setTextSizeStep(const Engine& e, int step) {
@@ -41,15 +43,21 @@ void apply(const Engine& e) {
 Color healthColour(const Engine& e, HealthBand band) {
   if (colourSafe(e)) {
     switch (band) {
-      case HealthBand::Full: return {0, 114 / 255.0f, 178 / 255.0f, 1};
-      case HealthBand::Half: return {240 / 255.0f, 228 / 255.0f, 66 / 255.0f, 1};
-      case HealthBand::Low: return {213 / 255.0f, 94 / 255.0f, 0, 1};
+      case HealthBand::Full:
+        return {0, 114 / 255.0f, 178 / 255.0f, 1};
+      case HealthBand::Half:
+        return {240 / 255.0f, 228 / 255.0f, 66 / 255.0f, 1};
+      case HealthBand::Low:
+        return {213 / 255.0f, 94 / 255.0f, 0, 1};
     }
   }
   switch (band) {
-    case HealthBand::Full: return {0, 1, 0, 1};
-    case HealthBand::Half: return {1, 235 / 255.0f, 4 / 255.0f, 1};
-    case HealthBand::Low: break;
+    case HealthBand::Full:
+      return {0, 1, 0, 1};
+    case HealthBand::Half:
+      return {1, 235 / 255.0f, 4 / 255.0f, 1};
+    case HealthBand::Low:
+      break;
   }
   return {1, 0, 0, 1};
 }
@@ -67,9 +75,15 @@ void AccessibilityOptions::Refresh() {
   const bool shake = Accessibility::screenShake(engine());
   say(engine(), shakeCaption, shake ? "ON" : "OFF", shake ? "NYALA" : "MATI");
   switch (Accessibility::textSizeStep(engine())) {
-    case 0: say(engine(), textCaption, "NORMAL", "NORMAL"); break;
-    case 1: say(engine(), textCaption, "LARGE", "BESAR"); break;
-    default: say(engine(), textCaption, "LARGEST", "TERBESAR"); break;
+    case 0:
+      say(engine(), textCaption, "NORMAL", "NORMAL");
+      break;
+    case 1:
+      say(engine(), textCaption, "LARGE", "BESAR");
+      break;
+    default:
+      say(engine(), textCaption, "LARGEST", "TERBESAR");
+      break;
   }
   const bool safe = Accessibility::colourSafe(engine());
   say(engine(), colourCaption, safe ? "COLOUR-BLIND SAFE" : "STANDARD", safe ? "AMAN BUTA WARNA" : "STANDAR");
@@ -85,7 +99,8 @@ void AccessibilityOptions::ToggleShake() {
 }
 
 void AccessibilityOptions::NextTextSize() {
-  Accessibility::setTextSizeStep(engine(), (Accessibility::textSizeStep(engine()) + 1) % Accessibility::kTextSizeSteps);
+  Accessibility::setTextSizeStep(engine(),
+                                 (Accessibility::textSizeStep(engine()) + 1) % Accessibility::kTextSizeSteps);
   Refresh();
 }
 

@@ -29,14 +29,21 @@ void applyStored(Engine& e) {
   InputBindings b = in->defaultBindings();
   for (const ActionBinding& a : in->defaultBindings().actions()) {
     if (!a.remappable) continue;
-    const std::string keys = store->getString(kKeysPrefix + a.name), pad = store->getString(kPadPrefix + a.name);
+    const std::string keys = store->getString(kKeysPrefix + a.name),
+                      pad = store->getString(kPadPrefix + a.name);
     if (!keys.empty()) {
-      if (auto parsed = parseKeyList(keys)) b.setKeys(a.name, *parsed);
-      else logError(std::string(kKeysPrefix) + a.name + " holds an unknown key '" + keys + "'; the default stays");
+      if (auto parsed = parseKeyList(keys))
+        b.setKeys(a.name, *parsed);
+      else
+        logError(std::string(kKeysPrefix) + a.name + " holds an unknown key '" + keys +
+                 "'; the default stays");
     }
     if (!pad.empty()) {
-      if (auto parsed = parsePadList(pad)) b.setPad(a.name, *parsed);
-      else logError(std::string(kPadPrefix) + a.name + " holds an unknown button '" + pad + "'; the default stays");
+      if (auto parsed = parsePadList(pad))
+        b.setPad(a.name, *parsed);
+      else
+        logError(std::string(kPadPrefix) + a.name + " holds an unknown button '" + pad +
+                 "'; the default stays");
     }
   }
   in->setBindings(std::move(b));
@@ -64,14 +71,22 @@ void resetToDefaults(Engine& e) {
 
 std::string keyLabel(Key key) {
   switch (key) {
-    case Key::Escape: return "ESC";
-    case Key::LeftShift: return "L-SHIFT";
-    case Key::RightShift: return "R-SHIFT";
-    case Key::LeftCtrl: return "L-CTRL";
-    case Key::RightCtrl: return "R-CTRL";
-    case Key::LeftAlt: return "L-ALT";
-    case Key::RightAlt: return "R-ALT";
-    default: break;
+    case Key::Escape:
+      return "ESC";
+    case Key::LeftShift:
+      return "L-SHIFT";
+    case Key::RightShift:
+      return "R-SHIFT";
+    case Key::LeftCtrl:
+      return "L-CTRL";
+    case Key::RightCtrl:
+      return "R-CTRL";
+    case Key::LeftAlt:
+      return "L-ALT";
+    case Key::RightAlt:
+      return "R-ALT";
+    default:
+      break;
   }
   std::string out(keyName(key));
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -80,22 +95,38 @@ std::string keyLabel(Key key) {
 
 std::string padButtonLabel(GamepadButton b) {
   switch (b) {
-    case GamepadButton::South: return "A";
-    case GamepadButton::East: return "B";
-    case GamepadButton::West: return "X";
-    case GamepadButton::North: return "Y";
-    case GamepadButton::Back: return "BACK";
-    case GamepadButton::Guide: return "GUIDE";
-    case GamepadButton::Start: return "START";
-    case GamepadButton::LeftStick: return "L-STICK";
-    case GamepadButton::RightStick: return "R-STICK";
-    case GamepadButton::LeftShoulder: return "LB";
-    case GamepadButton::RightShoulder: return "RB";
-    case GamepadButton::DpadUp: return "D-PAD UP";
-    case GamepadButton::DpadDown: return "D-PAD DOWN";
-    case GamepadButton::DpadLeft: return "D-PAD LEFT";
-    case GamepadButton::DpadRight: return "D-PAD RIGHT";
-    default: return "?";
+    case GamepadButton::South:
+      return "A";
+    case GamepadButton::East:
+      return "B";
+    case GamepadButton::West:
+      return "X";
+    case GamepadButton::North:
+      return "Y";
+    case GamepadButton::Back:
+      return "BACK";
+    case GamepadButton::Guide:
+      return "GUIDE";
+    case GamepadButton::Start:
+      return "START";
+    case GamepadButton::LeftStick:
+      return "L-STICK";
+    case GamepadButton::RightStick:
+      return "R-STICK";
+    case GamepadButton::LeftShoulder:
+      return "LB";
+    case GamepadButton::RightShoulder:
+      return "RB";
+    case GamepadButton::DpadUp:
+      return "D-PAD UP";
+    case GamepadButton::DpadDown:
+      return "D-PAD DOWN";
+    case GamepadButton::DpadLeft:
+      return "D-PAD LEFT";
+    case GamepadButton::DpadRight:
+      return "D-PAD RIGHT";
+    default:
+      return "?";
   }
 }
 

@@ -50,8 +50,12 @@ void ControlsPanel::Refresh() {
     const ActionBinding* a = in->bindings().find(r->name());
     if (!a) continue;
     const bool waiting = listening_ == a->name;
-    setText(r.get(), "Keys", waiting ? (indonesian(engine()) ? "TEKAN TOMBOL..." : "PRESS A KEY...") : ControlBindings::keysLabel(*a));
-    setText(r.get(), "Pad", waiting ? (indonesian(engine()) ? "ATAU TOMBOL PAD" : "OR A PAD BUTTON") : ControlBindings::padLabel(*a));
+    setText(r.get(), "Keys",
+            waiting ? (indonesian(engine()) ? "TEKAN TOMBOL..." : "PRESS A KEY...")
+                    : ControlBindings::keysLabel(*a));
+    setText(r.get(), "Pad",
+            waiting ? (indonesian(engine()) ? "ATAU TOMBOL PAD" : "OR A PAD BUTTON")
+                    : ControlBindings::padLabel(*a));
   }
 }
 
@@ -79,33 +83,41 @@ void ControlsPanel::Listen(const std::string& action) {
 void ControlsPanel::update() {
   Input* in = engine().get<Input>();
   if (listening_.empty() || !in) return;
-  if (std::optional<Input::Press> p = in->takePress()) take(*p);
-  else if (!in->listening()) listening_.clear();  // someone else took the listening over
+  if (std::optional<Input::Press> p = in->takePress())
+    take(*p);
+  else if (!in->listening())
+    listening_.clear();  // someone else took the listening over
 }
 
 void ControlsPanel::take(const Input::Press& press) {
   Input& in = *engine().get<Input>();
   const std::string action = std::exchange(listening_, {});
   InputBindings b = in.bindings();
-  const std::string name = press.key ? ControlBindings::keyLabel(*press.key) : ControlBindings::padButtonLabel(*press.pad);
+  const std::string name =
+      press.key ? ControlBindings::keyLabel(*press.key) : ControlBindings::padButtonLabel(*press.pad);
   const RebindResult r = press.key ? b.rebindKey(action, *press.key) : b.rebindPad(action, *press.pad);
   const std::string mine = labelOf(action), theirs = labelOf(r.other);
   switch (r.outcome) {
     case Outcome::Refused:
-      say(name + " IS KEPT FOR " + theirs + ": NOT CHANGED", name + " TETAP UNTUK " + theirs + ": TIDAK DIUBAH");
+      say(name + " IS KEPT FOR " + theirs + ": NOT CHANGED",
+          name + " TETAP UNTUK " + theirs + ": TIDAK DIUBAH");
       break;
     case Outcome::Moved:
-      say(mine + ": " + name + " (TAKEN FROM " + theirs + ")", mine + ": " + name + " (DIAMBIL DARI " + theirs + ")");
+      say(mine + ": " + name + " (TAKEN FROM " + theirs + ")",
+          mine + ": " + name + " (DIAMBIL DARI " + theirs + ")");
       break;
     case Outcome::Swapped: {
       const ActionBinding* other = b.find(r.other);
-      const std::string given = other ? (press.key ? ControlBindings::keysLabel(*other) : ControlBindings::padLabel(*other)) : "";
+      const std::string given =
+          other ? (press.key ? ControlBindings::keysLabel(*other) : ControlBindings::padLabel(*other)) : "";
       say(mine + ": " + name + ", " + theirs + ": " + given + " (SWAPPED)",
           mine + ": " + name + ", " + theirs + ": " + given + " (DITUKAR)");
       break;
     }
     case Outcome::Bound:
-    case Outcome::Unchanged: say(mine + ": " + name, mine + ": " + name); break;
+    case Outcome::Unchanged:
+      say(mine + ": " + name, mine + ": " + name);
+      break;
   }
   if (r.outcome != Outcome::Refused) ControlBindings::store(engine(), b);
   Refresh();

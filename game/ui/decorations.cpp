@@ -39,13 +39,9 @@ void ChangeColorParticle::onCreate() { particle = getComponent<ParticleSystem>()
 // Kept for the scenes that call it; it changes nothing.
 void ChangeColorParticle::ChangeColor() {}
 
-void CircleLoading::describe(engine::TypeBuilder<CircleLoading>& type) {
-  ENGINE_FIELDS(type, rotateSpeed);
-}
+void CircleLoading::describe(engine::TypeBuilder<CircleLoading>& type) { ENGINE_FIELDS(type, rotateSpeed); }
 
-void Statistics::describe(engine::TypeBuilder<Statistics>& type) {
-  ENGINE_FIELDS(type, Show_FPS, fpsteks);
-}
+void Statistics::describe(engine::TypeBuilder<Statistics>& type) { ENGINE_FIELDS(type, Show_FPS, fpsteks); }
 
 void FogController::describe(engine::TypeBuilder<FogController>& type) {
   ENGINE_FIELDS(type, panel_pause, canvasWin, canvasFailed, canvasLoading);

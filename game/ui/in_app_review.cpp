@@ -8,8 +8,6 @@ namespace Velbrin {
 
 void InAppReview::Rate() { engine::Device::openUrl(buildSettings(engine()).storePage); }
 
-void InAppReview::describe(engine::TypeBuilder<InAppReview>& type) {
-  ENGINE_OPS(type, Rate);
-}
+void InAppReview::describe(engine::TypeBuilder<InAppReview>& type) { ENGINE_OPS(type, Rate); }
 
 }  // namespace Velbrin

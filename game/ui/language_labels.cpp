@@ -13,8 +13,10 @@ namespace Velbrin {
 using namespace engine;
 
 void ChangeTextController::onCreate() {
-  if (textType == TextType::text) txt_to_change = getComponent<Text>();
-  else txtMesh_to_change = getComponent<TextMesh>();
+  if (textType == TextType::text)
+    txt_to_change = getComponent<Text>();
+  else
+    txtMesh_to_change = getComponent<TextMesh>();
   apply();
 }
 
@@ -56,8 +58,10 @@ void ChangeWorldName::onCreate() {
   text_world_name = getComponent<Text>();
   Object* title = findObject("Judul");
   if (!text_world_name || !title) return;
-  if (auto* t = title->getComponentInChildren<Text>(true)) text_world_name->text = t->text;
-  else if (auto* m = title->getComponentInChildren<TextMesh>(true)) text_world_name->text = m->text;
+  if (auto* t = title->getComponentInChildren<Text>(true))
+    text_world_name->text = t->text;
+  else if (auto* m = title->getComponentInChildren<TextMesh>(true))
+    text_world_name->text = m->text;
 }
 
 void AutoChangeName::onEnable() { object().setName(new_name); }
@@ -66,8 +70,6 @@ void ChangeTextController::describe(engine::TypeBuilder<ChangeTextController>& t
   ENGINE_FIELDS(type, textType, bahasa_indo, bahasa_inggris);
 }
 
-void AutoChangeName::describe(engine::TypeBuilder<AutoChangeName>& type) {
-  ENGINE_FIELDS(type, new_name);
-}
+void AutoChangeName::describe(engine::TypeBuilder<AutoChangeName>& type) { ENGINE_FIELDS(type, new_name); }
 
 }  // namespace Velbrin

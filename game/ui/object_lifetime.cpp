@@ -38,12 +38,8 @@ void HideOrUnhideUI::describe(engine::TypeBuilder<HideOrUnhideUI>& type) {
   ENGINE_OPS(type, HideUI, ShowUI, HideAndShowUI);
 }
 
-void DestroyObject::describe(engine::TypeBuilder<DestroyObject>& type) {
-  ENGINE_FIELDS(type, time);
-}
+void DestroyObject::describe(engine::TypeBuilder<DestroyObject>& type) { ENGINE_FIELDS(type, time); }
 
-void AutoDestroy::describe(engine::TypeBuilder<AutoDestroy>& type) {
-  ENGINE_OPS(type, DestroyParent);
-}
+void AutoDestroy::describe(engine::TypeBuilder<AutoDestroy>& type) { ENGINE_OPS(type, DestroyParent); }
 
 }  // namespace Velbrin

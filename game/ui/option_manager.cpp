@@ -10,12 +10,12 @@ namespace Velbrin {
 using engine::settings;
 using P = PlayerPrefs_TAG;
 
-const std::array<const char*, 6> OptionManager::kSizeKeys = {
-    P::TAG_BUTTON_SIZE_0, P::TAG_BUTTON_SIZE_1, P::TAG_BUTTON_SIZE_2,
-    P::TAG_BUTTON_SIZE_3, P::TAG_BUTTON_SIZE_4, P::TAG_BUTTON_SIZE_5};
-const std::array<const char*, 6> OptionManager::kAlphaKeys = {
-    P::TAG_TRANSPARENT_0, P::TAG_TRANSPARENT_1, P::TAG_TRANSPARENT_2,
-    P::TAG_TRANSPARENT_3, P::TAG_TRANSPARENT_4, P::TAG_TRANSPARENT_5};
+const std::array<const char*, 6> OptionManager::kSizeKeys = {P::TAG_BUTTON_SIZE_0, P::TAG_BUTTON_SIZE_1,
+                                                             P::TAG_BUTTON_SIZE_2, P::TAG_BUTTON_SIZE_3,
+                                                             P::TAG_BUTTON_SIZE_4, P::TAG_BUTTON_SIZE_5};
+const std::array<const char*, 6> OptionManager::kAlphaKeys = {P::TAG_TRANSPARENT_0, P::TAG_TRANSPARENT_1,
+                                                              P::TAG_TRANSPARENT_2, P::TAG_TRANSPARENT_3,
+                                                              P::TAG_TRANSPARENT_4, P::TAG_TRANSPARENT_5};
 
 void OptionManager::onCreate() {
   claimPersistentInstance(this, instance);

@@ -6,8 +6,6 @@ namespace Velbrin {
 
 void PindahScene::pindahScene(const std::string& NamaScene) { scenes().loadScene(NamaScene); }
 
-void PindahScene::describe(engine::TypeBuilder<PindahScene>& type) {
-  ENGINE_OPS(type, pindahScene);
-}
+void PindahScene::describe(engine::TypeBuilder<PindahScene>& type) { ENGINE_OPS(type, pindahScene); }
 
 }  // namespace Velbrin

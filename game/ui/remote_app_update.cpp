@@ -22,7 +22,8 @@ void RemoteAppUpdate::onCreate() {
 }
 
 void RemoteAppUpdate::onDestroy() {
-  if (RemoteConfig* config = engine().get<RemoteConfig>(); config && subscription_) config->unsubscribe(subscription_);
+  if (RemoteConfig* config = engine().get<RemoteConfig>(); config && subscription_)
+    config->unsubscribe(subscription_);
   subscription_ = 0;
 }
 

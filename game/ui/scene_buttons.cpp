@@ -15,8 +15,10 @@ void buttonBackScript::onStart() {
   const bool inMenu = scenes().isLoaded("Menu");
   button->onClick.addListener([self, inMenu] {
     if (!self) return;
-    if (inMenu) self->gotoHome();
-    else self->gotoMenu();
+    if (inMenu)
+      self->gotoHome();
+    else
+      self->gotoMenu();
   });
 }
 
@@ -34,9 +36,7 @@ void buttonBackScript::describe(engine::TypeBuilder<buttonBackScript>& type) {
   ENGINE_OPS(type, gotoHome, gotoMenu);
 }
 
-void AppQuit::describe(engine::TypeBuilder<AppQuit>& type) {
-  ENGINE_OPS(type, ExitGame);
-}
+void AppQuit::describe(engine::TypeBuilder<AppQuit>& type) { ENGINE_OPS(type, ExitGame); }
 
 void PrivacyPolicy::describe(engine::TypeBuilder<PrivacyPolicy>& type) {
   ENGINE_OPS(type, GotoPrivacyPolicyPage);

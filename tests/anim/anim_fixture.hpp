@@ -32,8 +32,8 @@ class AnimTest : public EngineTest {
         .op("Mark", &EventRecorder::mark)
         .op("Frame", &EventRecorder::frame);
     dir = std::filesystem::temp_directory_path() /
-          ("velbrin_anim_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(std::random_device{}()));
+          ("velbrin_anim_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     AnimationLibrary::setDirectory(dir.string());
     AnimationLibrary::clear();

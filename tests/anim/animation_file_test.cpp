@@ -38,11 +38,14 @@ TEST_F(AnimationFileTest, FaultsAreLoggedWithTheFileAndWhatWasWrong) {
        "state 'idle': transition 1: no state 'jump'"},
       {withClips(R"("states": {"idle": {"transitions": [{"to": "idle"}]}})"),
        "state 'idle': transition 1: needs 'when' conditions or an 'exitTime'"},
-      {withClips(R"("parameters": {"Speed": "float"}, "states": {"idle": {"transitions": [{"to": "idle", "when": "Sped > 1"}]}})"),
+      {withClips(
+           R"("parameters": {"Speed": "float"}, "states": {"idle": {"transitions": [{"to": "idle", "when": "Sped > 1"}]}})"),
        "state 'idle': transition 1: condition 'Sped > 1': no parameter 'Sped'"},
-      {withClips(R"("parameters": {"Ground": "bool"}, "states": {"idle": {"transitions": [{"to": "idle", "when": "Ground > 1"}]}})"),
+      {withClips(
+           R"("parameters": {"Ground": "bool"}, "states": {"idle": {"transitions": [{"to": "idle", "when": "Ground > 1"}]}})"),
        "state 'idle': transition 1: condition 'Ground > 1': a bool compares only with == or !="},
-      {withClips(R"("parameters": {"attack": "int"}, "states": {"idle": {"transitions": [{"to": "idle", "when": "attack == one"}]}})"),
+      {withClips(
+           R"("parameters": {"attack": "int"}, "states": {"idle": {"transitions": [{"to": "idle", "when": "attack == one"}]}})"),
        "state 'idle': transition 1: condition 'attack == one': 'one' is not a number"},
       {withClips(R"("parameters": {"Speed": "double"}, "states": {"idle": {}})"),
        "parameter 'Speed': type must be \"bool\", \"int\", \"float\" or \"trigger\", found \"double\""},
@@ -95,7 +98,8 @@ TEST_F(AnimationFileTest, SceneFieldsNameAnimationFilesAndParticleSettings) {
   EXPECT_EQ(animator->controller, AnimationLibrary::controller("hero")) << "one shared copy per file";
   EXPECT_EQ(animator->stateName(), "idle");
   EXPECT_EQ(read(*animator, "controller", "nothing"), "animation file 'nothing' did not load");
-  EXPECT_EQ(animator->controller, AnimationLibrary::controller("hero")) << "a failed read keeps the old value";
+  EXPECT_EQ(animator->controller, AnimationLibrary::controller("hero"))
+      << "a failed read keeps the old value";
   EXPECT_EQ(read(*animator, "updateMode", "Unscaled"), "");
   EXPECT_EQ(animator->updateMode, AnimUpdateMode::Unscaled);
 

@@ -15,7 +15,8 @@ using AnimationSystemTest = AnimTest;
 
 // Game time stops at time scale 0; the Unscaled ones keep to the real clock.
 TEST_F(AnimationSystemTest, TimeScaleZeroFreezesAnimationUnlessUnscaled) {
-  auto c = controller("blink", R"({"clips": {"blink": {"frames": ["on", "off"], "fps": 10}}, "states": {"blink": {}}})");
+  auto c = controller(
+      "blink", R"({"clips": {"blink": {"frames": ["on", "off"], "fps": 10}}, "states": {"blink": {}}})");
   eng().beginCreationBatch();
   Object* o = eng().createObject("Panel");
   auto* frozenSprite = o->addComponent<SpriteRenderer>();

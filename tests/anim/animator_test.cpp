@@ -130,8 +130,11 @@ TEST_F(AnimatorTest, LoopingClipFiresTheEventsOfEveryPassItWrapsOver) {
   const std::vector<std::string> expected = {"start", "mid", "end", "start", "mid", "end",
                                              "start", "mid", "end", "start", "mid"};
   // Steps of a quarter second start exactly where a pass ends.
-  const std::vector<std::vector<float>> runs = {std::vector<float>(108, 1.0f / 60), std::vector<float>(9, 0.2f),
-                                                {0.9f, 0.9f}, {1.8f}, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.3f}};
+  const std::vector<std::vector<float>> runs = {std::vector<float>(108, 1.0f / 60),
+                                                std::vector<float>(9, 0.2f),
+                                                {0.9f, 0.9f},
+                                                {1.8f},
+                                                {0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.3f}};
   for (const auto& steps : runs) {
     SCOPED_TRACE(steps.front());
     Animator* a = makeAnimator("Spinner", c);

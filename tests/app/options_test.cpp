@@ -9,12 +9,15 @@
 namespace velbrin_app {
 namespace {
 
-std::optional<Options> parse(std::vector<std::string> args, std::string& error) { return parseOptions(args, error); }
+std::optional<Options> parse(std::vector<std::string> args, std::string& error) {
+  return parseOptions(args, error);
+}
 
 TEST(Options, EveryFlagOfTheTableHasItsHelpLine) {
   const std::string help = usage();
   for (const Flag& f : flags())
-    EXPECT_NE(help.find(" " + std::string(f.name) + (f.kind == FlagKind::Value ? " " : "")), std::string::npos)
+    EXPECT_NE(help.find(" " + std::string(f.name) + (f.kind == FlagKind::Value ? " " : "")),
+              std::string::npos)
         << f.name << " is missing from --help";
   EXPECT_NE(help.find("0 splash"), std::string::npos);
   EXPECT_NE(help.find("9..48 the forty levels"), std::string::npos);
@@ -78,8 +81,8 @@ TEST(Options, ValuesThatCannotMakeARunAreRefusedByName) {
 
 TEST(Options, PlainValuesAreTaken) {
   std::string error;
-  auto o = parse({"--headless", "--level", "9", "--seconds", "1.5", "--fps", "30", "--difficulty", "hard", "--seed",
-                  "7", "--prove", "out.input"},
+  auto o = parse({"--headless", "--level", "9", "--seconds", "1.5", "--fps", "30", "--difficulty", "hard",
+                  "--seed", "7", "--prove", "out.input"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -84,7 +84,8 @@ std::string circleIn(const std::map<std::string, std::set<std::string>>& graph) 
     for (const std::string& dep : graph.at(node)) {
       if (!found.empty() || !graph.count(dep)) continue;
       if (state[dep] == 1) {
-        for (auto it = std::find(path.begin(), path.end(), dep); it != path.end(); ++it) found += *it + " -> ";
+        for (auto it = std::find(path.begin(), path.end(), dep); it != path.end(); ++it)
+          found += *it + " -> ";
         found += dep;
       } else if (state[dep] == 0) {
         walk(dep);
@@ -121,7 +122,8 @@ std::map<std::string, std::set<std::string>> gameFolderTable() {
     if (!std::regex_search(row, m, folderRow)) continue;
     std::set<std::string>& allowed = table[m[1]];
     const std::string deps = m[2];
-    for (std::sregex_iterator it(deps.begin(), deps.end(), name), end; it != end; ++it) allowed.insert((*it)[1]);
+    for (std::sregex_iterator it(deps.begin(), deps.end(), name), end; it != end; ++it)
+      allowed.insert((*it)[1]);
   }
   return table;
 }
@@ -139,8 +141,8 @@ TEST(IncludeRulesTest, GameFoldersIncludeOnlyTheFoldersTheArchitectureTableAllow
     }
     for (const auto& [used, file] : includedFolders(e.path(), "game")) {
       if (used == folder) continue;
-      EXPECT_TRUE(row->second.count(used)) << file << " includes game/" << used << "/, which the table does not allow game/"
-                                           << folder << "/";
+      EXPECT_TRUE(row->second.count(used))
+          << file << " includes game/" << used << "/, which the table does not allow game/" << folder << "/";
     }
   }
 }
@@ -150,7 +152,8 @@ TEST(IncludeRulesTest, TheGameFolderTableRunsOneWay) {
   const auto table = gameFolderTable();
   ASSERT_FALSE(table.empty());
   const std::string circle = circleIn(table);
-  EXPECT_TRUE(circle.empty()) << "the game folders in docs/architecture.md include each other in a circle: " << circle;
+  EXPECT_TRUE(circle.empty()) << "the game folders in docs/architecture.md include each other in a circle: "
+                              << circle;
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ TEST_F(CameraTest, ShakeMovesOnlyTheViewWithinItsAmplitudeAndStopsAtGainZero) {
     EXPECT_EQ(camera->viewCentre(), camera->object().position() + off);
   }
   EXPECT_GT(largest, 0.5f * reach) << "the shake is visible";
-  EXPECT_LT(largestStep, 0.5f * reach) << "and smooth: at 1.5 cycles a second it moves little from frame to frame";
+  EXPECT_LT(largestStep, 0.5f * reach)
+      << "and smooth: at 1.5 cycles a second it moves little from frame to frame";
 
   view->amplitudeGain = 0;
   frames(1);

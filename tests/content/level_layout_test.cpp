@@ -52,7 +52,8 @@ TEST(LevelLayout, GroundMergesIntoFewRectanglesCoveringEveryCellOnce) {
         ++cells;
       }
   for (int y = 0; y < layout->height; ++y)
-    for (int x = 0; x < layout->width; ++x) EXPECT_EQ(cover[y][x], layout->isGround(x, y) ? 1 : 0) << x << "," << y;
+    for (int x = 0; x < layout->width; ++x)
+      EXPECT_EQ(cover[y][x], layout->isGround(x, y) ? 1 : 0) << x << "," << y;
   EXPECT_EQ(cells, 8 + 8 + 4 + 2);
   EXPECT_EQ(rects.size(), 3u) << "two full rows stack into one; the two pillars' rows each stay";
 }
@@ -71,7 +72,8 @@ TEST(LevelLayout, ErrorsNameFileLineAndColumn) {
       "bad.level");
   EXPECT_FALSE(layout);
   EXPECT_TRUE(Log::contains("bad.level:1:1: a header line is 'key: value'"));
-  EXPECT_TRUE(Log::contains("bad.level:4:7: a meaning is 'ground', 'prefab:Name', 'barrier:K' or 'trigger:K', found 'lava'"));
+  EXPECT_TRUE(Log::contains(
+      "bad.level:4:7: a meaning is 'ground', 'prefab:Name', 'barrier:K' or 'trigger:K', found 'lava'"));
   EXPECT_TRUE(Log::contains("bad.level:6:3: glyph '?' is not in the legend"));
   EXPECT_FALSE(LevelLayout::parse("map: 1\n", "nogrid.level"));
   EXPECT_TRUE(Log::contains("nogrid.level:2:1: no grid: the grid follows a line '---'"));
@@ -105,19 +107,20 @@ TEST(LevelLayout, LegendEntriesCarrySettingsAndSectionsWithTheirColumns) {
   EXPECT_EQ(layout->placements[0].lineColumn, 2);
 
   Log::clear();
-  EXPECT_FALSE(LevelLayout::parse(
-      "legend:\n"
-      "  # = ground speed=2\n"
-      "  | = barrier:6\n"
-      "  h = prefab:Monster AIName\n"
-      "  x = prefab:\n"
-      "---\n"
-      "#\n",
-      "bad.level"));
+  EXPECT_FALSE(
+      LevelLayout::parse("legend:\n"
+                         "  # = ground speed=2\n"
+                         "  | = barrier:6\n"
+                         "  h = prefab:Monster AIName\n"
+                         "  x = prefab:\n"
+                         "---\n"
+                         "#\n",
+                         "bad.level"));
   EXPECT_TRUE(Log::contains("bad.level:2:14: ground takes no settings"));
   EXPECT_TRUE(Log::contains("bad.level:3:15: a section is 0 to 5, found '6'"));
   EXPECT_TRUE(Log::contains("bad.level:4:22: a setting is 'field=value', found 'AIName'"));
-  EXPECT_TRUE(Log::contains("bad.level:5:7: a meaning is 'ground', 'prefab:Name', 'barrier:K' or 'trigger:K', found 'prefab:'"));
+  EXPECT_TRUE(Log::contains(
+      "bad.level:5:7: a meaning is 'ground', 'prefab:Name', 'barrier:K' or 'trigger:K', found 'prefab:'"));
 }
 
 }  // namespace

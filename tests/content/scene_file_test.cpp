@@ -50,8 +50,9 @@ class SceneFiles : public EngineTest {
         .op("Poke", &Holder::Poke)
         .op("Rename", &Holder::Rename);
     registerEnum<Mood>({{"Calm", 0}, {"Angry", 1}});
-    dir = std::filesystem::temp_directory_path() / ("velbrin_content_" + std::to_string(::getpid()) + "_" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() /
+          ("velbrin_content_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir / "scenes");
     std::filesystem::create_directories(dir / "prefabs");
     write("build.json", R"({"scenes": ["first", "Second"]})");
@@ -130,8 +131,9 @@ TEST_F(SceneFiles, MalformedJsonAndMissingScenesNeverCrash) {
   eng().scenes().loadScene("first");
   frames(1);
   const std::string file = (dir / "scenes/first.json").string();
-  bool malformed = std::any_of(Log::lines().begin(), Log::lines().end(),
-                               [&](const LogLine& l) { return l.text.rfind(file + ": malformed JSON at byte", 0) == 0; });
+  bool malformed = std::any_of(Log::lines().begin(), Log::lines().end(), [&](const LogLine& l) {
+    return l.text.rfind(file + ": malformed JSON at byte", 0) == 0;
+  });
   EXPECT_TRUE(malformed);
   eng().scenes().loadScene("Second");
   frames(1);
@@ -143,7 +145,8 @@ TEST_F(SceneFiles, NumbersBeyondTheDoubleRangeAreLoggedInEveryKindOfFile) {
   // The build list is read at install, the scene and template when the scene loads.
   write("prefabs/Big.json", R"({"name": "Big", "components": [{"type": "Holder", "speed": 1e400}]})");
   write("scenes/first.json", R"({"objects": [{"name": "B", "prefab": "Big"}]})");
-  write("scenes/Second.json", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "speed": -1e400}]}]})");
+  write("scenes/Second.json",
+        R"({"objects": [{"name": "A", "components": [{"type": "Holder", "speed": -1e400}]}]})");
   ContentLibrary::install(eng(), dir.string());
   eng().scenes().loadScene("first");
   frames(1);
@@ -155,7 +158,8 @@ TEST_F(SceneFiles, NumbersBeyondTheDoubleRangeAreLoggedInEveryKindOfFile) {
     })) << file;
   write("build.json", R"({"scenes": ["first"], "x": 1e999})");
   ContentLibrary::install(eng(), dir.string());
-  EXPECT_TRUE(Log::contains((dir / "build.json").string() + ": unreadable JSON: "
+  EXPECT_TRUE(Log::contains((dir / "build.json").string() +
+                            ": unreadable JSON: "
                             "[json.exception.out_of_range.406] number overflow parsing '1e999'"));
 }
 
@@ -164,13 +168,19 @@ TEST_F(SceneFiles, NumbersBeyondAFieldsTypeAreLoggedAndTheFieldKeepsItsValue) {
     const char* field;
     const char* value;
   };
-  const Case cases[] = {{"count", "1e300"}, {"count", "3e9"}, {"count", "-3e9"}, {"count", "2.5"},
-                        {"count", "9223372036854775807"}, {"count", "18446744073709551615"}, {"speed", "1e300"}};
+  const Case cases[] = {{"count", "1e300"},
+                        {"count", "3e9"},
+                        {"count", "-3e9"},
+                        {"count", "2.5"},
+                        {"count", "9223372036854775807"},
+                        {"count", "18446744073709551615"},
+                        {"speed", "1e300"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " = " + c.value);
     Log::clear();
-    write("scenes/first.json", std::string(R"({"objects": [{"name": "A", "components": [{"type": "Holder", ")") + c.field +
-                                   "\": " + c.value + "}]}]}");
+    write("scenes/first.json",
+          std::string(R"({"objects": [{"name": "A", "components": [{"type": "Holder", ")") + c.field +
+              "\": " + c.value + "}]}]}");
     ContentLibrary::install(eng(), dir.string());
     eng().scenes().loadScene("first");
     frames(1);
@@ -185,7 +195,8 @@ TEST_F(SceneFiles, NumbersBeyondAFieldsTypeAreLoggedAndTheFieldKeepsItsValue) {
 }
 
 TEST_F(SceneFiles, NodesMadeFromTemplatesOverrideItsFieldsAndTransform) {
-  write("prefabs/Enemy.json", R"({"name": "Enemy", "components": [{"type": "Holder", "count": 1, "label": "base"}],
+  write("prefabs/Enemy.json",
+        R"({"name": "Enemy", "components": [{"type": "Holder", "count": 1, "label": "base"}],
                                  "children": [{"name": "Eye"}]})");
   write("scenes/first.json", R"({"objects": [
     {"prefab": "Enemy", "name": "Boss", "position": [5, 0], "components": [{"type": "Holder", "count": 9}]},
@@ -207,9 +218,11 @@ TEST_F(SceneFiles, NodesMadeFromTemplatesOverrideItsFieldsAndTransform) {
 // Templates that hold themselves once overflowed the stack (exit 139).
 TEST_F(SceneFiles, TemplatesHoldingEachOtherAreNamedAndLeftOut) {
   write("prefabs/Selfish.json", R"({"name": "Selfish", "children": [{"prefab": "Selfish"}]})");
-  write("prefabs/Mirror.json", R"({"name": "Mirror", "components": [{"type": "Holder", "templ": "prefab:Mirror"}]})");
+  write("prefabs/Mirror.json",
+        R"({"name": "Mirror", "components": [{"type": "Holder", "templ": "prefab:Mirror"}]})");
   write("prefabs/Ping.json", R"({"name": "Ping", "children": [{"prefab": "Pong"}]})");
-  write("prefabs/Pong.json", R"({"name": "Pong", "components": [{"type": "Holder", "templ": "prefab:Ping", "count": 2}]})");
+  write("prefabs/Pong.json",
+        R"({"name": "Pong", "components": [{"type": "Holder", "templ": "prefab:Ping", "count": 2}]})");
   write("scenes/first.json", R"({"objects": [{"prefab": "Selfish"}, {"prefab": "Mirror"}, {"prefab": "Ping"},
                                               {"name": "After", "components": [{"type": "Holder", "count": 7}]}]})");
   ContentLibrary::install(eng(), dir.string());
@@ -217,7 +230,8 @@ TEST_F(SceneFiles, TemplatesHoldingEachOtherAreNamedAndLeftOut) {
   frames(1);
   const auto cycle = [&](const std::vector<std::string>& files) {
     std::string chain;
-    for (const std::string& f : files) chain += (chain.empty() ? "" : " -> ") + (dir / "prefabs" / (f + ".json")).string();
+    for (const std::string& f : files)
+      chain += (chain.empty() ? "" : " -> ") + (dir / "prefabs" / (f + ".json")).string();
     return Log::contains("templates hold each other: " + chain + "; the inner one is left out");
   };
   EXPECT_TRUE(cycle({"Selfish", "Selfish"}));
@@ -257,7 +271,8 @@ TEST_F(SceneFiles, DeepNestingIsRefusedWithALineAndQuotesStayShort) {
 
 TEST_F(SceneFiles, ResourcesAreLoadedOnceByNameAndUnknownOnesAreLogged) {
   std::filesystem::create_directories(dir / "resources");
-  write("resources/CanvasCircleLoading.json", R"({"name": "CanvasCircleLoading", "components": [{"type": "Holder", "count": 5}]})");
+  write("resources/CanvasCircleLoading.json",
+        R"({"name": "CanvasCircleLoading", "components": [{"type": "Holder", "count": 5}]})");
   ContentLibrary::install(eng(), dir.string());
   Object* r = eng().loadResource("CanvasCircleLoading");
   ASSERT_NE(r, nullptr);

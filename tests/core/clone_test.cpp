@@ -36,7 +36,8 @@ TEST_F(Clone, ReferencesInsideTheTreeFollowTheCopyAndOutsideOnesStay) {
   EXPECT_EQ(copyProbe->tag, "root");
   EXPECT_EQ(copyProbe->other.get(), copyBody) << "remapped into the copy";
   EXPECT_EQ(copyBody->getComponent<Probe>()->other.get(), outside) << "outside references are kept";
-  EXPECT_EQ(journal(), (std::vector<std::string>{"root.create", "root.enable", "body.create", "body.enable"}));
+  EXPECT_EQ(journal(),
+            (std::vector<std::string>{"root.create", "root.enable", "body.create", "body.enable"}));
   EXPECT_TRUE(copy->activeInHierarchy());
   EXPECT_FALSE(templ->activeInHierarchy());
 }

@@ -20,7 +20,8 @@ class Lifecycle : public EngineTest {
   std::vector<std::string> only(const std::string& suffix) {
     std::vector<std::string> out;
     for (auto& j : journal())
-      if (j.size() > suffix.size() && j.compare(j.size() - suffix.size(), suffix.size(), suffix) == 0) out.push_back(j);
+      if (j.size() > suffix.size() && j.compare(j.size() - suffix.size(), suffix.size(), suffix) == 0)
+        out.push_back(j);
     return out;
   }
 };
@@ -76,7 +77,8 @@ TEST_F(Lifecycle, InactiveObjectDefersCreationUntilActivatedAndSkipsFrames) {
   EXPECT_TRUE(journal().empty());
   o->setActive(true);
   frames(1);
-  EXPECT_EQ(journal(), (std::vector<std::string>{"p.create", "p.enable", "p.start", "p.fixed", "p.update", "p.late"}));
+  EXPECT_EQ(journal(),
+            (std::vector<std::string>{"p.create", "p.enable", "p.start", "p.fixed", "p.update", "p.late"}));
   journal().clear();
   o->setActive(false);
   frames(1);

@@ -59,7 +59,8 @@ TEST_F(LogFileTest, TheFileIsRotatedAtItsCapAndKeepsOnlyOneOlderFile) {
   EXPECT_FALSE(fs::exists(dir_ / "velbrin.log.2"));
   EXPECT_LE(fs::file_size(path()), 1000u);
   EXPECT_LE(fs::file_size(dir_ / "velbrin.log.1"), 1000u);
-  EXPECT_NE(readAll(path()).find("line number 199\n"), std::string::npos) << "the newest line is in the live file";
+  EXPECT_NE(readAll(path()).find("line number 199\n"), std::string::npos)
+      << "the newest line is in the live file";
 }
 
 TEST_F(LogFileTest, ReopeningAddsToTheFileAndAFullFileIsMovedAsideFirst) {

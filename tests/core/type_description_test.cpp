@@ -78,7 +78,8 @@ TEST_F(TypeDescriptions, ABaseDescriptionComesFirstAndTypesWithoutOneHaveNoField
   ENGINE_REGISTER_TYPE(Undescribed);
   const TypeInfo* child = TypeRegistry::find("DescribedChild");
   ASSERT_NE(child, nullptr);
-  EXPECT_EQ(fieldNames(*child), (std::vector<std::string>{"health", "speed", "slot_1", "slot_2", "slot_3", "label"}));
+  EXPECT_EQ(fieldNames(*child),
+            (std::vector<std::string>{"health", "speed", "slot_1", "slot_2", "slot_3", "label"}));
   EXPECT_EQ(child->executionOrder, 7);
   EXPECT_NE(child->operation("buy_2"), nullptr);
   EXPECT_NE(child->operation(kSetEnabledOperation), nullptr);

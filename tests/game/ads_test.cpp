@@ -40,7 +40,8 @@ class Ads : public OnlineTest {
   }
   int notices() {
     int n = 0;
-    for (engine::Object* c : eng().findObject("Canvas")->children()) n += c->name() == "TextRewardStatus(Clone)";
+    for (engine::Object* c : eng().findObject("Canvas")->children())
+      n += c->name() == "TextRewardStatus(Clone)";
     return n;
   }
 

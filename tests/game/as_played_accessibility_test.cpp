@@ -70,7 +70,8 @@ TEST_F(AccessibilityPlayed, ShakeTextSizeAndColoursApplyAtOnceAndLast) {
   EXPECT_FLOAT_EQ(eng().get<engine::UiSystem>()->textScale(), 1.15f);
   GameManager::GiveDamageToPlayer(10, nullptr);
   idle(3);
-  EXPECT_EQ(GameManager::i->Fill_darah->getComponent<engine::Image>()->color, kSafeBlue) << "still above half";
+  EXPECT_EQ(GameManager::i->Fill_darah->getComponent<engine::Image>()->color, kSafeBlue)
+      << "still above half";
   ASSERT_TRUE(CameraShake::i && CameraShake::i->noise);
   EXPECT_EQ(CameraShake::i->noise->amplitudeGain, 0) << "the hit shook nothing";
   EXPECT_EQ(engine::Log::errorCount(), 0);

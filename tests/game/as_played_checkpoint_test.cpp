@@ -5,10 +5,10 @@
 
 #include "engine/core/log.hpp"
 #include "game/enemies/enemy_ai.hpp"
-#include "game/level/pickups/setting_coin.hpp"
 #include "game/level/checkpoint_run.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/level/game_manager.hpp"
+#include "game/level/pickups/setting_coin.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/progress/score_manager.hpp"
 #include "tests/game/as_played_fixture.hpp"
@@ -44,7 +44,8 @@ class CheckpointTest : public AsPlayedTest {
   // falling pads of the pit before the gate, which fall with him: a death past the flag.
   void dieBehindTheFlag() {
     start(kLevel);
-    ASSERT_TRUE(playUntil(proofRun("Map3_Level2", "normal"), [&] { return flagReached(); }, 6000))
+    ASSERT_TRUE(playUntil(
+        proofRun("Map3_Level2", "normal"), [&] { return flagReached(); }, 6000))
         << "the shipped run passes the flag";
     for (int n = 0; n < 1800 && !failedPanelUp(); ++n) {
       const PlayerController* hero = PlayerController::i.get();
@@ -81,11 +82,14 @@ TEST_F(CheckpointTest, ContinueResumesAtTheFlagWithItsValuesAndTheLevelIsWonFrom
   EXPECT_NEAR(GameManager::i->TimeLimit, atFlag.timeLeft, 1.0) << "the clock goes on from the flag";
   EXPECT_FALSE(failedPanelUp());
   // What he passed stays behind him: no monster or coin behind the flag pays a second time.
-  for (EnemyAI* foe : eng().findObjectsOfType<EnemyAI>()) EXPECT_GE(foe->object().position().x, atFlag.flag.x);
-  for (SettingCoin* coin : eng().findObjectsOfType<SettingCoin>()) EXPECT_GE(coin->object().position().x, atFlag.flag.x);
+  for (EnemyAI* foe : eng().findObjectsOfType<EnemyAI>())
+    EXPECT_GE(foe->object().position().x, atFlag.flag.x);
+  for (SettingCoin* coin : eng().findObjectsOfType<SettingCoin>())
+    EXPECT_GE(coin->object().position().x, atFlag.flag.x);
 
   // The way on from the flag: the rest, two blades and the finish.
-  ASSERT_TRUE(playUntil(held("Horizontal=1", 1800), [] { return FinishlineController::finished(); }, 1800))
+  ASSERT_TRUE(playUntil(
+      held("Horizontal=1", 1800), [] { return FinishlineController::finished(); }, 1800))
       << "the level is won from the flag";
   EXPECT_EQ(engine::Log::errorCount(), 0);
 }
@@ -107,7 +111,9 @@ TEST_F(CheckpointTest, ALevelFailedBeforeAnyFlagOffersNoContinue) {
   // The winning run onto the falling pads before the gate, then standing still on them.
   auto overThePit = [] { return PlayerController::i && PlayerController::i->object().position().x > 55; };
   ASSERT_TRUE(playUntil(proofRun("Map3_Level2", "normal"), overThePit, 6000));
-  ASSERT_TRUE(playUntil(held("", 600), [&] { return failedPanelUp(); }, 600)) << "the pads fell with the hero";
+  ASSERT_TRUE(playUntil(
+      held("", 600), [&] { return failedPanelUp(); }, 600))
+      << "the pads fell with the hero";
   idle(2);
   EXPECT_FALSE(flagReached());
   EXPECT_FALSE(shown(std::string(kPanel) + "ButtonContinue"));

@@ -122,7 +122,8 @@ TEST_F(ControlsPlayed, AStoredKeyTheGameDoesNotKnowIsLoggedAndTheDefaultStays) {
   start(9);
   frames(240);
   EXPECT_TRUE(engine::Log::contains("INPUT_KEYS_jump holds an unknown key 'Spcae'; the default stays"));
-  EXPECT_TRUE(engine::Log::contains("INPUT_PAD_sword holds an unknown button 'West,Nope'; the default stays"));
+  EXPECT_TRUE(
+      engine::Log::contains("INPUT_PAD_sword holds an unknown button 'West,Nope'; the default stays"));
   EXPECT_EQ(store().getString("INPUT_KEYS_jump"), "Spcae") << "nothing stored is thrown away";
   ASSERT_TRUE(PlayerController::i && PlayerController::i->grounded);
   const float ground = PlayerController::i->object().position().y;

@@ -68,7 +68,8 @@ TEST_F(EquipmentAsPlayed, EveryShopItemHasAPictureOfItsOwnAndEverySwordAHeroHold
   auto* look = eng().findObject("HeroPreview")->getComponentInChildren<SwordChange>();
   ASSERT_TRUE(look);
   for (int n = 1; n < 7; ++n)
-    for (const char* frame : {"hero_idle_0", "hero_run_3", "hero_jump_1", "hero_slash3_1", "hero_throw_2", "hero_hurt_1"})
+    for (const char* frame :
+         {"hero_idle_0", "hero_run_3", "hero_jump_1", "hero_slash3_1", "hero_throw_2", "hero_hurt_1"})
       EXPECT_TRUE(art.find(std::string(frame) + "@" + look->Sword[n])) << frame << " with sword " << n;
 }
 
@@ -148,7 +149,8 @@ TEST_F(EquipmentAsPlayed, ThePreviewTakesTheSkinBoughtOrAppliedOnTheNextFrame) {
   ASSERT_TRUE(preview());
   ASSERT_TRUE(previewView("Canvas/Preview/Hero"));
   EXPECT_EQ(previewView("Canvas/Preview/Hero")->target.get(), preview());
-  EXPECT_EQ(eng().findObject("HeroPreview/Skin")->getComponent<engine::ParticleSystem>()->startColor, skinColour(2));
+  EXPECT_EQ(eng().findObject("HeroPreview/Skin")->getComponent<engine::ParticleSystem>()->startColor,
+            skinColour(2));
   EXPECT_EQ(engine::Log::errorCount(), 0);
 }
 

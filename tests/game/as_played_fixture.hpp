@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/recording_format.hpp"
+#include "app/session.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/device/device.hpp"
@@ -21,7 +22,6 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_draw_list.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "app/session.hpp"
 
 namespace Velbrin::testing {
 
@@ -100,7 +100,8 @@ class AsPlayedTest : public ::testing::Test {
 
   // The shipped winning run of a level (tests/proofs/runs), played from the level's first frame.
   static std::string proofRun(const std::string& scene, const std::string& difficulty = "easy") {
-    std::ifstream in(std::string(VELBRIN_SOURCE_DIR) + "/tests/proofs/runs/" + scene + "-" + difficulty + ".input");
+    std::ifstream in(std::string(VELBRIN_SOURCE_DIR) + "/tests/proofs/runs/" + scene + "-" + difficulty +
+                     ".input");
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_FALSE(text.str().empty()) << scene << " has no proof run";
@@ -118,8 +119,11 @@ class AsPlayedTest : public ::testing::Test {
     return out;
   }
   // Screens held sideways, 4:3 tablets to 21:9 phones.
-  struct Screen { int width, height; };
-  static constexpr Screen kSidewaysScreens[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {844, 390}, {2340, 1080}, {2520, 1080}};
+  struct Screen {
+    int width, height;
+  };
+  static constexpr Screen kSidewaysScreens[] = {{1024, 768}, {1280, 720},  {1920, 1080},
+                                                {844, 390},  {2340, 1080}, {2520, 1080}};
 
   // The names of the shown buttons whose boxes overlap `box` in the current layout.
   std::vector<std::string> shownButtonsUnder(const engine::UiRect& box) {
@@ -127,7 +131,8 @@ class AsPlayedTest : public ::testing::Test {
     engine::UiSystem* ui = eng().get<engine::UiSystem>();
     for (engine::Button* b : eng().findObjectsOfType<engine::Button>()) {
       const engine::UiNode* node = ui ? ui->nodeOf(&b->object()) : nullptr;
-      if (b->object().activeInHierarchy() && node && overlap(box, node->placement.box())) out.push_back(b->object().name());
+      if (b->object().activeInHierarchy() && node && overlap(box, node->placement.box()))
+        out.push_back(b->object().name());
     }
     return out;
   }
@@ -145,7 +150,9 @@ class AsPlayedTest : public ::testing::Test {
 
   // Recording lines of a tap (press, release a frame later) on the middle of the shown UI object at
   // `path`, where the current layout puts it, in reference canvas coordinates.
-  std::string tap(const std::string& path, int frame, int holdFrames = 1) { return tapAt(path, frame, 0.5f, holdFrames); }
+  std::string tap(const std::string& path, int frame, int holdFrames = 1) {
+    return tapAt(path, frame, 0.5f, holdFrames);
+  }
   // The same at `across` (0 left edge, 1 right edge) of the object's width: a slider's far end.
   std::string tapAt(const std::string& path, int frame, float across, int holdFrames = 1) {
     engine::Object* o = eng().findObject(path);
@@ -157,9 +164,11 @@ class AsPlayedTest : public ::testing::Test {
     EXPECT_TRUE(node) << path << " is not shown";
     if (!node) return "";
     const engine::UiRect r = node->placement.box();
-    const float x = (r.x + r.w * across) * 1920 / ui->outputWidth(), y = (r.y + r.h / 2) * 1080 / ui->outputHeight();
+    const float x = (r.x + r.w * across) * 1920 / ui->outputWidth(),
+                y = (r.y + r.h / 2) * 1080 / ui->outputHeight();
     const std::string at = "@" + std::to_string(int(x)) + "," + std::to_string(int(y));
-    return std::to_string(frame) + " press" + at + "\n" + std::to_string(frame + holdFrames) + " release" + at + "\n";
+    return std::to_string(frame) + " press" + at + "\n" + std::to_string(frame + holdFrames) + " release" +
+           at + "\n";
   }
 
   // The level's jump, sword and shuriken buttons have this width and image alpha.

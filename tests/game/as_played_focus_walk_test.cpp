@@ -75,7 +75,8 @@ class FocusWalk : public AsPlayedTest {
   void expectWholeWalk(const std::string& screen) {
     const std::set<std::string> all = walkable(), reached = walk();
     EXPECT_FALSE(all.empty()) << screen;
-    for (const std::string& c : all) EXPECT_TRUE(reached.count(c)) << screen << ": the keys never reach " << c;
+    for (const std::string& c : all)
+      EXPECT_TRUE(reached.count(c)) << screen << ": the keys never reach " << c;
     const std::set<std::string> tabbed = tabWalk();
     for (const std::string& c : all) EXPECT_TRUE(tabbed.count(c)) << screen << ": Tab never reaches " << c;
   }

@@ -74,7 +74,8 @@ TEST_F(MenusTest, TheChestOpensThroughTheAdvertPaysFiveDiamondsOnceAndCountsDown
   EXPECT_FALSE(shown("CanvasChest/PanelDiamond"));
   EXPECT_EQ(stored(P::TAG_CURRENT_DIAMOND), 5) << "the diamonds are kept, not only shown";
   idle(2);
-  EXPECT_TRUE(std::regex_match(textOf("Canvas/Chest/Timer"), std::regex("0h 59m 5[0-9]s"))) << textOf("Canvas/Chest/Timer");
+  EXPECT_TRUE(std::regex_match(textOf("Canvas/Chest/Timer"), std::regex("0h 59m 5[0-9]s")))
+      << textOf("Canvas/Chest/Timer");
   tapNow("Canvas/Chest", 10);
   EXPECT_FALSE(shown("CanvasChest/PanelDiamond")) << "a shut chest takes no tap";
 

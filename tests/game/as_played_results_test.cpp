@@ -49,11 +49,13 @@ TEST_F(ResultsTest, AWinStoresAndShowsItsStarsTimeAndCoinsAndPaysEachNewStarOnce
   const std::string line = textOf("Level/CanvasWin/Panel/TextResults");
   EXPECT_NE(line.find(LevelResults::starText(stars)), std::string::npos) << line;
   EXPECT_NE(line.find("TIME " + LevelResults::timeText(best)), std::string::npos) << line;
-  EXPECT_NE(line.find("COINS " + std::to_string(coins) + "/" + std::to_string(total)), std::string::npos) << line;
+  EXPECT_NE(line.find("COINS " + std::to_string(coins) + "/" + std::to_string(total)), std::string::npos)
+      << line;
   const int reward = stars * LevelResults::kGoldPerNewStar;
   EXPECT_NE(line.find("+" + std::to_string(reward) + " GOLD"), std::string::npos) << line;
   const int total_gold = FinishlineController::i->newTotal;
-  EXPECT_EQ(store().getInt(P::TAG_CURRENT_GOLD, -1), total_gold + reward) << "the level's total and the stars' gold";
+  EXPECT_EQ(store().getInt(P::TAG_CURRENT_GOLD, -1), total_gold + reward)
+      << "the level's total and the stars' gold";
 
   // The same run again earns its gold, not its stars a second time.
   tapNow("Level/CanvasWin/Panel/ButtonRetry");
@@ -64,7 +66,8 @@ TEST_F(ResultsTest, AWinStoresAndShowsItsStarsTimeAndCoinsAndPaysEachNewStarOnce
   idleUntil([&] { return shown("Level/CanvasWin/Panel/ButtonNext"); }, 900);
   EXPECT_EQ(store().getInt(P::TAG_CURRENT_GOLD, -1), goldBefore + FinishlineController::i->newTotal);
   EXPECT_EQ(stored(P::TAG_LEVEL_STARS_), stars);
-  EXPECT_EQ(textOf("Level/CanvasWin/Panel/TextResults").find("GOLD"), std::string::npos) << "no new star, no star gold";
+  EXPECT_EQ(textOf("Level/CanvasWin/Panel/TextResults").find("GOLD"), std::string::npos)
+      << "no new star, no star gold";
 }
 
 TEST_F(ResultsTest, TheMapScreenShowsAWonLevelsStarsAfterARestartAndFromACopiedDataFolder) {

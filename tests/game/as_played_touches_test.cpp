@@ -63,7 +63,8 @@ TEST_F(AsPlayedTest, AShurikenThrownAtASwingingAxeBreaksOnIt) {
 
 // Voices the game started on the null backend with `clip`, playing now or not.
 int voices(Session& session, const std::string& clip, bool playingOnly) {
-  const auto* backend = dynamic_cast<const engine::NullAudioBackend*>(session.engine().get<engine::AudioBackend>());
+  const auto* backend =
+      dynamic_cast<const engine::NullAudioBackend*>(session.engine().get<engine::AudioBackend>());
   EXPECT_NE(backend, nullptr) << "headless runs play on the null backend";
   int n = 0;
   if (backend)
@@ -111,7 +112,8 @@ TEST_F(AsPlayedTest, PlayGamesOpensTheGamesOwnLeaderboardScreen) {
   ASSERT_FALSE(board->enabled());
   tapNow("Canvas/ButtonPlayGamesBoard", 10);
   EXPECT_TRUE(board->enabled()) << "the board table opened";
-  EXPECT_FALSE(engine::Log::contains("game services: the leaderboard screen is not available on this device"));
+  EXPECT_FALSE(
+      engine::Log::contains("game services: the leaderboard screen is not available on this device"));
 }
 
 }  // namespace

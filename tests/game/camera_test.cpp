@@ -30,10 +30,10 @@ TEST_F(LevelCameraTest, ClampKeepsTheViewInsideAndTheLeftAndBottomEdgesWinWhenTh
     Vec2 p, expected;
   };
   const Case cases[] = {
-      {{0, 0, 100, 20}, {50, 10}, {50, 10}},                 // inside: untouched
-      {{0, 0, 100, 20}, {99, 19}, {100 - halfW, 15}},        // right and top edges
-      {{0, 0, 100, 20}, {-5, -5}, {halfW, 5}},               // left and bottom edges
-      {{0, 0, 10, 6}, {8, 5}, {halfW, 5}},                   // narrower and lower than the view
+      {{0, 0, 100, 20}, {50, 10}, {50, 10}},           // inside: untouched
+      {{0, 0, 100, 20}, {99, 19}, {100 - halfW, 15}},  // right and top edges
+      {{0, 0, 100, 20}, {-5, -5}, {halfW, 5}},         // left and bottom edges
+      {{0, 0, 10, 6}, {8, 5}, {halfW, 5}},             // narrower and lower than the view
   };
   for (const Case& c : cases) {
     cam->_levelBounds = c.bounds;

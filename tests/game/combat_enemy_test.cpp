@@ -141,8 +141,8 @@ TEST_F(Monster, ADeathPaysCoinsBonusAndScoreByDifficulty) {
     LevelType level;
     int health, minDamage, maxDamage, bonus;
   };
-  const Case cases[] = {{LevelType::easy, 300, 3, 5, 2}, {LevelType::normal, 400, 5, 7, 3},
-                        {LevelType::hard, 600, 7, 9, 4}};
+  const Case cases[] = {
+      {LevelType::easy, 300, 3, 5, 2}, {LevelType::normal, 400, 5, 7, 3}, {LevelType::hard, 600, 7, 9, 4}};
   for (const Case& c : cases) {
     LevelManager::setLevelType(c.level);
     EnemyAI* m = spawnMonster(heroAt() + Vec2{6, -1});
@@ -206,7 +206,8 @@ TEST_F(Monster, TheBarColourKeepsItsColourAtExactlyHalfAndAQuarter) {
     engine::Color colour;
   };
   const engine::Color green{0, 1, 0, 1}, yellow{1, 235 / 255.0f, 4 / 255.0f, 1}, red{1, 0, 0, 1};
-  const Case cases[] = {{80, true, green}, {50, false, {}}, {40, true, yellow}, {25, false, {}}, {10, true, red}};
+  const Case cases[] = {
+      {80, true, green}, {50, false, {}}, {40, true, yellow}, {25, false, {}}, {10, true, red}};
   for (const Case& c : cases) {
     engine::Color out{0.5f, 0.5f, 0.5f, 1};
     EXPECT_EQ(EnemyAI::barColour(eng(), c.v, 100, out), c.changes) << c.v;

@@ -61,8 +61,8 @@ class CombatTest : public LevelTest {
   }
   engine::Collider& bodyOf(EnemyAI* m) { return *m->getComponent<engine::BoxCollider2D>(); }
 
-  engine::Object* addBox(const char* name, engine::Vec2 centre, engine::Vec2 size, const char* layer = "Ground",
-                         const char* tag = "ground") {
+  engine::Object* addBox(const char* name, engine::Vec2 centre, engine::Vec2 size,
+                         const char* layer = "Ground", const char* tag = "ground") {
     engine::Object* o = eng().createObject(name, levelRoot);
     o->setLayer(engine::Layers::index(layer));
     o->setTag(tag);

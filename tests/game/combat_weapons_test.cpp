@@ -162,8 +162,9 @@ TEST_F(Shuriken, BreaksOnObstaclesByLayerOrTagAndPassesOtherThings) {
     const char* tag;
     bool breaks;
   };
-  const Case cases[] = {{"Ground", "Untagged", true}, {"Pad", "Untagged", true}, {"Axe", "Untagged", true},
-                        {"Default", "gear", true},    {"Default", "laser", true}, {"Default", "Untagged", false}};
+  const Case cases[] = {{"Ground", "Untagged", true}, {"Pad", "Untagged", true},
+                        {"Axe", "Untagged", true},    {"Default", "gear", true},
+                        {"Default", "laser", true},   {"Default", "Untagged", false}};
   for (const Case& c : cases) {
     const Vec2 from = hero->object().position() + Vec2{1, 0};
     engine::Object* box = addBox("Obstacle", from + Vec2{3, 0}, {0.5f, 3}, c.layer, c.tag);
@@ -206,8 +207,9 @@ TEST_F(CombatTest, SwordLookAndSlashTintFollowTheEquippedSword) {
     auto* look = o->addComponent<SwordChange>();
     look->SwordPick = o->addComponent<engine::SpriteRenderer>();
     for (int k = 0; k < 7; ++k) look->Sword[k] = "s" + std::to_string(k);
-    engine::Ref<engine::Object>* glows[] = {&look->particleSword_012, &look->particleSword_3, &look->particleSword_4,
-                                            &look->particleSword_5, &look->particleSword_6};
+    engine::Ref<engine::Object>* glows[] = {&look->particleSword_012, &look->particleSword_3,
+                                            &look->particleSword_4, &look->particleSword_5,
+                                            &look->particleSword_6};
     for (auto* g : glows) *g = eng().createObject("Glow", o);
     engine::Object* slash = eng().createObject("Slash", levelRoot);
     auto* particles = slash->addComponent<engine::ParticleSystem>();
@@ -215,7 +217,8 @@ TEST_F(CombatTest, SwordLookAndSlashTintFollowTheEquippedSword) {
     eng().endCreationBatch();
 
     EXPECT_EQ(look->SwordPick->variant, c.picture) << c.equipped;
-    for (int k = 0; k < 5; ++k) EXPECT_EQ((*glows[k])->activeSelf(), k == c.glow) << c.equipped << " glow " << k;
+    for (int k = 0; k < 5; ++k)
+      EXPECT_EQ((*glows[k])->activeSelf(), k == c.glow) << c.equipped << " glow " << k;
     EXPECT_EQ(particles->startColor, c.tint) << c.equipped;
     eng().destroyNow(o);
     eng().destroyNow(slash);

@@ -77,10 +77,12 @@ TEST(CommandLine, AFileTheRunWasAskedForAndCouldNotWriteFailsTheRun) {
   const std::string dir = dataDir("files");
   fs::create_directories(dir);
   for (const char* flag : {"--record", "--screenshot"}) {
-    const std::string args = "--headless --level 9 --frames 3 --data-dir " + dir + " " + flag + " " + dir + "/missing/out";
+    const std::string args =
+        "--headless --level 9 --frames 3 --data-dir " + dir + " " + flag + " " + dir + "/missing/out";
     EXPECT_EQ(exitStatus(args), 1) << flag;
   }
-  EXPECT_EQ(exitStatus("--headless --level 9 --frames 3 --data-dir " + dir + " --record " + dir + "/run.input"), 0);
+  EXPECT_EQ(
+      exitStatus("--headless --level 9 --frames 3 --data-dir " + dir + " --record " + dir + "/run.input"), 0);
   EXPECT_TRUE(fs::exists(dir + "/run.input"));
   EXPECT_EQ(exitStatus("--headless --level 9 --frames 3 --data-dir " + dir + " --input " + dir), 1)
       << "a folder is no recording";

@@ -40,10 +40,14 @@ void collect(const nlohmann::json& j, Content& c) {
       auto it = j.find(key);
       if (it == j.end() || !it->is_string()) continue;
       const std::string v = it->get<std::string>();
-      if (std::string(key) == "type") c.types.insert(v);
-      else if (std::string(key) == "name") c.names.insert(v);
-      else if (std::string(key) == "tag") c.tags.insert(v);
-      else c.layers.insert(v);
+      if (std::string(key) == "type")
+        c.types.insert(v);
+      else if (std::string(key) == "name")
+        c.names.insert(v);
+      else if (std::string(key) == "tag")
+        c.tags.insert(v);
+      else
+        c.layers.insert(v);
     }
     for (const auto& [k, v] : j.items()) collect(v, c);
   } else if (j.is_array()) {
@@ -62,7 +66,8 @@ Content shippedContent() {
       // Legend settings may name the copies: "name=X".
       static const std::regex named(R"(\bname=([^\s]+))");
       const std::string text = readAll(e.path());
-      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) c.names.insert((*m)[1]);
+      for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m)
+        c.names.insert((*m)[1]);
     }
   }
   c.names.insert({"Level", "World", "Rintangan"});  // what every level layout builds
@@ -94,13 +99,16 @@ std::set<std::string> lookedUp(const std::string& pattern) {
   return out;
 }
 
-void expectGiven(const std::set<std::string>& wanted, const std::set<std::string>& given, const std::string& kind) {
+void expectGiven(const std::set<std::string>& wanted, const std::set<std::string>& given,
+                 const std::string& kind) {
   const auto known = listed(kind);
   for (const std::string& w : wanted) {
     const std::string last = w.substr(w.rfind('/') + 1);
     const bool present = given.count(last) > 0;
-    EXPECT_TRUE(present || known.count(w)) << kind << " \"" << w << "\" is looked for by the code but given to nothing";
-    EXPECT_FALSE(present && known.count(w)) << kind << " \"" << w << "\" is in the content now: take it off the list";
+    EXPECT_TRUE(present || known.count(w))
+        << kind << " \"" << w << "\" is looked for by the code but given to nothing";
+    EXPECT_FALSE(present && known.count(w))
+        << kind << " \"" << w << "\" is in the content now: take it off the list";
   }
 }
 
@@ -115,8 +123,10 @@ TEST(ContentCheck, EveryBehaviourTypeIsPlacedOrListedWithItsReason) {
   const auto known = listed("type");
   for (const engine::TypeInfo* t : engine::TypeRegistry::all()) {
     const bool placed = c.types.count(t->name) > 0;
-    EXPECT_TRUE(placed || known.count(t->name)) << "type " << t->name << " is placed in no scene, template or level";
-    EXPECT_FALSE(placed && known.count(t->name)) << "type " << t->name << " is placed now: take it off the list";
+    EXPECT_TRUE(placed || known.count(t->name))
+        << "type " << t->name << " is placed in no scene, template or level";
+    EXPECT_FALSE(placed && known.count(t->name))
+        << "type " << t->name << " is placed now: take it off the list";
   }
 }
 

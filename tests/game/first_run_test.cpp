@@ -17,8 +17,9 @@ class FirstRun : public GameTest {};
 TEST_F(FirstRun, EmptyStoreGetsEveryFirstRunValueAndNothingMore) {
   load("sample");
   auto& s = *store;
-  for (const char* key : {P::TAG_SKIN_0, P::TAG_SWORD_0, P::TAG_SHURIKEN_0, P::TAG_PICK_SWORD_0, P::TAG_PICK_SKIN_0,
-                          P::TAG_PICK_SHURIKEN_0, P::TAG_BUTTON_SIZE_0, P::TAG_TRANSPARENT_0})
+  for (const char* key :
+       {P::TAG_SKIN_0, P::TAG_SWORD_0, P::TAG_SHURIKEN_0, P::TAG_PICK_SWORD_0, P::TAG_PICK_SKIN_0,
+        P::TAG_PICK_SHURIKEN_0, P::TAG_BUTTON_SIZE_0, P::TAG_TRANSPARENT_0})
     EXPECT_EQ(s.getInt(key), 1) << key;
   for (const char* key : {P::TAG_TAMBAHAN_HEALTH, P::TAG_TAMBAHAN_SWORD_DMG, P::TAG_TAMBAHAN_SHURIKEN_DMG})
     EXPECT_TRUE(s.hasKey(key) && s.getInt(key, -1) == 0) << key;
@@ -29,8 +30,8 @@ TEST_F(FirstRun, EmptyStoreGetsEveryFirstRunValueAndNothingMore) {
   EXPECT_FLOAT_EQ(s.getFloat(P::TAG_VOLUME), 1.0f);
   EXPECT_EQ(s.getInt(P::TAG_FIRST_LOGIN, -1), 0);
   EXPECT_EQ(s.getString("QK_saveData"), "0");
-  for (const char* key : {P::TAG_CURRENT_GOLD, P::TAG_CURRENT_DIAMOND, P::TAG_SCORE, P::TAG_SWORD_1, "PICK_SKIN_0",
-                          P::TAG_LEVEL_TYPE, P::TAG_LASTCHESTOPEN, P::TAG_FIRST_LOAD_DATA})
+  for (const char* key : {P::TAG_CURRENT_GOLD, P::TAG_CURRENT_DIAMOND, P::TAG_SCORE, P::TAG_SWORD_1,
+                          "PICK_SKIN_0", P::TAG_LEVEL_TYPE, P::TAG_LASTCHESTOPEN, P::TAG_FIRST_LOAD_DATA})
     EXPECT_FALSE(s.hasKey(key)) << key;
   for (const char* line : {"Level Reach : 9", "default system language English", "FIRST TIME LOGIN"})
     EXPECT_EQ(Log::count(line), 1) << line;

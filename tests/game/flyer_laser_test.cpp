@@ -27,9 +27,9 @@ TEST_F(Laser, DamageByMapAndDifficulty) {
     LevelType level;
     int damage;
   };
-  const Case cases[] = {{Map::Map1, LevelType::easy, 3},  {Map::Map2, LevelType::normal, 4},
-                        {Map::Map2, LevelType::hard, 5},  {Map::Map3, LevelType::hard, 8},
-                        {Map::Map4, LevelType::easy, 6},  {Map::Map4, LevelType::normal, 7}};
+  const Case cases[] = {{Map::Map1, LevelType::easy, 3}, {Map::Map2, LevelType::normal, 4},
+                        {Map::Map2, LevelType::hard, 5}, {Map::Map3, LevelType::hard, 8},
+                        {Map::Map4, LevelType::easy, 6}, {Map::Map4, LevelType::normal, 7}};
   for (const Case& c : cases) {
     manager->map = c.map;
     LevelManager::setLevelType(c.level);
@@ -119,7 +119,8 @@ TEST_F(Laser, AShootingMonsterFiresBeyondItsAttackRangeOncePerSecond) {
     return engine::AudioClips::add(clip);
   }();
   for (const Case& c : cases) {
-    engine::Object* o = eng().instantiate(*eng().loadTemplate("LaserMonster"), heroAt() + Vec2{c.gap, -1}, 0, levelRoot);
+    engine::Object* o =
+        eng().instantiate(*eng().loadTemplate("LaserMonster"), heroAt() + Vec2{c.gap, -1}, 0, levelRoot);
     auto* m = o->getComponent<EnemyAI>();
     m->moveRight = false;
     m->speed = 0;

@@ -48,8 +48,8 @@ class Flyer : public CombatTest {
 
 TEST_F(Flyer, TemplatesArtAndAnimationsLoadCleanly) {
   const size_t from = engine::Log::lines().size();
-  for (const char* name : {"Bird", "BirdSkull", "BirdBat", "Laser", "LaserBurst", "LaserMonster", "GateBarrier",
-                           "GateTrigger", "GateManager"}) {
+  for (const char* name : {"Bird", "BirdSkull", "BirdBat", "Laser", "LaserBurst", "LaserMonster",
+                           "GateBarrier", "GateTrigger", "GateManager"}) {
     engine::Object* templ = eng().loadTemplate(name);
     ASSERT_NE(templ, nullptr) << name;
     eng().instantiate(*templ, hero->object().position() + Vec2{40, 10}, 0, levelRoot);
@@ -59,7 +59,8 @@ TEST_F(Flyer, TemplatesArtAndAnimationsLoadCleanly) {
   // Sounds are synthesised only in the game itself; everything else must be found.
   const auto& lines = engine::Log::lines();
   for (size_t k = from; k < lines.size(); ++k)
-    if (lines[k].level == engine::LogLevel::Error && lines[k].text.find("unknown audio clip") == std::string::npos)
+    if (lines[k].level == engine::LogLevel::Error &&
+        lines[k].text.find("unknown audio clip") == std::string::npos)
       ADD_FAILURE() << lines[k].text;
 }
 
@@ -237,7 +238,8 @@ TEST_F(Flyer, AThrownShurikenMeetsTheFlyer) {
   bird->speed = 0;
   const int health = bird->HealthPoint;
   hero->facingRight = true;
-  engine::Ref<engine::Object> star = eng().instantiate(*eng().loadTemplate("Shuriken_0"), heroAt() + Vec2{1, 0.5f}, 0);
+  engine::Ref<engine::Object> star =
+      eng().instantiate(*eng().loadTemplate("Shuriken_0"), heroAt() + Vec2{1, 0.5f}, 0);
   engine::Ref<ShurikenController> flight = star->getComponent<ShurikenController>();
   flight->textDamage = number();
   for (int f = 0; f < 30 && star; ++f) frames(1);

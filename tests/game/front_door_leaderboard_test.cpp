@@ -10,8 +10,9 @@ using engine::Color;
 using engine::Log;
 
 TEST(RankTextTest, SuffixesOnlyForTheFirstThreeRanks) {
-  const std::pair<int, const char*> cases[] = {{1, "1ST"},   {2, "2ND"},   {3, "3RD"},   {4, "4TH"},  {11, "11TH"},
-                                               {12, "12TH"}, {13, "13TH"}, {21, "21TH"}, {22, "22TH"}, {23, "23TH"}};
+  const std::pair<int, const char*> cases[] = {{1, "1ST"},   {2, "2ND"},   {3, "3RD"},   {4, "4TH"},
+                                               {11, "11TH"}, {12, "12TH"}, {13, "13TH"}, {21, "21TH"},
+                                               {22, "22TH"}, {23, "23TH"}};
   for (const auto& [rank, text] : cases) EXPECT_EQ(RankText(rank), text);
   EXPECT_EQ(ScoreText(1234), "1234");
   EXPECT_EQ(ScoreText((int64_t{1} << 32) + 7), "7") << "the low 32 bits";

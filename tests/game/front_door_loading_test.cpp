@@ -42,7 +42,8 @@ TEST_F(FrontDoorTest, TextCycleRunsItsThirtySixStepsInRealTimeWhileTheClockIsSto
   }
   std::vector<std::string> expected;
   for (int cycle = 0; cycle < 2; ++cycle)
-    for (const LoadingTextStep& s : kLoadingTextCycle) expected.push_back("MEMUAT" + std::string(s.dots, '.'));
+    for (const LoadingTextStep& s : kLoadingTextCycle)
+      expected.push_back("MEMUAT" + std::string(s.dots, '.'));
   // Neighbouring steps with the same text merge only across cycles (3 dots then 0 dots never do).
   std::vector<std::string> texts;
   for (const auto& [text, at] : seen) texts.push_back(text);

@@ -24,7 +24,8 @@ TEST_F(GameTest, UpdatePromptShowsForAnyOtherRemoteVersion) {
   } cases[] = {{"", false}, {"1.2", false}, {"1.1", true}, {"1.3", true}};
   for (const auto& c : cases) {
     Log::clear();
-    LoopbackServer server(LoopbackServer::reply(200, std::string(R"({"newAppVersion":")") + c.remote + "\"}"));
+    LoopbackServer server(
+        LoopbackServer::reply(200, std::string(R"({"newAppVersion":")") + c.remote + "\"}"));
     eng().add(std::make_unique<engine::RemoteConfig>(eng(), server.url("/config")));
     engine::Object* panel = eng().createObject("PanelUpdate");
     panel->setActive(false);

@@ -80,7 +80,7 @@ TEST_F(Hazards, FallingPlatformTouchedOnceFallsAtHalfASecondAndVanishesWithTheHe
   EXPECT_EQ(humsLater, hums) << "the hum starts once";
   EXPECT_EQ(hums, 1);
   hero->object().setPosition(heroAt() + Vec2{10, 0});  // jumps away
-  frames(20);  // 0.53 s after the touch
+  frames(20);                                          // 0.53 s after the touch
   EXPECT_TRUE(pad->jatuh);
   frames(50);  // 1.37 s
   EXPECT_FALSE(padObject);

@@ -29,7 +29,8 @@ class HomeNoticeTest : public AsPlayedTest {
       EXPECT_LE(box.y + box.h, s.height);
       std::vector<std::string> covered = shownButtonsUnder(box);
       for (const char* path : {"CanvasRecovery/panel_restart", "Canvas/Preview/Hero"})
-        if (const engine::UiNode* node = ui->nodeOf(eng().findObject(path)); node && overlap(box, node->placement.box()))
+        if (const engine::UiNode* node = ui->nodeOf(eng().findObject(path));
+            node && overlap(box, node->placement.box()))
           covered.push_back(path);
       EXPECT_TRUE(covered.empty()) << "the notice covers " << ::testing::PrintToString(covered);
     }

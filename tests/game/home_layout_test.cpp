@@ -34,7 +34,8 @@ TEST_F(AsPlayedTest, HomesHeroIsWhollyOnScreenAndClearOfTheButtonsOnEveryScreenS
     EXPECT_LE(box.x + box.w, s.width);
     EXPECT_GE(box.y, 0);
     EXPECT_LE(box.y + box.h, s.height);
-    EXPECT_TRUE(shownButtonsUnder(box).empty()) << "the hero stands under " << ::testing::PrintToString(shownButtonsUnder(box));
+    EXPECT_TRUE(shownButtonsUnder(box).empty())
+        << "the hero stands under " << ::testing::PrintToString(shownButtonsUnder(box));
   }
 }
 
@@ -48,11 +49,14 @@ TEST_F(AsPlayedTest, HomesRestartPanelHidesTheMenuColumnWholeAndLeavesTheSideBut
   for (const Screen s : kSidewaysScreens) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
     ui->layout(s.width, s.height);
-    const engine::UiRect panel = ui->nodeOf(eng().findObject("CanvasRecovery/panel_restart"))->placement.box();
+    const engine::UiRect panel =
+        ui->nodeOf(eng().findObject("CanvasRecovery/panel_restart"))->placement.box();
     for (const char* b : {"Canvas/ButtonPlay", "Canvas/ButtonShop", "Canvas/ButtonOptions"})
       EXPECT_TRUE(contains(panel, ui->nodeOf(eng().findObject(b))->placement.box())) << b << " peeks out";
     std::vector<std::string> under = shownButtonsUnder(panel);
-    std::erase_if(under, [](const std::string& b) { return b == "ButtonPlay" || b == "ButtonShop" || b == "ButtonOptions" || b == "ButtonRestart"; });
+    std::erase_if(under, [](const std::string& b) {
+      return b == "ButtonPlay" || b == "ButtonShop" || b == "ButtonOptions" || b == "ButtonRestart";
+    });
     EXPECT_TRUE(under.empty()) << "the panel covers " << ::testing::PrintToString(under);
     EXPECT_FALSE(overlap(panel, ui->nodeOf(eng().findObject("Canvas/Preview/Hero"))->placement.box()));
   }
@@ -63,7 +67,9 @@ TEST_F(AsPlayedTest, HomesRestartPanelHidesTheMenuColumnWholeAndLeavesTheSideBut
 TEST_F(AsPlayedTest, HomesPanelsShadeTheMenuAndTakeItsTaps) {
   start(2);
   idle(10);
-  auto soundIcon = [&] { return eng().findObject("Canvas/ButtonSound/Icon")->getComponent<engine::Image>()->sprite; };
+  auto soundIcon = [&] {
+    return eng().findObject("Canvas/ButtonSound/Icon")->getComponent<engine::Image>()->sprite;
+  };
   const std::string on = soundIcon();
   for (const char* open : {"Canvas/ButtonOptions", "Canvas/ButtonCredits"}) {
     SCOPED_TRACE(open);
@@ -72,7 +78,8 @@ TEST_F(AsPlayedTest, HomesPanelsShadeTheMenuAndTakeItsTaps) {
     EXPECT_TRUE(shown("Canvas/PanelShade"));
     play("velbrin-input 1\n" + sound + "end 4\n");
     EXPECT_EQ(soundIcon(), on) << "SOUND was pressed through the panel";
-    tapNow(std::string(open) == "Canvas/ButtonOptions" ? "Canvas/OptionsPanel/ButtonClose" : "Canvas/CreditsPanel/ButtonClose");
+    tapNow(std::string(open) == "Canvas/ButtonOptions" ? "Canvas/OptionsPanel/ButtonClose"
+                                                       : "Canvas/CreditsPanel/ButtonClose");
     EXPECT_FALSE(shown("Canvas/PanelShade"));
   }
   tapNow("Canvas/ButtonSound");
@@ -115,10 +122,12 @@ TEST_P(HomeWordsTest, NoTwoRunIntoEachOtherAndNoneLiesUnderAnotherButton) {
     ui->buildDrawList(s.width, s.height, list);
     std::vector<std::pair<std::string, engine::UiRect>> words;
     for (const auto& c : list.commands)
-      if (c.kind == engine::UiDrawCommand::Kind::Text && !c.text.empty()) words.emplace_back(c.text, measure.drawnRect(c));
+      if (c.kind == engine::UiDrawCommand::Kind::Text && !c.text.empty())
+        words.emplace_back(c.text, measure.drawnRect(c));
     for (size_t i = 0; i < words.size(); ++i) {
       for (size_t j = i + 1; j < words.size(); ++j)
-        EXPECT_FALSE(overlap(words[i].second, words[j].second)) << "\"" << words[i].first << "\" runs into \"" << words[j].first << "\"";
+        EXPECT_FALSE(overlap(words[i].second, words[j].second))
+            << "\"" << words[i].first << "\" runs into \"" << words[j].first << "\"";
       const engine::UiRect& r = words[i].second;
       const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
       for (engine::Button* b : eng().findObjectsOfType<engine::Button>()) {
@@ -126,7 +135,8 @@ TEST_P(HomeWordsTest, NoTwoRunIntoEachOtherAndNoneLiesUnderAnotherButton) {
         if (!node || !b->object().activeInHierarchy()) continue;
         const engine::UiRect box = node->placement.box();
         const bool inside = box.x <= cx && cx <= box.x + box.w && box.y <= cy && cy <= box.y + box.h;
-        EXPECT_TRUE(inside || !overlap(r, box)) << "\"" << words[i].first << "\" lies under " << b->object().name();
+        EXPECT_TRUE(inside || !overlap(r, box))
+            << "\"" << words[i].first << "\" lies under " << b->object().name();
       }
     }
   }
@@ -143,13 +153,15 @@ TEST_F(AsPlayedTest, HomesCreditsRollIsNeverLongGoneFromItsPanel) {
   start(2);
   idle(5);
   tapNow("Canvas/ButtonCredits", 1);
-  const std::string roll = eng().findObject("Canvas/CreditsPanel/Viewport/Roll")->getComponent<engine::Text>()->text;
+  const std::string roll =
+      eng().findObject("Canvas/CreditsPanel/Viewport/Roll")->getComponent<engine::Text>()->text;
   auto rollShows = [&] {
     engine::UiDrawList list;
     eng().get<engine::UiSystem>()->buildDrawList(1280, 720, list);
     for (const auto& c : list.commands)
       if (c.kind == engine::UiDrawCommand::Kind::Text && c.text == roll) {
-        const engine::UiRect seen = c.clip.on ? measure.drawnRect(c).intersect(c.clip.rect) : measure.drawnRect(c);
+        const engine::UiRect seen =
+            c.clip.on ? measure.drawnRect(c).intersect(c.clip.rect) : measure.drawnRect(c);
         return seen.w > 0 && seen.h > 20;  // at least a line's height
       }
     return false;
@@ -167,11 +179,19 @@ TEST_F(AsPlayedTest, HomesCreditsRollIsNeverLongGoneFromItsPanel) {
 // Each panel a player opens on Home stands wholly on screen on every shape, the tall
 // leaderboard on the widest phones too. The leaderboard and the chest need the connection.
 TEST_F(AsPlayedTest, HomesPanelsStandWhollyOnScreenOnEveryScreenShape) {
-  struct Opened { bool online; const char* button; const char* panel; const char* close; };
-  for (const Opened o : {Opened{false, "Canvas/ButtonOptions", "Canvas/OptionsPanel", "Canvas/OptionsPanel/ButtonClose"},
-                         Opened{false, "Canvas/ButtonCredits", "Canvas/CreditsPanel", "Canvas/CreditsPanel/ButtonClose"},
-                         Opened{true, "Canvas/ButtonLeaderboard", "CanvasHighScore/Panel", "CanvasHighScore/Panel/ButtonClose"},
-                         Opened{true, "Canvas/Chest", "CanvasChest/PanelDiamond/Panel", "CanvasChest/PanelDiamond/Panel/ButtonClaim"}}) {
+  struct Opened {
+    bool online;
+    const char* button;
+    const char* panel;
+    const char* close;
+  };
+  for (const Opened o :
+       {Opened{false, "Canvas/ButtonOptions", "Canvas/OptionsPanel", "Canvas/OptionsPanel/ButtonClose"},
+        Opened{false, "Canvas/ButtonCredits", "Canvas/CreditsPanel", "Canvas/CreditsPanel/ButtonClose"},
+        Opened{true, "Canvas/ButtonLeaderboard", "CanvasHighScore/Panel",
+               "CanvasHighScore/Panel/ButtonClose"},
+        Opened{true, "Canvas/Chest", "CanvasChest/PanelDiamond/Panel",
+               "CanvasChest/PanelDiamond/Panel/ButtonClaim"}}) {
     SCOPED_TRACE(o.panel);
     start(2, o.online);
     idle(30);

@@ -37,7 +37,8 @@ TEST_F(HudLayout, TheBossBarKeepsClearOfTheTimerOnEveryScreenShape) {
       ASSERT_TRUE(b) << level << ": the bar is not laid out";
       ASSERT_TRUE(t) << level << ": the timer is not laid out";
       const engine::UiRect bb = b->placement.box(), tb = t->placement.box();
-      EXPECT_GE(bb.y - (tb.y + tb.h), 4.0f * s.height / 1080) << level << " at " << s.width << "x" << s.height;
+      EXPECT_GE(bb.y - (tb.y + tb.h), 4.0f * s.height / 1080)
+          << level << " at " << s.width << "x" << s.height;
     }
   }
 }
@@ -50,7 +51,8 @@ TEST_F(HudLayout, TheCreditsScrollInsideTheirPanelsBorder) {
   ui->layout(1280, 720);
   const engine::UiRect panel = ui->nodeOf(eng().findObject("Canvas/CreditsPanel"))->placement.box();
   const float border = 6 * 4 * 720.0f / 1080;  // the panel art's six pixels, drawn four times over
-  const std::string roll = eng().findObject("Canvas/CreditsPanel/Viewport/Roll")->getComponent<engine::Text>()->text;
+  const std::string roll =
+      eng().findObject("Canvas/CreditsPanel/Viewport/Roll")->getComponent<engine::Text>()->text;
   engine::UiDrawList list;
   ui->buildDrawList(1280, 720, list);
   bool seen = false;
@@ -70,7 +72,9 @@ TEST_F(HudLayout, TheOptionsSlidersShareOneTrackColumn) {
   tapNow("Canvas/ButtonOptions");
   engine::UiSystem* ui = eng().get<engine::UiSystem>();
   ui->layout(1280, 720);
-  auto box = [&](const std::string& path) { return ui->nodeOf(eng().findObject("Canvas/OptionsPanel/" + path))->placement.box(); };
+  auto box = [&](const std::string& path) {
+    return ui->nodeOf(eng().findObject("Canvas/OptionsPanel/" + path))->placement.box();
+  };
   const engine::UiRect music = box("SliderVolume"), musicFill = box("SliderVolume/Fill");
   for (const char* other : {"SliderEffects", "SliderSize", "SliderTransparent"}) {
     const engine::UiRect r = box(other);

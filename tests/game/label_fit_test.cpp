@@ -22,19 +22,25 @@ struct LanguageWords {
   std::vector<std::string> beginnings;
 };
 const LanguageWords kEnglish{
-    {"PLAY", "SHOP", "OPTIONS", "SIGN IN", "SOUND", "RANKING", "CREDITS", "RATE", "QUIT", "PRIVACY POLICY",
-     "REWARD READY!", "FREE", "LANGUAGE", "DIFFICULTY", "ENGLISH", "EASY", "MUSIC VOLUME", "BUTTON SIZE",
-     "TRANSPARENCY", "SAVE", "CLOSE", "SWORD", "SKIN", "UPGRADE", "IN USE", "BUY", "APPLY", "CHOOSE A MAP",
-     "LOCKED", "GREEN VALLEY", "PAUSED", "RESUME", "RETRY", "HOME", "LEVEL CLEAR", "GOLD", "2X GOLD", "NEXT",
-     "LEVEL FAILED", "CONTROLS", "ACCESSIBILITY", "EFFECTS VOLUME", "SCREEN SHAKE", "TEXT SIZE"},
+    {"PLAY",         "SHOP",       "OPTIONS",      "SIGN IN",        "SOUND",         "RANKING",
+     "CREDITS",      "RATE",       "QUIT",         "PRIVACY POLICY", "REWARD READY!", "FREE",
+     "LANGUAGE",     "DIFFICULTY", "ENGLISH",      "EASY",           "MUSIC VOLUME",  "BUTTON SIZE",
+     "TRANSPARENCY", "SAVE",       "CLOSE",        "SWORD",          "SKIN",          "UPGRADE",
+     "IN USE",       "BUY",        "APPLY",        "CHOOSE A MAP",   "LOCKED",        "GREEN VALLEY",
+     "PAUSED",       "RESUME",     "RETRY",        "HOME",           "LEVEL CLEAR",   "GOLD",
+     "2X GOLD",      "NEXT",       "LEVEL FAILED", "CONTROLS",       "ACCESSIBILITY", "EFFECTS VOLUME",
+     "SCREEN SHAKE", "TEXT SIZE"},
     {"USERNAME", "Version :", "SCORE :", "HEALTH", "SPEED"}};
 const LanguageWords kIndonesian{
-    {"MAIN", "TOKO", "PENGATURAN", "MASUK", "SUARA", "PERINGKAT", "KREDIT", "NILAI", "KELUAR",
-     "KEBIJAKAN PRIVASI", "HADIAH SIAP!", "GRATIS", "BAHASA", "KESULITAN", "INDONESIA", "MUDAH", "VOLUME MUSIK",
-     "UKURAN TOMBOL", "TRANSPARANSI", "SIMPAN", "TUTUP", "PEDANG", "KOSTUM", "TINGKATKAN", "DIPAKAI", "BELI",
-     "PAKAI", "PILIH PETA", "TERKUNCI", "LEMBAH HIJAU", "JEDA", "LANJUT", "ULANG", "MENU", "LEVEL SELESAI",
-     "EMAS", "2X EMAS", "LEVEL GAGAL", "KONTROL", "AKSESIBILITAS", "VOLUME EFEK", "GETARAN LAYAR",
-     "UKURAN TEKS"},
+    {"MAIN",         "TOKO",          "PENGATURAN",    "MASUK",        "SUARA",
+     "PERINGKAT",    "KREDIT",        "NILAI",         "KELUAR",       "KEBIJAKAN PRIVASI",
+     "HADIAH SIAP!", "GRATIS",        "BAHASA",        "KESULITAN",    "INDONESIA",
+     "MUDAH",        "VOLUME MUSIK",  "UKURAN TOMBOL", "TRANSPARANSI", "SIMPAN",
+     "TUTUP",        "PEDANG",        "KOSTUM",        "TINGKATKAN",   "DIPAKAI",
+     "BELI",         "PAKAI",         "PILIH PETA",    "TERKUNCI",     "LEMBAH HIJAU",
+     "JEDA",         "LANJUT",        "ULANG",         "MENU",         "LEVEL SELESAI",
+     "EMAS",         "2X EMAS",       "LEVEL GAGAL",   "KONTROL",      "AKSESIBILITAS",
+     "VOLUME EFEK",  "GETARAN LAYAR", "UKURAN TEKS"},
     {"NAMA PENGGUNA", "Versi :", "SKOR :", "DARAH", "KECEPATAN"}};
 
 class LabelFitTest : public AsPlayedTest, public ::testing::WithParamInterface<int> {
@@ -57,7 +63,8 @@ class LabelFitTest : public AsPlayedTest, public ::testing::WithParamInterface<i
       // An opaque image drawn over the whole of a label hides it (a padlock over a buy label).
       if (c.kind == engine::UiDrawCommand::Kind::Image && c.color.a > 0.9f)
         std::erase_if(above, [&](const auto& word) { return contains(c.rect, word.second); });
-      if (c.kind == engine::UiDrawCommand::Kind::Image && c.rect.x <= 0 && c.rect.y <= 0 && c.rect.w >= 1280 && c.rect.h >= 720)
+      if (c.kind == engine::UiDrawCommand::Kind::Image && c.rect.x <= 0 && c.rect.y <= 0 &&
+          c.rect.w >= 1280 && c.rect.h >= 720)
         above.clear();
       if (c.kind != engine::UiDrawCommand::Kind::Text || c.text.empty()) continue;
       ++labels;
@@ -67,7 +74,8 @@ class LabelFitTest : public AsPlayedTest, public ::testing::WithParamInterface<i
         EXPECT_FALSE(c.text.starts_with(b)) << "\"" << c.text << "\" is in the other language";
       const SDL_Point size = measure.drawnSize(c);
       EXPECT_TRUE(size.x <= c.rect.w + 1 && size.y <= c.rect.h + 1)
-          << "\"" << c.text << "\" is " << size.x << " x " << size.y << " px in a box of " << c.rect.w << " x " << c.rect.h;
+          << "\"" << c.text << "\" is " << size.x << " x " << size.y << " px in a box of " << c.rect.w
+          << " x " << c.rect.h;
       const engine::UiRect drawn = measure.drawnRect(c);
       for (const auto& [text, rect] : above)
         EXPECT_FALSE(overlap(rect, drawn)) << "\"" << c.text << "\" runs into \"" << text << "\"";

@@ -5,7 +5,9 @@
 // End-to-end runs of the real first level through the executable, headless.
 namespace {
 
-nlohmann::json runLevel(const std::string& args) { return Velbrin::testing::runVelbrin("--level 9 " + args, "e2e"); }
+nlohmann::json runLevel(const std::string& args) {
+  return Velbrin::testing::runVelbrin("--level 9 " + args, "e2e");
+}
 
 TEST(Level9, TenSecondsInTheHeroIsAliveAndTheTimerRunsSinceTheDisplayCameOn) {
   auto r = runLevel("--seconds 10");

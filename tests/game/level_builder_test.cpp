@@ -44,18 +44,18 @@ class LevelBuilder : public GameTest {
 };
 
 TEST_F(LevelBuilder, SettingsConfigureCopiesAndSectionsGateTheirEnemies) {
-  ASSERT_TRUE(build(
-      "legend:\n"
-      "  # = ground\n"
-      "  h = prefab:Monster AIName=monster_hairy animasiType=gada_stun sesion=sesion_2\n"
-      "  M = prefab:Monster\n"
-      "  V = prefab:MovingPadV batasAtas=5 batasBawah=-1 name=Lift\n"
-      "  | = barrier:2\n"
-      "  ! = trigger:2\n"
-      "---\n"
-      "..........V.............\n"
-      "......!...h...h..M..|...\n"
-      "########################\n"));
+  ASSERT_TRUE(
+      build("legend:\n"
+            "  # = ground\n"
+            "  h = prefab:Monster AIName=monster_hairy animasiType=gada_stun sesion=sesion_2\n"
+            "  M = prefab:Monster\n"
+            "  V = prefab:MovingPadV batasAtas=5 batasBawah=-1 name=Lift\n"
+            "  | = barrier:2\n"
+            "  ! = trigger:2\n"
+            "---\n"
+            "..........V.............\n"
+            "......!...h...h..M..|...\n"
+            "########################\n"));
   for (const auto& line : Log::lines()) EXPECT_NE(line.text.rfind("test.level", 0), 0u) << line.text;
   std::vector<EnemyAI*> monsters = eng().findObjectsOfType<EnemyAI>();
   ASSERT_EQ(monsters.size(), 3u);
@@ -109,8 +109,10 @@ TEST_F(LevelBuilder, TheGridIsClosedAboveAndAGateLineReachesItsTop) {
   for (int r = 0; r < 22; ++r) grid += "#..............\n";
   grid += "#.....!..h..|..\n";
   for (int r = 0; r < 3; ++r) grid += "###############\n";
-  ASSERT_TRUE(build("origin: -14 -3\nlegend:\n  # = ground\n  h = prefab:Monster sesion=sesion_1\n"
-                    "  | = barrier:1\n  ! = trigger:1\n---\n" + grid));  // the grid's top is at y 23
+  ASSERT_TRUE(
+      build("origin: -14 -3\nlegend:\n  # = ground\n  h = prefab:Monster sesion=sesion_1\n"
+            "  | = barrier:1\n  ! = trigger:1\n---\n" +
+            grid));  // the grid's top is at y 23
 
   // A hero-sized body on the floor at column 3, thrown upwards.
   engine::Object* probe = eng().createObject("Probe");

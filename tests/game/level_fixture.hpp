@@ -119,7 +119,8 @@ class LevelTest : public GameTest {
   }
   engine::ScriptedInput& script() { return input->script(); }
 
-  engine::NullAudioBackend& backend = eng().addAs<engine::AudioBackend>(std::make_unique<engine::NullAudioBackend>());
+  engine::NullAudioBackend& backend =
+      eng().addAs<engine::AudioBackend>(std::make_unique<engine::NullAudioBackend>());
   engine::Input* input = nullptr;
   engine::PhysicsWorld* physics = nullptr;
   engine::AnimationSystem* animation = nullptr;

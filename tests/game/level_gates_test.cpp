@@ -36,7 +36,8 @@ std::vector<std::string> layoutLevels() {
   std::vector<std::string> names;
   if (doc.is_object() && doc.contains("scenes") && doc["scenes"].is_array())
     for (const auto& n : doc["scenes"])
-      if (n.is_string() && std::filesystem::exists(contentDir() + "/levels/" + n.get<std::string>() + ".level"))
+      if (n.is_string() &&
+          std::filesystem::exists(contentDir() + "/levels/" + n.get<std::string>() + ".level"))
         names.push_back(n.get<std::string>());
   return names;
 }
@@ -62,7 +63,8 @@ class Passages {
     const engine::Vec2 at = o.position() + box->offset;
     const float low = at.y - box->size.y / 2 - origin_.y, high = at.y + box->size.y / 2 - origin_.y;
     const int column = cellAt(at).column;
-    for (int r = static_cast<int>(std::ceil(low - 1e-3f)); r + 1 <= high + 1e-3f; ++r) cells.push_back({column, r});
+    for (int r = static_cast<int>(std::ceil(low - 1e-3f)); r + 1 <= high + 1e-3f; ++r)
+      cells.push_back({column, r});
     return cells;
   }
   // Which tiles can be reached from `start` with `closed` shut, moving between free neighbours
@@ -81,14 +83,20 @@ class Passages {
       todo.pop_front();
       if (!inside(c) || shut[c.row * w + c.column] || seen[c.row * w + c.column]) continue;
       seen[c.row * w + c.column] = true;
-      todo.insert(todo.end(), {{c.column + 1, c.row}, {c.column - 1, c.row}, {c.column, c.row + 1}, {c.column, c.row - 1}});
+      todo.insert(
+          todo.end(),
+          {{c.column + 1, c.row}, {c.column - 1, c.row}, {c.column, c.row + 1}, {c.column, c.row - 1}});
     }
     return seen;
   }
-  bool reached(const std::vector<bool>& seen, Cell c) const { return inside(c) && seen[c.row * layout_.width + c.column]; }
+  bool reached(const std::vector<bool>& seen, Cell c) const {
+    return inside(c) && seen[c.row * layout_.width + c.column];
+  }
 
  private:
-  bool inside(Cell c) const { return c.column >= 0 && c.row >= 0 && c.column < layout_.width && c.row < layout_.height; }
+  bool inside(Cell c) const {
+    return c.column >= 0 && c.row >= 0 && c.column < layout_.width && c.row < layout_.height;
+  }
   const LevelLayout& layout_;
   engine::Vec2 origin_;
 };
@@ -119,7 +127,8 @@ TEST_P(ShippedGates, NoWayPastAGateAvoidsItsLineOrItsShutBarrier) {
   ASSERT_TRUE(hero);
   auto* body = hero->object().getComponent<engine::BoxCollider2D>();
   ASSERT_TRUE(body);
-  EXPECT_LT(hero->object().position().y + body->offset.y + body->size.y / 2, gridTop) << "the hero drops in under the top edge";
+  EXPECT_LT(hero->object().position().y + body->offset.y + body->size.y / 2, gridTop)
+      << "the hero drops in under the top edge";
 
   const Passages grid(*layout, origin);
   const Cell start = grid.cellAt(hero->object().position() + body->offset);
@@ -134,13 +143,17 @@ TEST_P(ShippedGates, NoWayPastAGateAvoidsItsLineOrItsShutBarrier) {
   for (int k = 0; k < LevelLayout::kSections; ++k) {
     const LockedManager& section = gates->section(k);
     if (!section.batas && !section.batas_trigger) continue;
-    ASSERT_TRUE(section.batas && section.batas_trigger) << "section " << k << " has both a barrier and a line";
-    const std::vector<Cell> line = grid.covered(*section.batas_trigger), barrier = grid.covered(*section.batas);
+    ASSERT_TRUE(section.batas && section.batas_trigger)
+        << "section " << k << " has both a barrier and a line";
+    const std::vector<Cell> line = grid.covered(*section.batas_trigger),
+                            barrier = grid.covered(*section.batas);
     ASSERT_FALSE(line.empty());
     ASSERT_FALSE(barrier.empty());
     const auto avoidingTheLine = grid.reach(start, line);
-    EXPECT_FALSE(std::any_of(barrier.begin(), barrier.end(), [&](Cell c) { return grid.reached(avoidingTheLine, c); }))
-        << "section " << k << ": the barrier at column " << barrier.front().column << " is reached over or around its line";
+    EXPECT_FALSE(
+        std::any_of(barrier.begin(), barrier.end(), [&](Cell c) { return grid.reached(avoidingTheLine, c); }))
+        << "section " << k << ": the barrier at column " << barrier.front().column
+        << " is reached over or around its line";
     EXPECT_FALSE(grid.reached(grid.reach(start, barrier), *finish))
         << "section " << k << ": the finish is reached past the shut barrier (over its roof?)";
   }

@@ -38,7 +38,8 @@ TEST_F(LevelLooksTest, UnstunnableMonstersAndEachKindOfPadHaveTheirOwnLook) {
       ++pads;
     }
     for (PadMovement* pad : eng().findObjectsOfType<PadMovement>()) {
-      EXPECT_TRUE(hasMark(pad->object(), "pad_arrows_h") || hasMark(pad->object(), "pad_arrows_v")) << sceneName();
+      EXPECT_TRUE(hasMark(pad->object(), "pad_arrows_h") || hasMark(pad->object(), "pad_arrows_v"))
+          << sceneName();
       ++pads;
     }
   }

@@ -84,8 +84,8 @@ TEST_F(LevelPlay, HealthBarColourAtItsBoundaries) {
     engine::Color c;
   };
   const engine::Color green{0, 1, 0, 1}, yellow{1, 235 / 255.0f, 4 / 255.0f, 1}, red{1, 0, 0, 1};
-  for (const Case& c : {Case{100, green}, Case{50, green}, Case{49.9f, yellow}, Case{25.1f, yellow}, Case{25, red},
-                        Case{0, red}})
+  for (const Case& c : {Case{100, green}, Case{50, green}, Case{49.9f, yellow}, Case{25.1f, yellow},
+                        Case{25, red}, Case{0, red}})
     EXPECT_EQ(GameManager::healthColour(eng(), c.v, 100), c.c) << c.v;
 }
 

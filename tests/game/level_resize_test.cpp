@@ -1,18 +1,18 @@
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/session.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/device/device.hpp"
 #include "game/level/level_camera.hpp"
 #include "game/level/texture_scrolling.hpp"
-#include "app/session.hpp"
 
 // A level in a real window (SDL's dummy video driver) that the player resizes: the view keeps to
 // the level's walls and the backdrop still covers it.

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/store/settings_store.hpp"
 #include "engine/input/input.hpp"
+#include "engine/store/settings_store.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "tests/game/as_played_fixture.hpp"
 #include "tests/game/run_report.hpp"
@@ -14,7 +14,9 @@
 // recordings hold the named controls, which the keys and the pad produce alike.
 namespace {
 
-std::string recording(const char* name) { return std::string(VELBRIN_CONTENT_DIR) + "/../tests/game/inputs/" + name; }
+std::string recording(const char* name) {
+  return std::string(VELBRIN_CONTENT_DIR) + "/../tests/game/inputs/" + name;
+}
 std::string recordingText(const char* name) {
   std::ifstream in(recording(name));
   std::stringstream text;
@@ -23,16 +25,16 @@ std::string recordingText(const char* name) {
 }
 
 TEST(MenuKeys, HomeIsWalkedDownToTheShopAndEnterOpensIt) {
-  auto r = Velbrin::testing::runVelbrin("--scene Home --frames 600 --input " + recording("home_walk_to_shop.input"),
-                                        "menukeys");
+  auto r = Velbrin::testing::runVelbrin(
+      "--scene Home --frames 600 --input " + recording("home_walk_to_shop.input"), "menukeys");
   ASSERT_TRUE(r.is_object());
   EXPECT_EQ(r["scene"], "Shop") << "PLAY was focused first, one step down is SHOP";
   EXPECT_EQ(r["errors"], 0);
 }
 
 TEST(MenuKeys, EscapePausesALevelAndThePausePanelIsWalkedToHome) {
-  auto r = Velbrin::testing::runVelbrin("--level 9 --frames 600 --input " + recording("pause_walk_to_home.input"),
-                                        "menukeys");
+  auto r = Velbrin::testing::runVelbrin(
+      "--level 9 --frames 600 --input " + recording("pause_walk_to_home.input"), "menukeys");
   ASSERT_TRUE(r.is_object());
   EXPECT_EQ(r["scene"], "Home");
   EXPECT_EQ(r["errors"], 0);
@@ -40,7 +42,8 @@ TEST(MenuKeys, EscapePausesALevelAndThePausePanelIsWalkedToHome) {
 
 TEST(MenuKeys, EscapeAgainResumesTheLevel) {
   auto run = [](const std::string& input) {
-    return Velbrin::testing::runVelbrin("--level 9 --frames 400 --input " + recording(input.c_str()), "menukeys");
+    return Velbrin::testing::runVelbrin("--level 9 --frames 400 --input " + recording(input.c_str()),
+                                        "menukeys");
   };
   auto paused = run("pause_and_resume.input");
   ASSERT_TRUE(paused.is_object());

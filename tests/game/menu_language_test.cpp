@@ -25,7 +25,8 @@ class MenuLanguageTest : public AsPlayedTest, public ::testing::WithParamInterfa
 
 TEST_P(MenuLanguageTest, MapAndLevelChoiceSpeakThePlayersLanguage) {
   const Case& c = GetParam();
-  startReturning(2, {{PlayerPrefs_TAG::TAG_LANGUAGE, c.language}, {PlayerPrefs_TAG::TAG_LEVEL_REACHED, c.levelReached}});
+  startReturning(
+      2, {{PlayerPrefs_TAG::TAG_LANGUAGE, c.language}, {PlayerPrefs_TAG::TAG_LEVEL_REACHED, c.levelReached}});
   idle(10);
   tapInto("Canvas/ButtonPlay", "Menu");
   const std::vector<std::string> texts = textsOnScreen();
@@ -40,12 +41,23 @@ TEST_P(MenuLanguageTest, MapAndLevelChoiceSpeakThePlayersLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, MenuLanguageTest,
-    ::testing::Values(Case{0, 9, {"GREEN VALLEY", "LOCKED"}, {"MISTY WOODS", "TERKUNCI"}, "GREEN VALLEY"},
-                      Case{1, 9, {"LEMBAH HIJAU", "TERKUNCI"}, {"GREEN VALLEY", "LOCKED", "HUTAN BERKABUT"}, "LEMBAH HIJAU"},
-                      Case{1, 19, {"LEMBAH HIJAU", "HUTAN BERKABUT", "TERKUNCI"}, {"MISTY WOODS", "GUA BATU"}, "LEMBAH HIJAU"},
-                      Case{0, 39, {"GREEN VALLEY", "MISTY WOODS", "STONE CAVES", "SKY FORTRESS"}, {"LOCKED"}, "GREEN VALLEY"}),
+    ::testing::Values(
+        Case{0, 9, {"GREEN VALLEY", "LOCKED"}, {"MISTY WOODS", "TERKUNCI"}, "GREEN VALLEY"},
+        Case{
+            1, 9, {"LEMBAH HIJAU", "TERKUNCI"}, {"GREEN VALLEY", "LOCKED", "HUTAN BERKABUT"}, "LEMBAH HIJAU"},
+        Case{1,
+             19,
+             {"LEMBAH HIJAU", "HUTAN BERKABUT", "TERKUNCI"},
+             {"MISTY WOODS", "GUA BATU"},
+             "LEMBAH HIJAU"},
+        Case{0,
+             39,
+             {"GREEN VALLEY", "MISTY WOODS", "STONE CAVES", "SKY FORTRESS"},
+             {"LOCKED"},
+             "GREEN VALLEY"}),
     [](const auto& info) {
-      return std::string(info.param.language == 0 ? "English" : "Indonesian") + "_Reached" + std::to_string(info.param.levelReached);
+      return std::string(info.param.language == 0 ? "English" : "Indonesian") + "_Reached" +
+             std::to_string(info.param.levelReached);
     });
 
 // The splash comes before the language manager: its tagline follows the stored language.

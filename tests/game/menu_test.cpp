@@ -168,7 +168,8 @@ TEST_F(Menus, BackButtonGoesHomeFromTheMenuAndToTheMenuElsewhere) {
 }
 
 TEST_F(Menus, LoadingCircleTurnsOnceIn144SecondsAndFogHidesBehindPanels) {
-  auto* circle = make<CircleLoading>("Circle", [](engine::Object* o) { o->addComponent<engine::RectTransform>(); });
+  auto* circle =
+      make<CircleLoading>("Circle", [](engine::Object* o) { o->addComponent<engine::RectTransform>(); });
   frames(1);
   const float start = circle->object().localRotation();
   frames(72, 0.02f);
@@ -190,7 +191,8 @@ TEST_F(Menus, LoadingCircleTurnsOnceIn144SecondsAndFogHidesBehindPanels) {
 
 TEST_F(Menus, SplashSharpensThenThinsItsTitleAndOpensTheNextSceneAfterAbout59Seconds) {
   load("Map1");  // build index 5
-  auto* splash = make<splash_controller>("Title", [](engine::Object* o) { o->addComponent<engine::TextMesh>(); });
+  auto* splash =
+      make<splash_controller>("Title", [](engine::Object* o) { o->addComponent<engine::TextMesh>(); });
   engine::TextMesh* text = splash->textMesh.get();
   ASSERT_NE(text, nullptr);
   frames(60);

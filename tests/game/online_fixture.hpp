@@ -45,7 +45,8 @@ class OnlineTest : public GameTest {
     frames(1);
   }
 
-  engine::ScriptedWebRequests& web = eng().addAs<engine::WebRequests>(std::make_unique<engine::ScriptedWebRequests>());
+  engine::ScriptedWebRequests& web =
+      eng().addAs<engine::WebRequests>(std::make_unique<engine::ScriptedWebRequests>());
   engine::ScriptedGameServices& services =
       eng().addAs<engine::GameServices>(std::make_unique<engine::ScriptedGameServices>());
 };

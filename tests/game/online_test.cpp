@@ -59,7 +59,8 @@ TEST_F(OnlineTest, ProbeAnswersEachCallerOnceInALaterFrameAndCanBeCancelled) {
 
 TEST_F(OnlineTest, StartUpProbeOfALoopbackServerAndOfAClosedPort) {
   engine::testing::LoopbackServer server(engine::testing::LoopbackServer::reply(204, ""));
-  for (const std::string& url : {server.url("/generate_204"), engine::testing::LoopbackServer::closedPortUrl()}) {
+  for (const std::string& url :
+       {server.url("/generate_204"), engine::testing::LoopbackServer::closedPortUrl()}) {
     const bool reachable = url == server.url("/generate_204");
     Log::clear();
     eng().get<engine::BuildSettings>()->probeUrl = url;
@@ -79,8 +80,9 @@ TEST_F(OnlineTest, StartUpProbeOfALoopbackServerAndOfAClosedPort) {
     ASSERT_TRUE(probe->IsDoneChecking) << url;
     EXPECT_EQ(probe->isConnected, reachable) << url;
     EXPECT_FALSE(spinner->activeSelf());
-    EXPECT_TRUE(Log::contains(reachable ? std::string("Done Checking : youre online")
-                                        : std::string("Done Checking : youre offline because Couldn't connect to server")))
+    EXPECT_TRUE(Log::contains(
+        reachable ? std::string("Done Checking : youre online")
+                  : std::string("Done Checking : youre offline because Couldn't connect to server")))
         << url;
     eng().destroyNow(holder);
   }
@@ -103,8 +105,9 @@ TEST_F(OnlineTest, OfflineOperationsStayOffline) {
   GPG_CloudSaveData::SubmitNewScore(eng(), 50, true, [&](bool ok) { answers.push_back(ok); });
   frames(2);
   EXPECT_EQ(answers, (std::vector<bool>{false, false}));
-  for (const char* line : {"no internet connection data cannot loaded", "no internet connection data cannot saved",
-                           "error not internet cannot submit score"})
+  for (const char* line :
+       {"no internet connection data cannot loaded", "no internet connection data cannot saved",
+        "error not internet cannot submit score"})
     EXPECT_EQ(Log::count(line), 1) << line;
   EXPECT_EQ(services.opens, 0);
   EXPECT_TRUE(services.reports.empty());

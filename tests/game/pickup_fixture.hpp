@@ -3,11 +3,11 @@
 
 #include "engine/anim/animation_library.hpp"
 #include "engine/anim/register_types.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/audio/register_types.hpp"
 #include "engine/physics/register_types.hpp"
-#include "engine/anim/sprite_renderer.hpp"
-#include "engine/ui/register_types.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/register_types.hpp"
 #include "engine/ui/text.hpp"
 #include "game/level/button_efek_api.hpp"
 #include "game/level/button_finish_line_controller.hpp"

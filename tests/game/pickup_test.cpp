@@ -9,8 +9,8 @@
 #include "game/level/pickups/setting_coin.hpp"
 #include "game/level/pickups/setting_item_shuriken.hpp"
 #include "game/player/skin_color_player.hpp"
-#include "game/state/shop_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
 #include "tests/game/pickup_fixture.hpp"
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/recording_format.hpp"
+#include "app/session.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/type_registry.hpp"
@@ -17,7 +18,6 @@
 #include "engine/ui/text.hpp"
 #include "game/progress/level_manager.hpp"
 #include "game/progress/save_problem_notice.hpp"
-#include "app/session.hpp"
 #include "game/shop/item_shop.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "tests/game/game_fixture.hpp"
@@ -53,8 +53,8 @@ class ProgressKept : public ::testing::Test {
   }
   // A level won by its proof, with time after it for the count and the cloud save.
   nlohmann::json win(int buildIndex, const std::string& more = "") {
-    VelbrinRun r = run("--level " + std::to_string(buildIndex) + " --difficulty normal --frames 3000 --input '" +
-                       proof(buildIndex) + "' " + more);
+    VelbrinRun r = run("--level " + std::to_string(buildIndex) +
+                       " --difficulty normal --frames 3000 --input '" + proof(buildIndex) + "' " + more);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.report["outcome"], "won") << r.out;
     return r.report;
@@ -66,7 +66,9 @@ class ProgressKept : public ::testing::Test {
     EXPECT_EQ(r.report["scene"], "Home") << r.out;
     return r.report;
   }
-  std::unique_ptr<engine::SettingsStore> store() const { return engine::SettingsStore::open((data / "settings.db").string()); }
+  std::unique_ptr<engine::SettingsStore> store() const {
+    return engine::SettingsStore::open((data / "settings.db").string());
+  }
 
   // The game in a child process, as the executable runs it, killed once `frames` frames have run
   // after `act` (called once the scene has started).
@@ -166,7 +168,8 @@ TEST_F(ProgressKept, AStoreThatCannotBeWrittenIsNeverUploadedAndTheRunSaysSo) {
   const fs::path file = data / "settings.db";
   fs::rename(file, data / "kept.db");
   fs::create_directory(file);  // a folder where the store should be
-  VelbrinRun broken = run("--online --level 9 --difficulty normal --frames 3000 --input '" + proof(kLevel1) + "'");
+  VelbrinRun broken =
+      run("--online --level 9 --difficulty normal --frames 3000 --input '" + proof(kLevel1) + "'");
   EXPECT_NE(broken.exitCode, 0) << "the run lost its progress and must not pass for a success";
   EXPECT_EQ(broken.report["progress_saved"], false);
   EXPECT_EQ(broken.report["cloud_level_reached"], 11) << "the first-run state was uploaded over the cloud";
@@ -177,7 +180,8 @@ TEST_F(ProgressKept, AStoreThatCannotBeWrittenIsNeverUploadedAndTheRunSaysSo) {
   {
     velbrin_test::ReadOnlyPath readOnly(data);
     if (!readOnly.ok) GTEST_SKIP() << "no read-only folder here";
-    VelbrinRun held = run("--online --level 9 --difficulty normal --frames 3000 --input '" + proof(kLevel1) + "'");
+    VelbrinRun held =
+        run("--online --level 9 --difficulty normal --frames 3000 --input '" + proof(kLevel1) + "'");
     EXPECT_NE(held.exitCode, 0);
     EXPECT_EQ(held.report["progress_saved"], false);
     EXPECT_EQ(held.report["level_reached"], 11) << "what the store holds is kept";
@@ -235,7 +239,8 @@ TEST_F(ProgressKept, APurchaseCutShortIsWholeOrNotAtAll) {
     fs::create_directories(data);
     run("--scene Home --frames 5");  // the first-run values
     store()->setInt(P::TAG_CURRENT_GOLD, 5000);
-    playAndKill("Shop", "", after, false, [] { engine::invokeOperation(*ItemShop::Instance, "buy_sword_1"); });
+    playAndKill("Shop", "", after, false,
+                [] { engine::invokeOperation(*ItemShop::Instance, "buy_sword_1"); });
     auto s = store();
     const bool bought = s->getInt(P::TAG_SWORD_1) == 1;
     EXPECT_EQ(s->getInt(P::TAG_CURRENT_GOLD), bought ? 2000 : 5000);
@@ -264,7 +269,8 @@ TEST_F(SaveProblemNoticeTest, ShowsOnEveryScreenWhileTheStoreIsNotSaving) {
   ASSERT_FALSE(unsaved->saving());
   const auto notice = [] {
     const SaveProblemNotice* n = SaveProblemNotice::instance.get();
-    return n && n->panel && n->label && n->panel->activeInHierarchy() && n->label->text == "PROGRESS CANNOT BE SAVED ON THIS DEVICE";
+    return n && n->panel && n->label && n->panel->activeInHierarchy() &&
+           n->label->text == "PROGRESS CANNOT BE SAVED ON THIS DEVICE";
   };
   load("Home");
   EXPECT_FALSE(notice()) << "a store that saves shows nothing";

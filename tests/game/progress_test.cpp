@@ -40,12 +40,12 @@ TEST_F(CloudRecordTest, BoughtSpeedIsWrittenShortAndReadBackWithPointOrComma) {
 TEST_F(CloudRecordTest, ApplyingGoesFieldByFieldAndStopsAtTheFirstBadOne) {
   std::string fields[40];
   for (auto& f : fields) f = "1";
-  fields[1] = "23";        // level reached
-  fields[2] = " +900 ";    // score: sign and spaces accepted
-  fields[3] = "0042";      // chest ticks: leading zeros dropped
-  fields[4] = "75";        // gold
-  fields[8] = "1.6";       // bought speed
-  fields[19] = "x";        // field 20, a letter
+  fields[1] = "23";      // level reached
+  fields[2] = " +900 ";  // score: sign and spaces accepted
+  fields[3] = "0042";    // chest ticks: leading zeros dropped
+  fields[4] = "75";      // gold
+  fields[8] = "1.6";     // bought speed
+  fields[19] = "x";      // field 20, a letter
   std::string record;
   for (auto& f : fields) record += f + "|";
   EXPECT_FALSE(CloudRecord::apply(*store, record));
@@ -71,17 +71,26 @@ TEST_F(CloudRecordTest, ApplyingGoesFieldByFieldAndStopsAtTheFirstBadOne) {
 }
 
 // The record's forty fields, in order, as the store keys they stand for.
-const char* const kRecordKeys[40] = {
-    P::TAG_FIRST_LOGIN,      P::TAG_LEVEL_REACHED,    P::TAG_SCORE,          P::TAG_LASTCHESTOPEN,
-    P::TAG_CURRENT_GOLD,     P::TAG_CURRENT_DIAMOND,  P::TAG_TAMBAHAN_HEALTH, P::TAG_TAMBAHAN_SHURIKEN_DMG,
-    P::TAG_TAMBAHAN_SPEED,   P::TAG_TAMBAHAN_SWORD_DMG, P::TAG_SKIN_0,       P::TAG_SKIN_1,
-    P::TAG_SKIN_2,           P::TAG_SKIN_3,           P::TAG_PICK_SKIN_0,    P::TAG_PICK_SKIN_1,
-    P::TAG_PICK_SKIN_2,      P::TAG_PICK_SKIN_3,      P::TAG_SWORD_0,        P::TAG_SWORD_1,
-    P::TAG_SWORD_2,          P::TAG_SWORD_3,          P::TAG_SWORD_4,        P::TAG_SWORD_5,
-    P::TAG_SWORD_6,          P::TAG_PICK_SWORD_0,     P::TAG_PICK_SWORD_1,   P::TAG_PICK_SWORD_2,
-    P::TAG_PICK_SWORD_3,     P::TAG_PICK_SWORD_4,     P::TAG_PICK_SWORD_5,   P::TAG_PICK_SWORD_6,
-    P::TAG_SHURIKEN_0,       P::TAG_SHURIKEN_1,       P::TAG_SHURIKEN_2,     P::TAG_SHURIKEN_3,
-    P::TAG_PICK_SHURIKEN_0,  P::TAG_PICK_SHURIKEN_1,  P::TAG_PICK_SHURIKEN_2, P::TAG_PICK_SHURIKEN_3};
+const char* const kRecordKeys[40] = {P::TAG_FIRST_LOGIN,     P::TAG_LEVEL_REACHED,
+                                     P::TAG_SCORE,           P::TAG_LASTCHESTOPEN,
+                                     P::TAG_CURRENT_GOLD,    P::TAG_CURRENT_DIAMOND,
+                                     P::TAG_TAMBAHAN_HEALTH, P::TAG_TAMBAHAN_SHURIKEN_DMG,
+                                     P::TAG_TAMBAHAN_SPEED,  P::TAG_TAMBAHAN_SWORD_DMG,
+                                     P::TAG_SKIN_0,          P::TAG_SKIN_1,
+                                     P::TAG_SKIN_2,          P::TAG_SKIN_3,
+                                     P::TAG_PICK_SKIN_0,     P::TAG_PICK_SKIN_1,
+                                     P::TAG_PICK_SKIN_2,     P::TAG_PICK_SKIN_3,
+                                     P::TAG_SWORD_0,         P::TAG_SWORD_1,
+                                     P::TAG_SWORD_2,         P::TAG_SWORD_3,
+                                     P::TAG_SWORD_4,         P::TAG_SWORD_5,
+                                     P::TAG_SWORD_6,         P::TAG_PICK_SWORD_0,
+                                     P::TAG_PICK_SWORD_1,    P::TAG_PICK_SWORD_2,
+                                     P::TAG_PICK_SWORD_3,    P::TAG_PICK_SWORD_4,
+                                     P::TAG_PICK_SWORD_5,    P::TAG_PICK_SWORD_6,
+                                     P::TAG_SHURIKEN_0,      P::TAG_SHURIKEN_1,
+                                     P::TAG_SHURIKEN_2,      P::TAG_SHURIKEN_3,
+                                     P::TAG_PICK_SHURIKEN_0, P::TAG_PICK_SHURIKEN_1,
+                                     P::TAG_PICK_SHURIKEN_2, P::TAG_PICK_SHURIKEN_3};
 
 TEST_F(CloudRecordTest, AHandWrittenRecordReachesEachFieldAndRoundTripsThroughAFreshStore) {
   // A different value in every field, so that any two fields swapped show.
@@ -128,7 +137,8 @@ TEST_F(CloudRecordTest, CountsAndUpgradesBeyondTheGamesRangeAreBroughtIntoIt) {
   EXPECT_EQ(Stats_Manager::instance()->tambahan_health, 100);
   EXPECT_EQ(Stats_Manager::instance()->tambahan_ShurikenDamage, 100);
   EXPECT_EQ(Stats_Manager::instance()->tambahan_swordDamage, 0);
-  EXPECT_TRUE(engine::Log::contains("\"CURRENT_GOLD\" holds 2147483647, beyond 0 to 1000000000; using 1000000000"));
+  EXPECT_TRUE(
+      engine::Log::contains("\"CURRENT_GOLD\" holds 2147483647, beyond 0 to 1000000000; using 1000000000"));
   record.replace(record.find("|2|"), 3, "|nan|");
   EXPECT_FALSE(CloudRecord::apply(*store, record)) << "a speed that is no number stops the record";
 }
@@ -172,10 +182,18 @@ TEST_F(LevelSelect, LevelsOpenUpToTheReachedBuildIndex) {
   for (const Case& c : {Case{9, 1, 0}, Case{18, 1, 9}, Case{19, 2, 1}, Case{33, 3, 5}, Case{49, 4, 10},
                         Case{100, 4, 10}, Case{28, 2, 10}, Case{28, 3, 0}}) {
     switch (c.map) {
-      case 1: screen<levelUnlockMap1>(c.reached); break;
-      case 2: screen<levelUnlockMap2>(c.reached); break;
-      case 3: screen<levelUnlockMap3>(c.reached); break;
-      default: screen<levelUnlockMap4>(c.reached); break;
+      case 1:
+        screen<levelUnlockMap1>(c.reached);
+        break;
+      case 2:
+        screen<levelUnlockMap2>(c.reached);
+        break;
+      case 3:
+        screen<levelUnlockMap3>(c.reached);
+        break;
+      default:
+        screen<levelUnlockMap4>(c.reached);
+        break;
     }
     EXPECT_EQ(playable(), c.playable) << "reached " << c.reached << " map " << c.map;
     eng().destroyNow(buttons);

@@ -17,15 +17,16 @@ namespace Velbrin::testing {
 
 // What a run of the real executable left behind.
 struct VelbrinRun {
-  int exitCode = -1;       // -1: killed by a signal
-  std::string out;         // stdout
-  std::string err;         // stderr
-  nlohmann::json report;   // the report line; null when there was none
+  int exitCode = -1;      // -1: killed by a signal
+  std::string out;        // stdout
+  std::string err;        // stderr
+  nlohmann::json report;  // the report line; null when there was none
 };
 
 // Lines that a sanitizer prints when it finds a fault (the run may still exit 0 with recovery on).
 inline bool hasSanitizerReport(const std::string& err) {
-  for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "WARNING: ThreadSanitizer"})
+  for (const char* mark :
+       {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "WARNING: ThreadSanitizer"})
     if (err.find(mark) != std::string::npos) return true;
   return false;
 }

@@ -14,7 +14,8 @@ namespace {
 // UI runs for a while, then everything is torn down. Under the sanitizers this is where a module
 // outliving (or dying before) the engine it hooks into shows.
 TEST(Session, ALevelRunsAndTheWholeGameShutsDownCleanly) {
-  const auto dir = std::filesystem::path(::testing::TempDir()) / ("velbrin_session_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::path(::testing::TempDir()) / ("velbrin_session_" + std::to_string(::getpid()));
   engine::Device::setDataDirectory(dir.string());
   std::filesystem::create_directories(dir);
   engine::Log::clear();

@@ -16,7 +16,9 @@ TEST_F(AsPlayedTest, TheShopsPanelsStandOnScreenUnderItsTopBarOnEveryPhoneShape)
   idle(5);
   tapInto("Canvas/ButtonShop", "Shop");
   engine::UiSystem* ui = eng().get<engine::UiSystem>();
-  auto box = [&](const std::string& name) { return ui->nodeOf(eng().findObject("Shop/Canvas/" + name))->placement.box(); };
+  auto box = [&](const std::string& name) {
+    return ui->nodeOf(eng().findObject("Shop/Canvas/" + name))->placement.box();
+  };
   for (const Screen s : kSidewaysScreens) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
     ui->layout(s.width, s.height);

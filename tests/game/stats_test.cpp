@@ -5,8 +5,8 @@
 
 #include "engine/core/log.hpp"
 
-#include "game/state/shop_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
 #include "tests/game/game_fixture.hpp"
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "app/session.hpp"
 #include "engine/anim/sprite_renderer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/camera/camera.hpp"
@@ -16,7 +17,6 @@
 #include "game/enemies/enemy_ai.hpp"
 #include "game/level/level_world.hpp"
 #include "game/level/world_dressing.hpp"
-#include "app/session.hpp"
 #include "game/ui/decorations.hpp"
 #include "game/ui/game_language_manager.hpp"
 #include "tests/game/game_fixture.hpp"
@@ -76,17 +76,22 @@ TEST_F(WorldsTest, LayoutPicksItsWorldByMapOrByName) {
     const char* header;
     const char* world;
   };
-  const Case cases[] = {{"map: 1", "WorldValley"},      {"map: 2", "WorldWoods"},
-                        {"map: 3", "WorldCaves"},       {"map: 4", "WorldFortress"},
-                        {"map: 1\nworld: caves", "WorldCaves"}, {"map: 4\nworld: lava", ""}};
+  const Case cases[] = {{"map: 1", "WorldValley"},
+                        {"map: 2", "WorldWoods"},
+                        {"map: 3", "WorldCaves"},
+                        {"map: 4", "WorldFortress"},
+                        {"map: 1\nworld: caves", "WorldCaves"},
+                        {"map: 4\nworld: lava", ""}};
   for (const Case& c : cases) {
     Log::clear();
-    auto layout = engine::LevelLayout::parse(std::string(c.header) + "\nlegend:\n  # = ground\n---\n#\n", "t.level");
+    auto layout =
+        engine::LevelLayout::parse(std::string(c.header) + "\nlegend:\n  # = ground\n---\n#\n", "t.level");
     ASSERT_TRUE(layout) << c.header;
     EXPECT_EQ(worldTemplateFor(*layout), c.world) << c.header;
     EXPECT_EQ(Log::errorCount(), *c.world ? 0 : 1) << c.header;
   }
-  EXPECT_TRUE(Log::contains("t.level: header 'world': expected valley, woods, caves or fortress, found 'lava'"));
+  EXPECT_TRUE(
+      Log::contains("t.level: header 'world': expected valley, woods, caves or fortress, found 'lava'"));
 }
 
 // The shipped first levels of map 1 and map 4 are built in different worlds: backdrop layers,
@@ -125,11 +130,13 @@ TEST(ShippedWorlds, FirstLevelsOfMapOneAndFourLookAndSoundDifferent) {
   engine::Object* props = game.eng().findObject("World/Props");
   ASSERT_NE(props, nullptr);
   ASSERT_GT(props->childCount(), 0u);
-  for (auto* s : props->getComponentsInChildren<engine::SpriteRenderer>()) EXPECT_EQ(s->sprite.rfind("prop_fortress_", 0), 0u);
+  for (auto* s : props->getComponentsInChildren<engine::SpriteRenderer>())
+    EXPECT_EQ(s->sprite.rfind("prop_fortress_", 0), 0u);
   auto monsters = game.eng().findObjectsOfType<EnemyAI>();
   ASSERT_FALSE(monsters.empty());
   for (EnemyAI* m : monsters)
-    for (auto* s : m->object().getComponentsInChildren<engine::SpriteRenderer>()) EXPECT_TRUE(s->variant.ends_with("fortress")) << s->variant;
+    for (auto* s : m->object().getComponentsInChildren<engine::SpriteRenderer>())
+      EXPECT_TRUE(s->variant.ends_with("fortress")) << s->variant;
   EXPECT_EQ(Log::errorCount(), 0);
 }
 
@@ -152,7 +159,8 @@ TEST(ShippedWorlds, EachMonsterKindDrawsItsOwnFramesInItsWorldsColours) {
       ASSERT_NE(s, nullptr) << levels[index];
       const engine::SpriteRegion* r = lib.findLook("monster_walk_0", s->variant, key);
       ASSERT_NE(r, nullptr);
-      EXPECT_NE(r, lib.findLook("monster_walk_0", world, key)) << levels[index] << ": " << s->variant << " draws the plain monster";
+      EXPECT_NE(r, lib.findLook("monster_walk_0", world, key))
+          << levels[index] << ": " << s->variant << " draws the plain monster";
       if (!world.empty() && world != "valley") {
         EXPECT_EQ(r, lib.find("monster_walk_0@" + std::string(EnemyAI::lookOf(m->AIName)) + "@" + world))
             << levels[index] << ": " << s->variant << " is not painted in the world's colours";
@@ -164,7 +172,8 @@ TEST(ShippedWorlds, EachMonsterKindDrawsItsOwnFramesInItsWorldsColours) {
   std::map<std::string, std::set<const engine::SpriteRegion*>> perWorld;
   for (const auto& [where, regions] : drawn) {
     EXPECT_EQ(regions.size(), 1u) << where.first << ": one kind, one picture";
-    EXPECT_TRUE(perWorld[where.first].insert(*regions.begin()).second) << where.first << ": two kinds look alike";
+    EXPECT_TRUE(perWorld[where.first].insert(*regions.begin()).second)
+        << where.first << ": two kinds look alike";
     kinds.insert(where.second);
   }
   EXPECT_EQ(kinds.size(), 6u) << "the levels use all six kinds";

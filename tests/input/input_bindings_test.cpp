@@ -44,14 +44,16 @@ TEST(InputBindings, AMalformedFileIsRefusedWithALineNamingItAndWhatWasWrong) {
       {R"({"actions": [{"name": "left", "axis": "Horizontal", "keys": ["A"], "remappable": true}]})",
        "action 'left' needs a sign of -1 or 1"},
       {R"({"actions": [{"name": "up", "button": "NavUp", "keys": ["W"]}]})", "action 'up' is not remappable"},
-      {R"({"actions": [{"name": "a", "button": "A"}, {"name": "a", "button": "B"}]})", "action 'a' is given twice"},
+      {R"({"actions": [{"name": "a", "button": "A"}, {"name": "a", "button": "B"}]})",
+       "action 'a' is given twice"},
   };
   Log::setEcho(false);
   for (const Case& c : cases) {
     Log::clear();
     EXPECT_FALSE(InputBindings::parse(c.json, "input.json").has_value()) << c.json;
     ASSERT_EQ(Log::lines().size(), 1u) << c.json;
-    EXPECT_EQ(Log::lines()[0].text.rfind(std::string("input.json: ") + c.says, 0), 0u) << Log::lines()[0].text;
+    EXPECT_EQ(Log::lines()[0].text.rfind(std::string("input.json: ") + c.says, 0), 0u)
+        << Log::lines()[0].text;
   }
   Log::setEcho(true);
 }

@@ -27,7 +27,8 @@ class InputTest : public EngineTest {
     bool operator==(const Edges&) const = default;
   };
   Edges jump() const {
-    return {Input::getButtonDown(*engine, "Jump"), Input::getButton(*engine, "Jump"), Input::getButtonUp(*engine, "Jump")};
+    return {Input::getButtonDown(*engine, "Jump"), Input::getButton(*engine, "Jump"),
+            Input::getButtonUp(*engine, "Jump")};
   }
 
   Input& input = eng().add(std::make_unique<Input>());
@@ -58,7 +59,7 @@ TEST_F(InputTest, PressIsStableForTheWholeFrameIncludingEveryFixedStep) {
   auto* r = eng().createObject("reader")->addComponent<Reader>();
   frames(1);
   input.keyDown(Key::Space);
-  frames(1, 0.1f);  // five fixed steps in this frame
+  frames(1, 0.1f);            // five fixed steps in this frame
   input.keyDown(Key::Space);  // key repeat of a held key
   frames(3, 0.1f);
   EXPECT_EQ(r->framesWithDown, 1);
@@ -148,9 +149,9 @@ TEST_F(InputTest, ReplayReproducesTheRecordedInputFrameByFrame) {
     float axis;
     std::vector<std::string> held;
   };
-  const std::vector<Step> script = {{0, {}},          {1.0f / 3, {}},       {1.0f / 3, {"Jump"}}, {-1, {"Jump", "sword"}},
-                                    {-1, {"sword"}},  {0, {}},              {0, {}},              {0.25f, {"kunai"}},
-                                    {0, {"kunai"}},   {0, {}}};
+  const std::vector<Step> script = {
+      {0, {}}, {1.0f / 3, {}}, {1.0f / 3, {"Jump"}}, {-1, {"Jump", "sword"}}, {-1, {"sword"}},
+      {0, {}}, {0, {}},        {0.25f, {"kunai"}},   {0, {"kunai"}},          {0, {}}};
   InputRecorder recorder{"velbrin-input"};
   input.setRecorder(&recorder);
   std::vector<InputState> live;
@@ -191,7 +192,8 @@ TEST_F(InputTest, MalformedReplayNamesFileAndLineAndKeepsTheEarlierReplay) {
   };
   const Case cases[] = {
       {"", "input replay 'bad.txt', line 1: the file is empty; expected 'velbrin-input 1'"},
-      {"velbrin-input 2\n", "input replay 'bad.txt', line 1: expected 'velbrin-input 1', found 'velbrin-input 2'"},
+      {"velbrin-input 2\n",
+       "input replay 'bad.txt', line 1: expected 'velbrin-input 1', found 'velbrin-input 2'"},
       {"# made by hand\nvelbrin-input 1\n\n1 Jump\nx Jump\n",
        "input replay 'bad.txt', line 5: expected a frame number, found 'x'"},
       {"velbrin-input 1\n3\n3 Jump\n", "input replay 'bad.txt', line 3: frame 3 does not come after frame 3"},
@@ -204,7 +206,8 @@ TEST_F(InputTest, MalformedReplayNamesFileAndLineAndKeepsTheEarlierReplay) {
       {"velbrin-input 1\n2 tap@10,10\n",
        "input replay 'bad.txt', line 2: expected press|move|release[:<pointer>]@<x>,<y>, found 'tap@10,10'"},
       {"velbrin-input 1\n2 press:x@10,10\n",
-       "input replay 'bad.txt', line 2: expected press|move|release[:<pointer>]@<x>,<y>, found 'press:x@10,10'"},
+       "input replay 'bad.txt', line 2: expected press|move|release[:<pointer>]@<x>,<y>, found "
+       "'press:x@10,10'"},
       {"velbrin-input 1\n2 release@10\n",
        "input replay 'bad.txt', line 2: expected press|move|release[:<pointer>]@<x>,<y>, found 'release@10'"},
   };

@@ -11,7 +11,6 @@ namespace {
 
 class WebRequestsTest : public testing::EngineTest {
  protected:
-
   // Frames until the request is done; real sockets need real time between frames.
   bool framesUntilDone(const WebRequest& r, int maxFrames = 3000) {
     for (int i = 0; i < maxFrames && !r.done(); ++i) {
@@ -46,8 +45,8 @@ TEST_F(WebRequestsTest, LoopbackAnswersArriveInALaterFrame) {
 }
 
 TEST_F(WebRequestsTest, ClosedPortAndBadAddressesFailWithAReason) {
-  for (const std::string& url : {testing::LoopbackServer::closedPortUrl(), std::string("file:///etc/passwd"),
-                                 std::string("")}) {
+  for (const std::string& url :
+       {testing::LoopbackServer::closedPortUrl(), std::string("file:///etc/passwd"), std::string("")}) {
     WebRequest r = web.get(url);
     ASSERT_TRUE(framesUntilDone(r)) << url;
     EXPECT_TRUE(r.response().failed()) << url;
@@ -59,8 +58,8 @@ TEST_F(WebRequestsTest, ClosedPortAndBadAddressesFailWithAReason) {
 TEST_F(WebRequestsTest, AnAnswerPastTheBodyLimitFailsTheRequest) {
   // With and without a length up front: the limit holds either way.
   const std::string body(200000, 'x');
-  for (const std::string& reply : {testing::LoopbackServer::reply(200, body),
-                                   "HTTP/1.1 200 X\r\nConnection: close\r\n\r\n" + body}) {
+  for (const std::string& reply :
+       {testing::LoopbackServer::reply(200, body), "HTTP/1.1 200 X\r\nConnection: close\r\n\r\n" + body}) {
     testing::LoopbackServer server(reply);
     WebRequestOptions options;
     options.maxBodyBytes = 10000;
@@ -78,7 +77,9 @@ TEST_F(WebRequestsTest, AnAnswerPastTheBodyLimitFailsTheRequest) {
 TEST_F(WebRequestsTest, DroppedRequestNeverCallsBack) {
   testing::LoopbackServer server(testing::LoopbackServer::reply(200, "ok"));
   int calls = 0;
-  { WebRequest dropped = web.get(server.url(), [&](const WebResponse&) { ++calls; }); }
+  {
+    WebRequest dropped = web.get(server.url(), [&](const WebResponse&) { ++calls; });
+  }
   WebRequest kept = web.get(server.url());
   ASSERT_TRUE(framesUntilDone(kept));
   frames(5);

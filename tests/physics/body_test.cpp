@@ -27,7 +27,7 @@ TEST_F(BodyTest, BoxFallsLandsOnGroundAndLeavesIt) {
   EXPECT_NEAR(rb->velocity().y, 0, 0.05f);
   EXPECT_EQ(journal.count("Crate:hit:Ground"), 1);
   EXPECT_EQ(journal.count("Ground:hit:Crate"), 1);
-  EXPECT_NEAR(rec->lastCollision.normal.y, 1, 1e-4f);  // from the ground up into the crate
+  EXPECT_NEAR(rec->lastCollision.normal.y, 1, 1e-4f);   // from the ground up into the crate
   EXPECT_GT(rec->lastCollision.relativeVelocity.y, 5);  // seen from the crate, the ground came up fast
   EXPECT_GE(rec->lastCollision.pointCount, 1);
 
@@ -119,7 +119,7 @@ TEST_F(BodyTest, HingeJointSwingsABodyAboutItsPivot) {
     EXPECT_NEAR(axe->position().length(), 2, 0.02f) << "step " << i;
     highest = std::max(highest, axe->position().y);
   }
-  EXPECT_GT(highest, -1.5f);  // it swung up
+  EXPECT_GT(highest, -1.5f);                  // it swung up
   EXPECT_GT(std::fabs(axe->rotation()), 10);  // and turned with the swing
 
   axe->getComponent<HingeJoint2D>()->setEnabled(false);

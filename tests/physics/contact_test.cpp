@@ -157,7 +157,8 @@ class RemoveOnContact : public Behaviour {
 
  private:
   void act(Collider& c) {
-    Object* targets[2] = {what != What::Self ? &c.object() : nullptr, what != What::Other ? &object() : nullptr};
+    Object* targets[2] = {what != What::Self ? &c.object() : nullptr,
+                          what != What::Other ? &object() : nullptr};
     for (Object* t : targets)
       if (t) atOnce ? engine().destroyNow(t) : engine().destroy(t);
   }
@@ -194,7 +195,8 @@ TEST_F(ContactTest, ObjectsRemovedFromInsideCallbacksAreNeverCalledAgain) {
     remover->atOnce = c.atOnce;
     remover->onStay = c.onStay;
     steps(60);
-    for (const std::string& line : journal.lines) EXPECT_EQ(line.find("after-destroy"), std::string::npos) << line;
+    for (const std::string& line : journal.lines)
+      EXPECT_EQ(line.find("after-destroy"), std::string::npos) << line;
     if (c.survivor) {
       // Every enter the survivor heard is closed by one exit.
       const std::string s = c.survivor;

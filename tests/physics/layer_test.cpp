@@ -15,8 +15,15 @@ std::string contentFile(const std::string& relative) {
 
 TEST_F(LayerTest, TheGamesLayerFileNamesLayersAndKeepsUiOutOfPhysics) {
   ASSERT_TRUE(physics.loadLayers(contentFile("config/layers.json")));
-  for (auto [name, index] : {std::pair{"Default", 0}, {"UI", 5}, {"Player", 8}, {"Enemy", 9}, {"Bird", 10},
-                             {"Boss Battle", 11}, {"Ground", 12}, {"Pad", 13}, {"Axe", 14}})
+  for (auto [name, index] : {std::pair{"Default", 0},
+                             {"UI", 5},
+                             {"Player", 8},
+                             {"Enemy", 9},
+                             {"Bird", 10},
+                             {"Boss Battle", 11},
+                             {"Ground", 12},
+                             {"Pad", 13},
+                             {"Axe", 14}})
     EXPECT_EQ(Layers::index(name), index) << name;
   const CollisionMatrix& m = physics.collisionMatrix();
   EXPECT_FALSE(m.collides(5, 0));

@@ -20,7 +20,8 @@ struct ContactJournal {
   std::vector<std::string> lines;
   long count(const std::string& line) const { return std::count(lines.begin(), lines.end(), line); }
   long countPrefix(const std::string& prefix) const {
-    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
   }
 };
 
@@ -54,11 +55,12 @@ class PhysicsTest : public EngineTest {
     for (int i = 0; i < Layers::kMax; ++i) layerNames_.push_back(Layers::name(i));
   }
   ~PhysicsTest() override {
-    eng().shutDown();  // the last contacts end while the journal they go to still lives
+    eng().shutDown();          // the last contacts end while the journal they go to still lives
     Layers::set(layerNames_);  // tests may rename layers
   }
 
-  Object* make(const std::string& name, Vec2 position, const char* layer = "Default", Object* parent = nullptr) {
+  Object* make(const std::string& name, Vec2 position, const char* layer = "Default",
+               Object* parent = nullptr) {
     Object* o = eng().createObject(name, parent);
     o->setLayer(Layers::index(layer));
     parent ? o->setLocalPosition(position) : o->setPosition(position);

@@ -35,7 +35,14 @@ TEST_F(QueryTest, RaycastFindsTheClosestColliderOnItsMaskWithinItsLength) {
       {"too short to reach", {0, 0.5f}, {1, 0}, 4.4f, enemy, nullptr, 0, {}},
       {"nothing on the mask along the way", {0, 0.5f}, {1, 0}, 10, groundMask, nullptr, 0, {}},
       {"direction need not be a unit vector", {0, 3}, {0, -2}, 5, groundMask, groundBox, 3, {0, 1}},
-      {"a start inside a collider hits it at once", {0, -0.25f}, {1, 0}, 3, groundMask, groundBox, 0, {-1, 0}},
+      {"a start inside a collider hits it at once",
+       {0, -0.25f},
+       {1, 0},
+       3,
+       groundMask,
+       groundBox,
+       0,
+       {-1, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

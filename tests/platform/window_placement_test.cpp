@@ -39,7 +39,8 @@ TEST_F(WindowPlacementTest, SizeAndFullScreenComeBackAsSaved) {
 }
 
 TEST_F(WindowPlacementTest, AMalformedFileIsNamedAndTheDefaultWindowUsed) {
-  for (const char* text : {"{", "[]", R"({"width": 1500, "height": 900})", R"({"width": 10, "height": 900, "fullscreen": false})",
+  for (const char* text : {"{", "[]", R"({"width": 1500, "height": 900})",
+                           R"({"width": 10, "height": 900, "fullscreen": false})",
                            R"({"width": 1500, "height": "big", "fullscreen": false})"}) {
     Log::clear();
     write(text);
@@ -55,7 +56,8 @@ TEST_F(WindowPlacementTest, AFailedSaveIsNamedAndLeavesNothingBehind) {
   EXPECT_FALSE((WindowPlacement{1500, 900, false}.save(target)));
   ASSERT_EQ(Log::lines().size(), 1u);
   EXPECT_NE(Log::lines()[0].text.find(target), std::string::npos);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no half-written copy";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+      << "no half-written copy";
 }
 
 // SDL's dummy video driver gives a real window without a display.
@@ -85,8 +87,9 @@ TEST_F(WindowPlacementTest, ARestoredWindowIsBroughtWithinTheDisplays) {
     int displayW, displayH;
     int width, height;
   };
-  for (const Case& c : {Case{{16384, 16384, false}, 1920, 1080, 1920, 1080}, Case{{1500, 900, true}, 1280, 720, 1280, 720},
-                        Case{{1000, 600, false}, 1920, 1080, 1000, 600}, Case{{1000, 600, false}, 200, 100, 320, 180}}) {
+  for (const Case& c :
+       {Case{{16384, 16384, false}, 1920, 1080, 1920, 1080}, Case{{1500, 900, true}, 1280, 720, 1280, 720},
+        Case{{1000, 600, false}, 1920, 1080, 1000, 600}, Case{{1000, 600, false}, 200, 100, 320, 180}}) {
     const WindowPlacement p = c.saved.within(c.displayW, c.displayH);
     EXPECT_EQ(p.width, c.width);
     EXPECT_EQ(p.height, c.height);
@@ -105,7 +108,8 @@ TEST_F(WindowPlacementTest, ARestoredWindowIsBroughtWithinTheDisplays) {
     ASSERT_TRUE(w.placement().save(file()));
   }
   unsetenv("SDL_VIDEODRIVER");
-  EXPECT_LT(WindowPlacement::load(file())->width, WindowPlacement::kMaxSide) << "the clamped size is what is kept";
+  EXPECT_LT(WindowPlacement::load(file())->width, WindowPlacement::kMaxSide)
+      << "the clamped size is what is kept";
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "engine/anim/particle_system.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/text_mesh.hpp"
 #include "tests/support/engine_fixture.hpp"
 
@@ -17,7 +17,8 @@ namespace {
 // picture can be looked at; checks that the parts show where they stand.
 class GameArtSceneTest : public testing::EngineTest {
  protected:
-  SpriteRenderer* put(const char* frame, Vec2 at, Vec2 scale = {1, 1}, const char* layer = "Default", int order = 0) {
+  SpriteRenderer* put(const char* frame, Vec2 at, Vec2 scale = {1, 1}, const char* layer = "Default",
+                      int order = 0) {
     Object* o = engine->createObject(frame);
     o->setPosition(at);
     o->setLocalScale(scale);
@@ -74,7 +75,8 @@ TEST_F(GameArtSceneTest, FirstLevelLooksRight) {
   SpriteRenderer* monster = put("monster_walk_1", {1.5f, 0}, {1, 1}, "Characters");
   monster->flipX = true;
   put("monster_hurt_0", {9, 0}, {1, 1}, "Characters")->flipX = true;
-  for (int i = 0; i < 6; ++i) put(("coin_" + std::to_string(i)).c_str(), {-12.0f + i, 2.5f}, {1, 1}, "Default", 1);
+  for (int i = 0; i < 6; ++i)
+    put(("coin_" + std::to_string(i)).c_str(), {-12.0f + i, 2.5f}, {1, 1}, "Default", 1);
   put("health_pack", {4.5f, 4.2f});
   put("ammo_pack", {6.5f, 4.2f});
   put("shuriken_0", {0.2f, 1.0f}, {1, 1}, "Effects")->object().setLocalRotation(20);

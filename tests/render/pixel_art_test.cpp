@@ -56,12 +56,15 @@ TEST_F(PixelArtTest, MalformedFilesNameFileLineAndColumn) {
       {"palette\na 12345\n\nframe ok\na\n", "bad.txt:2:3: '12345' is not a colour"},
       {"palette\nab ff0000\n\nframe ok\na\n", "bad.txt:2:1: a palette line is one character and a colour"},
       {"frame broken\naaa\naza\n\nframe ok\na\n", "bad.txt:3:2: character 'z' is not in the palette"},
-      {"frame broken\naaa\naa\n\nframe ok\na\n", "bad.txt:3:3: row is 2 pixels wide, the frame's first row 3"},
+      {"frame broken\naaa\naa\n\nframe ok\na\n",
+       "bad.txt:3:3: row is 2 pixels wide, the frame's first row 3"},
       {"frame broken\n\nframe ok\na\n", "bad.txt:1:1: frame 'broken' has no rows under it"},
-      {"frame broken pivot x 1\na\n\nframe ok\na\n", "bad.txt:1:14: 'pivot' takes 'bottom', 'center' or two pixel"},
+      {"frame broken pivot x 1\na\n\nframe ok\na\n",
+       "bad.txt:1:14: 'pivot' takes 'bottom', 'center' or two pixel"},
       {"frame broken shiny\na\n\nframe ok\na\n", "bad.txt:1:14: unknown frame option 'shiny'"},
       {"frame broken border 1 1 1\na\n\nframe ok\na\n", "bad.txt:1:14: 'border' takes four whole numbers"},
-      {"frame broken border 1 0 1 0\na\n\nframe ok\na\n", "bad.txt:1:1: frame 'broken': borders are wider than"},
+      {"frame broken border 1 0 1 0\na\n\nframe ok\na\n",
+       "bad.txt:1:1: frame 'broken': borders are wider than"},
       {"sprite x\n\nframe ok\na\n", "bad.txt:1:1: expected 'ppu', 'palette', 'frame' or 'recolor', found"},
       {"ppu -4\nframe ok\na\n", "bad.txt:1:5: 'ppu' takes one positive number"},
       {"frame ok\na\n\nframe ok\na\n", "bad.txt:4:7: frame 'ok' is defined twice in this file"},
@@ -89,7 +92,9 @@ TEST_F(PixelArtTest, RecolorPaintsCopiesOfTheFramesItNames) {
   const std::string palette = "palette\na 102030\nb 405060\nc 708090\n";
   ASSERT_EQ(lib.addText(palette + "\nframe monster_0\nab\n\nframe coin\na\n", "a.txt"), 0);
   ASSERT_EQ(lib.addText(palette + "Z ff0000\n\nrecolor dusk monster_\na Z\n\nframe monster_1\nba\n"
-                        "\nframe monster_1@dusk\ncc\n", "b.txt"), 0);
+                                  "\nframe monster_1@dusk\ncc\n",
+                        "b.txt"),
+            0);
   lib.build();
   auto pixel = [&](const char* name, int x) {
     const SpriteRegion* r = lib.find(name);
@@ -139,19 +144,31 @@ TEST_F(PixelArtTest, AtlasPacksWithoutOverlapAndCopiesEdgesIntoTheRim) {
 TEST_F(PixelArtTest, GameArtLoadsWithTheFramesTheLevelsName) {
   SpriteLibrary lib;
   EXPECT_EQ(lib.loadFolder(std::string(VELBRIN_CONTENT_DIR) + "/sprites"), 0);
-  for (const char* name :
-       {"hero_idle_0", "hero_run_0", "hero_run_5", "hero_jump_0", "hero_jump_1", "hero_slash1_0", "hero_slash2_2",
-        "hero_slash3_2", "hero_throw_0", "hero_hurt_0", "ground_top", "ground_fill", "ground_top_left",
-        "ground_top_right", "coin_0", "health_pack", "ammo_pack", "shuriken_0", "monster_walk_0", "monster_attack_0",
-        "monster_hurt_0", "finish_flag_0", "ui_button", "ui_panel", "ui_bar_back", "ui_bar_fill", "icon_heart",
-        "icon_coin", "icon_shuriken", "icon_clock", "icon_pause", "icon_home", "icon_retry", "bg_valley_far",
-        "bg_caves_far", "bg_fortress_near", "ground_top@woods", "monster_walk_0@fortress", "ui_btn_jump",
-        "ui_joystick_base"})
+  for (const char* name : {"hero_idle_0",      "hero_run_0",
+                           "hero_run_5",       "hero_jump_0",
+                           "hero_jump_1",      "hero_slash1_0",
+                           "hero_slash2_2",    "hero_slash3_2",
+                           "hero_throw_0",     "hero_hurt_0",
+                           "ground_top",       "ground_fill",
+                           "ground_top_left",  "ground_top_right",
+                           "coin_0",           "health_pack",
+                           "ammo_pack",        "shuriken_0",
+                           "monster_walk_0",   "monster_attack_0",
+                           "monster_hurt_0",   "finish_flag_0",
+                           "ui_button",        "ui_panel",
+                           "ui_bar_back",      "ui_bar_fill",
+                           "icon_heart",       "icon_coin",
+                           "icon_shuriken",    "icon_clock",
+                           "icon_pause",       "icon_home",
+                           "icon_retry",       "bg_valley_far",
+                           "bg_caves_far",     "bg_fortress_near",
+                           "ground_top@woods", "monster_walk_0@fortress",
+                           "ui_btn_jump",      "ui_joystick_base"})
     EXPECT_NE(lib.find(name), nullptr) << name;
   const SpriteRegion* hero = lib.find("hero_idle_0");
   ASSERT_NE(hero, nullptr);
   EXPECT_FLOAT_EQ(hero->pivotY, static_cast<float>(hero->height));  // standing on its feet
-  EXPECT_EQ(lib.atlas().pages().size(), 1u);  // one texture for the whole game
+  EXPECT_EQ(lib.atlas().pages().size(), 1u);                        // one texture for the whole game
 }
 
 }  // namespace

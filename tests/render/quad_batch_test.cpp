@@ -30,7 +30,8 @@ class QuadBatchTest : public ::testing::Test {
     return t;
   }
   // The square [x, x + size) x [y, y + size) of `texture`.
-  static void square(QuadBatch& batch, SDL_Texture* texture, float x, float y, float size, bool opaque = false) {
+  static void square(QuadBatch& batch, SDL_Texture* texture, float x, float y, float size,
+                     bool opaque = false) {
     const Vec2 corners[4] = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
     const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     batch.add(texture, corners, uvs, {1, 1, 1, 1}, opaque);

@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "engine/anim/particle_system.hpp"
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/render_subsystem.hpp"
-#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"

@@ -24,8 +24,8 @@ class SoftRasterTest : public ::testing::Test {
   // A texture `w` texels wide and `h` high.
   SDL_Surface* texture(std::vector<Uint32> texels, int w, int h) {
     textures.push_back(std::move(texels));
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(textures.back().data(), w, h, 32, w * 4,
-                                                        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(textures.back().data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     surfaces.push_back(s);
     return s;
   }
@@ -38,7 +38,8 @@ class SoftRasterTest : public ::testing::Test {
     const SDL_Vertex v[4] = {{tl, c, {0, 0}}, {tr, c, {1, 0}}, {br, c, {1, 1}}, {bl, c, {0, 1}}};
     rasteriseQuad(target, tex, v, opaque);
   }
-  void rect(const SDL_Surface* tex, float x0, float y0, float x1, float y1, SDL_Color c = {255, 255, 255, 255}) {
+  void rect(const SDL_Surface* tex, float x0, float y0, float x1, float y1,
+            SDL_Color c = {255, 255, 255, 255}) {
     quad(tex, {x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, c);
   }
   Uint32 at(int x, int y) const { return pixels[size_t(y) * 32 + size_t(x)]; }
@@ -98,8 +99,10 @@ TEST_F(SoftRasterTest, ColourTintsAndAlphaBlendsOverWhatIsThere) {
   EXPECT_EQ(at(1, 1), 0xff4000bfu) << "the texel's alpha times the tint's";
 
   // Opaque copies: blending changes nothing there, and the output stays opaque.
-  const SDL_Vertex v[4] = {{{0, 3}, {255, 255, 0, 255}, {0, 0}}, {{4, 3}, {255, 255, 0, 255}, {1, 0}},
-                           {{4, 4}, {255, 255, 0, 255}, {1, 1}}, {{0, 4}, {255, 255, 0, 255}, {0, 1}}};
+  const SDL_Vertex v[4] = {{{0, 3}, {255, 255, 0, 255}, {0, 0}},
+                           {{4, 3}, {255, 255, 0, 255}, {1, 0}},
+                           {{4, 4}, {255, 255, 0, 255}, {1, 1}},
+                           {{0, 4}, {255, 255, 0, 255}, {0, 1}}};
   rasteriseQuad(target, texture({kWhite, kWhite, kWhite, kWhite}, 4, 1), v, true);
   EXPECT_EQ(at(3, 3), kYellow);
 }

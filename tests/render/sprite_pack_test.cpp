@@ -48,8 +48,10 @@ TEST_F(SpritePackTest, APackGivesTheAtlasTheTextBuilds) {
     const SpriteRegion* p = packed.find(name);
     ASSERT_NE(p, nullptr) << name;
     EXPECT_EQ(std::tie(p->page, p->x, p->y, p->width, p->height, p->solidTop, p->solidBottom),
-              std::tie(r.page, r.x, r.y, r.width, r.height, r.solidTop, r.solidBottom)) << name;
-    EXPECT_EQ(std::tie(p->pivotX, p->pivotY, p->pixelsPerUnit), std::tie(r.pivotX, r.pivotY, r.pixelsPerUnit)) << name;
+              std::tie(r.page, r.x, r.y, r.width, r.height, r.solidTop, r.solidBottom))
+        << name;
+    EXPECT_EQ(std::tie(p->pivotX, p->pivotY, p->pixelsPerUnit), std::tie(r.pivotX, r.pivotY, r.pixelsPerUnit))
+        << name;
   }
   ASSERT_EQ(packed.atlas().pages().size(), text.atlas().pages().size());
   EXPECT_TRUE(packed.atlas().pages()[0].pixels == text.atlas().pages()[0].pixels);

@@ -26,8 +26,9 @@ class TextCacheTest : public testing::EngineTest {
 TEST_F(TextCacheTest, MissingFontIsOneClearErrorAndNoText) {
   FontLibrary fonts;
   EXPECT_FALSE(fonts.open("/nonexistent/DejaVuSans.ttf", FontLibrary::kBoldPath));
-  EXPECT_TRUE(Log::contains(
-      "font /nonexistent/DejaVuSans.ttf is missing: text cannot be drawn (install the package fonts-dejavu-core)"));
+  EXPECT_TRUE(
+      Log::contains("font /nonexistent/DejaVuSans.ttf is missing: text cannot be drawn (install the package "
+                    "fonts-dejavu-core)"));
   TextCache cache(sdl, fonts);
   EXPECT_EQ(cache.get("300", TextLook{}), nullptr);
 }

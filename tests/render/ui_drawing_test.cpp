@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/anim/sprite_renderer.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/anim/sprite_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/object_view.hpp"
 #include "engine/ui/rect_mask.hpp"
@@ -80,7 +80,8 @@ TEST_F(UiDrawingTest, SlicedPanelsHaveNoSeamsAtAnyWindowSizeOrPlace) {
   struct Size {
     int w, h;
   };
-  const UiRect places[] = {{10.3f, 7.6f, 123.45f, 61.7f}, {200.5f, 100.25f, 333.3f, 17.9f}, {51.9f, 300.1f, 7.3f, 40.6f}};
+  const UiRect places[] = {
+      {10.3f, 7.6f, 123.45f, 61.7f}, {200.5f, 100.25f, 333.3f, 17.9f}, {51.9f, 300.1f, 7.3f, 40.6f}};
   for (Size size : {Size{1280, 720}, Size{1920, 1080}, Size{2340, 1080}, Size{1003, 577}}) {
     open(size.w, size.h);
     for (const UiRect& r : places) {
@@ -172,7 +173,7 @@ TEST_F(UiDrawingTest, BestFitTextShrinksAndWrapsIntoItsBox) {
     UiRect rect;
   };
   const Case cases[] = {
-      {"PERINGKAT", {500, 300, 150, 40}},                    // one word, too wide: shrinks
+      {"PERINGKAT", {500, 300, 150, 40}},                         // one word, too wide: shrinks
       {"NAMA PENGGUNA : TIDAK TERHUBUNG", {400, 200, 300, 130}},  // wraps, then shrinks
       {"PLAY GAMES", {100, 100, 120, 30}},
   };
@@ -182,7 +183,8 @@ TEST_F(UiDrawingTest, BestFitTextShrinksAndWrapsIntoItsBox) {
     EXPECT_GT(inside, 100) << c.text << " is still drawn";
     EXPECT_EQ(countWhere({0, 0, 1280, 720}, lit), inside) << c.text << " stays inside its box";
     drawText(c.text, c.rect, false);
-    EXPECT_GT(countWhere({0, 0, 1280, 720}, lit), countWhere(c.rect, lit)) << c.text << " overflows without best fit";
+    EXPECT_GT(countWhere({0, 0, 1280, 720}, lit), countWhere(c.rect, lit))
+        << c.text << " overflows without best fit";
   }
 }
 

@@ -55,7 +55,8 @@ class LocalGameServicesTest : public testing::EngineTest {
   }
   std::string read(LocalGameServices& gs, const SavedGameMetadata& m) {
     std::string out = "(no answer)";
-    gs.readBinaryData(m, [&](SavedGameStatus, const std::vector<uint8_t>& b) { out.assign(b.begin(), b.end()); });
+    gs.readBinaryData(
+        m, [&](SavedGameStatus, const std::vector<uint8_t>& b) { out.assign(b.begin(), b.end()); });
     frames(1);
     return out;
   }
@@ -105,11 +106,12 @@ TEST_F(LocalGameServicesTest, SavedGameRoundTripsAcrossRestarts) {
   SavedGameMetadata m = open(*gs, "QK_saveData");
   EXPECT_EQ(read(*gs, open(*gs, "QK_saveData")), "") << "a new saved game holds no data";
   SavedGameMetadata written;
-  gs->commitUpdate(m, {.description = "Last Saved At : now", .playedTimeMs = std::nullopt, .progressStamp = std::nullopt}, {'1', '|', '9', '|'},
-                   [&](SavedGameStatus s, const SavedGameMetadata& w) {
-                     EXPECT_EQ(s, SavedGameStatus::Success);
-                     written = w;
-                   });
+  gs->commitUpdate(
+      m, {.description = "Last Saved At : now", .playedTimeMs = std::nullopt, .progressStamp = std::nullopt},
+      {'1', '|', '9', '|'}, [&](SavedGameStatus s, const SavedGameMetadata& w) {
+        EXPECT_EQ(s, SavedGameStatus::Success);
+        written = w;
+      });
   frames(1);
   EXPECT_EQ(written.description, "Last Saved At : now");
   drop(gs);
@@ -184,7 +186,8 @@ TEST_F(LocalGameServicesTest, LeaderboardKeepsBestScoresRanksThemAndNamesThePlay
   EXPECT_EQ(data.localUserScore->value, 900);
 
   std::vector<UserProfile> profiles;
-  gs->loadUsers({"rival-2", gs->userId(), "nobody"}, [&](const std::vector<UserProfile>& p) { profiles = p; });
+  gs->loadUsers({"rival-2", gs->userId(), "nobody"},
+                [&](const std::vector<UserProfile>& p) { profiles = p; });
   frames(1);
   ASSERT_EQ(profiles.size(), 3u);
   EXPECT_EQ(profiles[0].userName, "Budi");
@@ -222,7 +225,8 @@ TEST_F(LocalGameServicesTest, AFailedSaveWriteAnswersAnErrorAndKeepsThePreviousS
     limit.rlim_cur = good.size();
     setrlimit(RLIMIT_FSIZE, &limit);
     const std::string big(4096, 'b');
-    gs->commitUpdate(m, {.description = "big", .playedTimeMs = 2000, .progressStamp = std::nullopt}, std::vector<uint8_t>(big.begin(), big.end()),
+    gs->commitUpdate(m, {.description = "big", .playedTimeMs = 2000, .progressStamp = std::nullopt},
+                     std::vector<uint8_t>(big.begin(), big.end()),
                      [&](SavedGameStatus s, const SavedGameMetadata&) { status = s; });
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
@@ -290,7 +294,8 @@ TEST_F(LocalGameServicesTest, DamagedFilesAreKeptAsideAndFreshOnesServe) {
 }
 
 TEST_F(LocalGameServicesTest, LocalAdvertsBecomeReadyAndFinishInLaterFrames) {
-  LocalRewardedAds& ads = eng().addAs<RewardedAds>(std::make_unique<LocalRewardedAds>(std::vector<std::string>{"Rewarded_Android"}));
+  LocalRewardedAds& ads = eng().addAs<RewardedAds>(
+      std::make_unique<LocalRewardedAds>(std::vector<std::string>{"Rewarded_Android"}));
   AdsLog log;
   ads.addListener(&log);
   ads.initialize("4100391", false);

@@ -166,15 +166,20 @@ TEST_F(SettingsStoreTest, CorruptFileIsKeptAsideUnchangedAndTheStoreStartsAfresh
        }},
       {"wrong columns",
        [](const std::string& path) {
-         makeDatabase(path, "CREATE TABLE int_settings (key TEXT, value TEXT); INSERT INTO int_settings VALUES ('a', 'b')");
+         makeDatabase(
+             path,
+             "CREATE TABLE int_settings (key TEXT, value TEXT); INSERT INTO int_settings VALUES ('a', 'b')");
        }},
       {"our tables and a trigger that deletes every insert",
        [](const std::string& path) {
          { SettingsStore::open(path)->setInt("a", 1); }
-         makeDatabase(path, "CREATE TRIGGER eat AFTER INSERT ON int_settings BEGIN DELETE FROM int_settings; END");
+         makeDatabase(path,
+                      "CREATE TRIGGER eat AFTER INSERT ON int_settings BEGIN DELETE FROM int_settings; END");
        }},
       {"another program's database",
-       [](const std::string& path) { makeDatabase(path, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('x')"); }},
+       [](const std::string& path) {
+         makeDatabase(path, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('x')");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -211,8 +216,8 @@ TEST_F(SettingsStoreTest, EarlierKeptFilesAreNeverOverwritten) {
 
 TEST_F(SettingsStoreTest, UnopenablePathGivesAWorkingMemoryStore) {
   writeBytes(dir / "plain", "a file, not a folder");
-  const std::string paths[] = {(dir / "missing" / "settings.db").string(), (dir / "plain" / "settings.db").string(),
-                               dir.string()};
+  const std::string paths[] = {(dir / "missing" / "settings.db").string(),
+                               (dir / "plain" / "settings.db").string(), dir.string()};
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     Log::clear();
@@ -231,7 +236,7 @@ TEST_F(SettingsStoreTest, UnopenablePathGivesAWorkingMemoryStore) {
 TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenKeepsWhatItHoldsAndSaysSo) {
   struct Case {
     const char* name;
-    bool killed;         // the last session was killed: its changes are still in the journal
+    bool killed;          // the last session was killed: its changes are still in the journal
     bool folderReadOnly;  // else the file alone
   };
   for (const Case c : {Case{"read-only file", false, false}, Case{"read-only folder", false, true},
@@ -285,7 +290,8 @@ TEST_F(SettingsStoreTest, AFullDiskKeepsChangesOwedUntilTheyCanBeSaved) {
   store->setInt("CURRENT_GOLD", 10);
   writeBytes(disk / "filler", std::string(256 * 1024, 'x'));  // as much as the disk takes
   ASSERT_TRUE(store->saving());
-  for (int i = 0; i < 64 && store->saving(); ++i) store->setString("big" + std::to_string(i), std::string(8000, 'b'));
+  for (int i = 0; i < 64 && store->saving(); ++i)
+    store->setString("big" + std::to_string(i), std::string(8000, 'b'));
   ASSERT_FALSE(store->saving()) << "the disk never filled";
   EXPECT_EQ(errorsAbout(path, "failed"), 1);
   {
@@ -351,10 +357,15 @@ TEST_F(SettingsStoreTest, TheChangeListenerHearsRealChangesAndItsWritesJoinTheCo
 }
 
 TEST_F(SettingsStoreTest, OddFilesAreTakenWithOneLineAndNotAgain) {
-  makeDatabase(file, "CREATE TABLE int_settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) STRICT, WITHOUT ROWID;"
-                     "CREATE TABLE float_settings (key TEXT PRIMARY KEY NOT NULL, value REAL NOT NULL) STRICT, WITHOUT ROWID;"
-                     "CREATE TABLE string_settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) STRICT, WITHOUT ROWID;"
-                     "INSERT INTO int_settings VALUES ('CURRENT_GOLD', 5000000000), ('SCORE', -5000000000), ('OK', 4)");
+  makeDatabase(
+      file,
+      "CREATE TABLE int_settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) STRICT, WITHOUT "
+      "ROWID;"
+      "CREATE TABLE float_settings (key TEXT PRIMARY KEY NOT NULL, value REAL NOT NULL) STRICT, WITHOUT "
+      "ROWID;"
+      "CREATE TABLE string_settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) STRICT, WITHOUT "
+      "ROWID;"
+      "INSERT INTO int_settings VALUES ('CURRENT_GOLD', 5000000000), ('SCORE', -5000000000), ('OK', 4)");
   {
     auto store = SettingsStore::open(file);
     EXPECT_EQ(store->getInt("CURRENT_GOLD"), INT_MAX);
@@ -442,8 +453,8 @@ TEST_F(SettingsStoreTest, FailedWriteIsLoggedAndStillSeenInMemory) {
 
 TEST_F(SettingsStoreTest, QuotesAndSqlTextAreStoredVerbatim) {
   const std::string texts[] = {
-      "it's", "\"quoted\"", "x'); DROP TABLE int_settings; --", "?1 ?2 :key @v $v", "%s%n", "nul\0inside"s,
-      "Bahasa Indonesia – ñ 日本", "line\nbreak",
+      "it's", "\"quoted\"",   "x'); DROP TABLE int_settings; --", "?1 ?2 :key @v $v",
+      "%s%n", "nul\0inside"s, "Bahasa Indonesia – ñ 日本",        "line\nbreak",
   };
   {
     auto store = SettingsStore::open(file);

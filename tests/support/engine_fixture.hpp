@@ -20,7 +20,8 @@ class EngineTest : public ::testing::Test {
     Log::setEcho(false);
     Random::seed(1);
     // The engine knows only "Default"; tests name their objects' layers as the game does.
-    Layers::set({"Default", "", "", "", "", "UI", "", "", "Player", "Enemy", "Bird", "Boss Battle", "Ground", "Pad", "Axe"});
+    Layers::set({"Default", "", "", "", "", "UI", "", "", "Player", "Enemy", "Bird", "Boss Battle", "Ground",
+                 "Pad", "Axe"});
     engine = std::make_unique<Engine>();
     store = &engine->add(SettingsStore::inMemory());
   }

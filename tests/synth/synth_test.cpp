@@ -92,7 +92,7 @@ TEST_F(SynthTest, LoopingEffectKeepsItsLengthAndWrapsItsTail) {
 
 TEST_F(SynthTest, NoteNamesAndPatterns) {
   const std::pair<const char*, int> names[] = {{"A4", 69}, {"C4", 60}, {"C#4", 61}, {"Bb3", 58}, {"G9", 127},
-                                               {"c2", 36}, {"H4", -1}, {"C", -1}, {"C44", -1}, {"#4", -1}};
+                                               {"c2", 36}, {"H4", -1}, {"C", -1},   {"C44", -1}, {"#4", -1}};
   for (auto [name, midi] : names) EXPECT_EQ(noteNumber(name), midi) << name;
   EXPECT_FLOAT_EQ(noteFrequency(69), 440);
 
@@ -138,7 +138,8 @@ TEST_F(SynthTest, SoundFileErrorsNameTheDefinitionAndField) {
       {R"({"effects": {"bad": {"wave": "sqare"}, "good": {}}})",
        "s.json: effects 'bad': field 'wave': unknown wave \"sqare\""},
       {R"({"effects": {"bad": {"volume": 3}, "good": {}}})", "s.json: effects 'bad': field 'volume': 3"},
-      {R"({"effects": {"bad": {"pitch": 3}, "good": {}}})", "s.json: effects 'bad': field 'pitch': unknown field"},
+      {R"({"effects": {"bad": {"pitch": 3}, "good": {}}})",
+       "s.json: effects 'bad': field 'pitch': unknown field"},
       {R"({"effects": {"bad": {"note": "Q4"}, "good": {}}})", "field 'note': \"Q4\" is not a note name"},
       {R"({"effects": {"bad": {"loop": true, "layers": [{}]}, "good": {}}})",
        "effects 'bad': field 'length': a looping effect needs its length"},
@@ -165,14 +166,15 @@ TEST_F(SynthTest, SoundFileErrorsNameTheDefinitionAndField) {
 TEST_F(SynthTest, GameSoundsBecomeAudibleClips) {
   AudioClips::clear();
   EXPECT_EQ(loadSoundFolder(std::string(VELBRIN_CONTENT_DIR) + "/sounds"), 0);
-  for (const char* name : {"jump", "sword_swing", "hit", "coin", "hurt", "land", "throw", "footsteps", "ui_success",
-                           "ui_failure", "level_music", "menu_music"}) {
+  for (const char* name : {"jump", "sword_swing", "hit", "coin", "hurt", "land", "throw", "footsteps",
+                           "ui_success", "ui_failure", "level_music", "menu_music"}) {
     const AudioClip* clip = AudioClips::find(name);
     ASSERT_NE(clip, nullptr) << name;
     const double announced = clip->length();
     EXPECT_GT(announced, 0.03) << name;
     EXPECT_GT(rms(clip->pcm()), 0.03f) << name;
-    EXPECT_NEAR(clip->length(), announced, 1e-9) << name << ": the length is known before the samples are made";
+    EXPECT_NEAR(clip->length(), announced, 1e-9)
+        << name << ": the length is known before the samples are made";
   }
   EXPECT_GT(AudioClips::find("menu_music")->length(), 8.0);
   AudioClips::clear();

@@ -18,8 +18,8 @@ TEST_F(ControlsTest, SliderClampsAndRoundsAndReportsOnlyChanges) {
     float set, expected;
   };
   const Case cases[] = {
-      {0, 1, false, 0.25f, 0.25f}, {0, 1, false, 1.5f, 1},  {0, 1, false, -2, 0},
-      {0, 5, true, 2.4f, 2},       {0, 5, true, 2.5f, 3},   {0, 5, true, 7.9f, 5},
+      {0, 1, false, 0.25f, 0.25f}, {0, 1, false, 1.5f, 1},   {0, 1, false, -2, 0},
+      {0, 5, true, 2.4f, 2},       {0, 5, true, 2.5f, 3},    {0, 5, true, 7.9f, 5},
       {0, 5, true, -0.6f, 0},      {0.5f, 4.5f, true, 0, 1}, {0.5f, 4.5f, true, 9, 4},
   };
   for (const Case& c : cases) {

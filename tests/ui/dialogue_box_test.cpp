@@ -28,7 +28,7 @@ class DialogueBoxTest : public UiTest {
 TEST_F(DialogueBoxTest, LinesPrintThenATapFinishesAndTheNextTapCloses) {
   box->show({line("Oru : Hallo", [this] { events.push_back("callback 1"); }), line("Oru : okee")});
   eng().time().timeScale = 0;  // printing runs on the real clock
-  frames(30);  // half a second: five characters
+  frames(30);                  // half a second: five characters
   EXPECT_EQ(box->visibleText(), "Oru :");
   EXPECT_TRUE(box->isPrinting());
 

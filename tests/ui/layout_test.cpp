@@ -34,13 +34,25 @@ TEST_F(LayoutTest, AnchoredRectsFollowTheOutputSize) {
   const Case cases[] = {
       {1920, 1080, byMatch, 0.5f, {1680, 840, 200, 200}, {0, 0, 1920, 100}, {810, 25, 300, 50}},
       // Two thirds of the reference: everything shrinks with it.
-      {1280, 720, byMatch, 0.5f, {1120, 560, 133.333f, 133.333f}, {0, 0, 1280, 66.667f}, {540, 16.667f, 200, 33.333f}},
+      {1280,
+       720,
+       byMatch,
+       0.5f,
+       {1120, 560, 133.333f, 133.333f},
+       {0, 0, 1280, 66.667f},
+       {540, 16.667f, 200, 33.333f}},
       // A wider phone matched on height: the same unit size, a wider canvas.
       {2400, 1080, byMatch, 1, {2160, 840, 200, 200}, {0, 0, 2400, 100}, {1050, 25, 300, 50}},
       // Expanded, the wider phone is matched on its height and a 4:3 screen on its width, so the
       // reference's 1920 x 1080 fits whole in both.
       {2400, 1080, expand, 0, {2160, 840, 200, 200}, {0, 0, 2400, 100}, {1050, 25, 300, 50}},
-      {1024, 768, expand, 0, {896, 640, 106.667f, 106.667f}, {0, 0, 1024, 53.333f}, {432, 13.333f, 160, 26.667f}},
+      {1024,
+       768,
+       expand,
+       0,
+       {896, 640, 106.667f, 106.667f},
+       {0, 0, 1024, 53.333f},
+       {432, 13.333f, 160, 26.667f}},
   };
   for (const Case& k : cases) {
     c->screenMatchMode = k.mode;
@@ -142,7 +154,8 @@ TEST_F(LayoutTest, CameraCanvasesDrawWithTheOverlaysByTheirOrder) {
   loading->renderMode = CanvasRenderMode::ScreenSpaceCamera;
   tied->renderMode = CanvasRenderMode::ScreenSpaceCamera;
   for (Canvas* c : {menu, loading, tied})
-    box(&c->object(), c->object().name().c_str(), {960, 540}, {10, 10})->addComponent<Image>()->sprite = c->object().name();
+    box(&c->object(), c->object().name().c_str(), {960, 540}, {10, 10})->addComponent<Image>()->sprite =
+        c->object().name();
 
   UiDrawList list;
   ui.buildDrawList(1920, 1080, list);

@@ -139,7 +139,7 @@ TEST_F(RoutingTest, LivePointersLandOnTheButtonDrawnUnderThemAtAnyOutputSize) {
 
 TEST_F(RoutingTest, RecordedPointersReplayThroughTheSameRoutingAtAnyOutputSize) {
   Canvas* c = canvas("CanvasGame");
-  button(c, "play", {960, 540});  // screen 760..1160, 340..740
+  button(c, "play", {960, 540});                                                // screen 760..1160, 340..740
   Object* kunai = box(&c->object(), "ButtonAttack2", {1700, 200}, {200, 200});  // screen 1600..1800, 780..980
   kunai->addComponent<Image>();
   kunai->addComponent<OnScreenControl>()->button = "kunai";
@@ -160,7 +160,9 @@ TEST_F(RoutingTest, RecordedPointersReplayThroughTheSameRoutingAtAnyOutputSize) 
   input.setRecorder(nullptr);
   EXPECT_EQ(pressed, (std::vector<std::string>{"play"}));
   const std::string text = recorder.text();
-  EXPECT_EQ(text, "velbrin-input 1\n1 press@960,540 release@970,545\n2 press:2@1700,880\n4 release:2@1700,880\nend 4\n")
+  EXPECT_EQ(
+      text,
+      "velbrin-input 1\n1 press@960,540 release@970,545\n2 press:2@1700,880\n4 release:2@1700,880\nend 4\n")
       << "the on-screen control is not in the state: the pointers replay it";
 
   // Replayed on a half-size output: the same clicks and holds, live pointers dropped.

@@ -26,7 +26,9 @@ class SceneBindingTest : public UiTest {
         .op("SetLevel", &ActionProbe::SetLevel)
         .op("Go", &ActionProbe::Go);
   }
-  std::vector<Object*> build(const char* json) { return SceneFile::build(eng(), Json::parse(json), nullptr, "menu.json"); }
+  std::vector<Object*> build(const char* json) {
+    return SceneFile::build(eng(), Json::parse(json), nullptr, "menu.json");
+  }
 };
 
 TEST_F(SceneBindingTest, ActionsFromTheSceneCallOperationsWithFixedOrEventValues) {
@@ -88,12 +90,15 @@ TEST_F(SceneBindingTest, BadActionsAreReportedWithTheirField) {
     {"name": "D", "components": [{"type": "Button", "onClick": [
       {"object": "@Nowhere", "behaviour": "ActionProbe", "operation": "Add", "argument": 1}]}]}
   ])");
-  EXPECT_TRUE(Log::contains(
-      "menu.json: object A: component Button: field 'onClick': action 0: type 'ActionProbe' has no operation 'Fly'"));
-  EXPECT_TRUE(Log::contains("menu.json: object B: component Button: field 'onClick': action 0: operation 'Add' needs "
-                            "an argument"));
-  EXPECT_TRUE(Log::contains("menu.json: object C: component Button: field 'onClick': action 0: argument: expected a "
-                            "whole number, found \"three\""));
+  EXPECT_TRUE(
+      Log::contains("menu.json: object A: component Button: field 'onClick': action 0: type 'ActionProbe' "
+                    "has no operation 'Fly'"));
+  EXPECT_TRUE(
+      Log::contains("menu.json: object B: component Button: field 'onClick': action 0: operation 'Add' needs "
+                    "an argument"));
+  EXPECT_TRUE(
+      Log::contains("menu.json: object C: component Button: field 'onClick': action 0: argument: expected a "
+                    "whole number, found \"three\""));
   EXPECT_TRUE(Log::contains(
       "menu.json: object D: component Button: field 'onClick': action 0: object: no object at 'Nowhere'"));
 

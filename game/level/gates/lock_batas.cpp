@@ -12,8 +12,6 @@ void LockBatas::onTriggerEnter(engine::Collider& other) {
     UnlockLockedManager::Destroy_batas_trigger(sesion);
 }
 
-void LockBatas::describe(engine::TypeBuilder<LockBatas>& type) {
-  ENGINE_FIELDS(type, sesion);
-}
+void LockBatas::describe(engine::TypeBuilder<LockBatas>& type) { ENGINE_FIELDS(type, sesion); }
 
 }  // namespace Velbrin

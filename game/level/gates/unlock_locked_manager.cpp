@@ -7,7 +7,9 @@ namespace Velbrin {
 using namespace engine;
 
 namespace {
-bool validSection(Sesion s) { return static_cast<int>(s) >= 0 && static_cast<int>(s) < UnlockLockedManager::kSections; }
+bool validSection(Sesion s) {
+  return static_cast<int>(s) >= 0 && static_cast<int>(s) < UnlockLockedManager::kSections;
+}
 }  // namespace
 
 LockedManager& UnlockLockedManager::section(int k) { return lockedManager[k]; }
@@ -75,7 +77,8 @@ void UnlockLockedManager::describe(engine::TypeBuilder<UnlockLockedManager>& typ
   type.fieldList("lockedManager", 0, &UnlockLockedManager::lockedManager);
   // "min_unlock_count_0" .. and "Destroy_batas_trigger_0" ..: one operation per section.
   for (int k = 0; k < kSections; ++k)
-    type.op("min_unlock_count_" + std::to_string(k), &UnlockLockedManager::min_unlock_count, static_cast<Sesion>(k));
+    type.op("min_unlock_count_" + std::to_string(k), &UnlockLockedManager::min_unlock_count,
+            static_cast<Sesion>(k));
   for (int k = 0; k < kSections; ++k)
     type.op("Destroy_batas_trigger_" + std::to_string(k), &UnlockLockedManager::Destroy_batas_trigger,
             static_cast<Sesion>(k));
@@ -86,18 +89,25 @@ void UnlockLockedManager::describe(engine::TypeBuilder<UnlockLockedManager>& typ
 
 namespace engine {
 
-std::string FieldCodec<Velbrin::LockedManager>::read(Velbrin::LockedManager& v, const Json& j, FieldContext& ctx) {
+std::string FieldCodec<Velbrin::LockedManager>::read(Velbrin::LockedManager& v, const Json& j,
+                                                     FieldContext& ctx) {
   if (!j.is_object()) return jsonTypeError("an object", j);
   Velbrin::LockedManager out;
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& key = it.key();
     std::string err;
-    if (key == "enemy") err = FieldCodec<std::vector<Ref<Object>>>::read(out.enemy, *it, ctx);
-    else if (key == "batas") err = FieldCodec<Ref<Object>>::read(out.batas, *it, ctx);
-    else if (key == "batas_trigger") err = FieldCodec<Ref<Object>>::read(out.batas_trigger, *it, ctx);
-    else if (key == "useSesion") err = FieldCodec<bool>::read(out.useSesion, *it, ctx);
-    else if (key == "unlock_count") err = FieldCodec<int>::read(out.unlock_count, *it, ctx);
-    else err = "unknown key";
+    if (key == "enemy")
+      err = FieldCodec<std::vector<Ref<Object>>>::read(out.enemy, *it, ctx);
+    else if (key == "batas")
+      err = FieldCodec<Ref<Object>>::read(out.batas, *it, ctx);
+    else if (key == "batas_trigger")
+      err = FieldCodec<Ref<Object>>::read(out.batas_trigger, *it, ctx);
+    else if (key == "useSesion")
+      err = FieldCodec<bool>::read(out.useSesion, *it, ctx);
+    else if (key == "unlock_count")
+      err = FieldCodec<int>::read(out.unlock_count, *it, ctx);
+    else
+      err = "unknown key";
     if (!err.empty()) return key + ": " + err;
   }
   v = std::move(out);
@@ -105,7 +115,7 @@ std::string FieldCodec<Velbrin::LockedManager>::read(Velbrin::LockedManager& v, 
 }
 
 void FieldCodec<Velbrin::LockedManager>::copy(Velbrin::LockedManager& d, const Velbrin::LockedManager& s,
-                                               const CloneMap& map) {
+                                              const CloneMap& map) {
   FieldCodec<std::vector<Ref<Object>>>::copy(d.enemy, s.enemy, map);
   FieldCodec<Ref<Object>>::copy(d.batas, s.batas, map);
   FieldCodec<Ref<Object>>::copy(d.batas_trigger, s.batas_trigger, map);

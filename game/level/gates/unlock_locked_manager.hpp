@@ -28,8 +28,8 @@ class UnlockLockedManager : public engine::Behaviour {
   static inline engine::Ref<UnlockLockedManager> i;
 
   std::array<LockedManager, kSections> lockedManager;  // "lockedManager0" .. "lockedManager5"
-  std::array<bool, kSections> ShowTextGoToNext{};  // the section's hint has been shown
-  engine::Ref<engine::Object> TextGotoNext;  // resource "TextGoToNext", loaded at start
+  std::array<bool, kSections> ShowTextGoToNext{};      // the section's hint has been shown
+  engine::Ref<engine::Object> TextGotoNext;            // resource "TextGoToNext", loaded at start
 
   void onCreate() override;
   void onStart() override;

@@ -34,8 +34,6 @@ void RewardCoin::onTriggerEnter(Collider& other) {
   destroy(&object());
 }
 
-void RewardCoin::describe(engine::TypeBuilder<RewardCoin>& type) {
-  ENGINE_FIELDS(type, effectCoin, coin);
-}
+void RewardCoin::describe(engine::TypeBuilder<RewardCoin>& type) { ENGINE_FIELDS(type, effectCoin, coin); }
 
 }  // namespace Velbrin

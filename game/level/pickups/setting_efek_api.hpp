@@ -17,8 +17,8 @@ class SettingEfekApi : public engine::Behaviour {
  public:
   static void describe(engine::TypeBuilder<SettingEfekApi>& type);
   const engine::AudioClip* item_api_sound = nullptr;
-  engine::Ref<engine::Object> btnEfekApi;     // the button object to reveal
-  engine::Ref<ButtonEfekApi> btnefekapi;      // found by the tag "btnEfek" at collection
+  engine::Ref<engine::Object> btnEfekApi;  // the button object to reveal
+  engine::Ref<ButtonEfekApi> btnefekapi;   // found by the tag "btnEfek" at collection
 
   void onStart() override;
   void onTriggerEnter(engine::Collider& other) override;

@@ -50,7 +50,8 @@ void LoadingCloudDataController::update() {
 
   if (!PlayAnim) {
     PlayAnim = true;
-    const std::string word = loadingWord(GameLanguageManager::language(engine()), "LOADING DATA", "MEMUAT DATA");
+    const std::string word =
+        loadingWord(GameLanguageManager::language(engine()), "LOADING DATA", "MEMUAT DATA");
     if (!word.empty()) startRoutine(LoadingTextCycle(LoadingText, word));
   }
   if (!progressBar) return;

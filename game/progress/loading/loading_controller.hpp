@@ -21,11 +21,11 @@ struct LoadingTextStep {
 // The label's cycle shared by both loading screens: 36 steps, 19.375 s in all. Three waits break
 // the 0.025 s staircase (steps 3, 14 and 19); players know the rhythm, so it stays.
 inline constexpr std::array<LoadingTextStep, 36> kLoadingTextCycle{{
-    {0, 0.025f}, {1, 0.05f},  {2, 0.75f},  {3, 0.1f},   {2, 0.125f}, {1, 0.15f},  {2, 0.175f}, {3, 0.2f},
-    {2, 0.225f}, {1, 0.25f},  {2, 0.275f}, {3, 0.3f},   {2, 0.325f}, {1, 0.4f},   {2, 0.425f}, {3, 0.45f},
-    {2, 0.475f}, {1, 0.5f},   {2, 0.575f}, {3, 0.6f},   {2, 0.625f}, {1, 0.65f},  {2, 0.675f}, {1, 0.7f},
-    {2, 0.725f}, {3, 0.75f},  {2, 0.775f}, {1, 0.8f},   {2, 0.825f}, {3, 0.85f},  {2, 0.875f}, {1, 0.9f},
-    {2, 0.925f}, {1, 0.95f},  {2, 0.975f}, {3, 1.0f},
+    {0, 0.025f}, {1, 0.05f}, {2, 0.75f},  {3, 0.1f}, {2, 0.125f}, {1, 0.15f}, {2, 0.175f}, {3, 0.2f},
+    {2, 0.225f}, {1, 0.25f}, {2, 0.275f}, {3, 0.3f}, {2, 0.325f}, {1, 0.4f},  {2, 0.425f}, {3, 0.45f},
+    {2, 0.475f}, {1, 0.5f},  {2, 0.575f}, {3, 0.6f}, {2, 0.625f}, {1, 0.65f}, {2, 0.675f}, {1, 0.7f},
+    {2, 0.725f}, {3, 0.75f}, {2, 0.775f}, {1, 0.8f}, {2, 0.825f}, {3, 0.85f}, {2, 0.875f}, {1, 0.9f},
+    {2, 0.925f}, {1, 0.95f}, {2, 0.975f}, {3, 1.0f},
 }};
 
 // Animates `label` with `word` plus dots in real time, so a stopped game clock does not stop it;

@@ -100,12 +100,15 @@ bool CloudRecord::apply(engine::SettingsStore& store, std::string_view record) {
   std::vector<std::string_view> pieces;
   for (size_t start = 0;;) {
     size_t bar = record.find('|', start);
-    pieces.push_back(record.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+    pieces.push_back(
+        record.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
     if (bar == std::string_view::npos) break;
     start = bar + 1;
   }
   auto piece = [&](int n) { return n < static_cast<int>(pieces.size()) ? pieces[n] : std::string_view{}; };
-  auto asInt = [&](int n) { return n < static_cast<int>(pieces.size()) ? parseInt(pieces[n]) : std::nullopt; };
+  auto asInt = [&](int n) {
+    return n < static_cast<int>(pieces.size()) ? parseInt(pieces[n]) : std::nullopt;
+  };
   ScoreManager* score = ScoreManager::instance();
   Stats_Manager* stats = Stats_Manager::instance();
   const auto& keys = ProgressStamp::recordKeys();

@@ -39,13 +39,33 @@ void GPG_CloudSaveData::StartUpCheck() {
   // no progress: a cloud save met later is not taken for older than them.
   ProgressStamp::NotProgress defaults;
   engine::SettingsStore::Transaction group(settings(engine()));
-  auto missing = [](const char* owner) { engine::logError(std::string("first run: no ") + owner + " instance"); };
-  if (auto* s = ShopManager::Instance()) s->SetDefaultValueInShop(); else missing("ShopManager");
-  if (auto* o = OptionManager::Instance()) o->SetDefaultOption(); else missing("OptionManager");
-  if (auto* st = Stats_Manager::instance()) st->SetDefaultPlayerStats(); else missing("Stats_Manager");
-  if (auto* l = LevelManager::instance()) l->SetDefaultLevelReach(); else missing("LevelManager");
-  if (auto* g = GameLanguageManager::Instance.get()) g->SetDefaultLanguage(); else missing("GameLanguageManager");
-  if (auto* a = AudioManager::instance.get()) a->setDefaultVolume(); else missing("AudioManager");
+  auto missing = [](const char* owner) {
+    engine::logError(std::string("first run: no ") + owner + " instance");
+  };
+  if (auto* s = ShopManager::Instance())
+    s->SetDefaultValueInShop();
+  else
+    missing("ShopManager");
+  if (auto* o = OptionManager::Instance())
+    o->SetDefaultOption();
+  else
+    missing("OptionManager");
+  if (auto* st = Stats_Manager::instance())
+    st->SetDefaultPlayerStats();
+  else
+    missing("Stats_Manager");
+  if (auto* l = LevelManager::instance())
+    l->SetDefaultLevelReach();
+  else
+    missing("LevelManager");
+  if (auto* g = GameLanguageManager::Instance.get())
+    g->SetDefaultLanguage();
+  else
+    missing("GameLanguageManager");
+  if (auto* a = AudioManager::instance.get())
+    a->setDefaultVolume();
+  else
+    missing("AudioManager");
   settings(engine()).setInt(PlayerPrefs_TAG::TAG_FIRST_LOGIN, 0);
   engine::log("FIRST TIME LOGIN");
 }
@@ -178,31 +198,33 @@ void GPG_CloudSaveData::readRecord(engine::Engine& e, const engine::SavedGameMet
   engine::log("Load game succes at " + localDateTimeText());
   GameServices* gs = e.get<GameServices>();
   if (!gs) return;
-  gs->readBinaryData(game, [&e, stamp = game.progressStamp](SavedGameStatus status, const std::vector<uint8_t>& bytes) {
-    if (status != SavedGameStatus::Success) {
-      engine::log(std::string("Error reading game: ") + engine::statusName(status));
-      return;
-    }
-    // The newer of the two wins: progress made here since (offline, or cut short before its
-    // upload) goes up instead of being rolled back.
-    switch (ProgressStamp::compare(settings(e), stamp)) {
-      case ProgressStamp::Newer::Device:
-        engine::log("the cloud save is older than the progress on this device; saving this device's progress");
-        if (instance) instance->SaveData();
-        return;
-      case ProgressStamp::Newer::Neither:
-        engine::log("the cloud save holds the progress on this device already");
-        return;
-      case ProgressStamp::Newer::Cloud:
-        break;
-    }
-    // ASCII: a byte outside it reads as '?'.
-    std::string text;
-    for (uint8_t b : bytes) text += b < 128 ? static_cast<char>(b) : '?';
-    if (!CloudRecord::apply(settings(e), text)) return;
-    ProgressStamp::adopt(settings(e), stamp);
-    engine::log("savedData has been readed : " + text);
-  });
+  gs->readBinaryData(
+      game, [&e, stamp = game.progressStamp](SavedGameStatus status, const std::vector<uint8_t>& bytes) {
+        if (status != SavedGameStatus::Success) {
+          engine::log(std::string("Error reading game: ") + engine::statusName(status));
+          return;
+        }
+        // The newer of the two wins: progress made here since (offline, or cut short before its
+        // upload) goes up instead of being rolled back.
+        switch (ProgressStamp::compare(settings(e), stamp)) {
+          case ProgressStamp::Newer::Device:
+            engine::log(
+                "the cloud save is older than the progress on this device; saving this device's progress");
+            if (instance) instance->SaveData();
+            return;
+          case ProgressStamp::Newer::Neither:
+            engine::log("the cloud save holds the progress on this device already");
+            return;
+          case ProgressStamp::Newer::Cloud:
+            break;
+        }
+        // ASCII: a byte outside it reads as '?'.
+        std::string text;
+        for (uint8_t b : bytes) text += b < 128 ? static_cast<char>(b) : '?';
+        if (!CloudRecord::apply(settings(e), text)) return;
+        ProgressStamp::adopt(settings(e), stamp);
+        engine::log("savedData has been readed : " + text);
+      });
 }
 
 void GPG_CloudSaveData::writeRecord(engine::Engine& e, const engine::SavedGameMetadata& game) {
@@ -212,11 +234,13 @@ void GPG_CloudSaveData::writeRecord(engine::Engine& e, const engine::SavedGameMe
   // A store that keeps nothing may hold first-run values instead of the player's: it never
   // replaces the cloud's copy.
   if (!settings(e).saving()) {
-    engine::logError("cloud save skipped: progress cannot be saved on this device (" + settings(e).problem() + ")");
+    engine::logError("cloud save skipped: progress cannot be saved on this device (" + settings(e).problem() +
+                     ")");
     return;
   }
   // Progress saved from another device since this one last loaded is taken, not written over.
-  if (game.progressStamp && ProgressStamp::compare(settings(e), game.progressStamp) == ProgressStamp::Newer::Cloud) {
+  if (game.progressStamp &&
+      ProgressStamp::compare(settings(e), game.progressStamp) == ProgressStamp::Newer::Cloud) {
     engine::log("the cloud save is newer than the progress on this device; loading it instead");
     readRecord(e, game);
     return;
@@ -228,12 +252,13 @@ void GPG_CloudSaveData::writeRecord(engine::Engine& e, const engine::SavedGameMe
   engine::SavedGameUpdate update;
   update.description = "Last Saved At : " + localDateTimeText();
   update.progressStamp = ProgressStamp::local(settings(e));
-  gs->commitUpdate(game, update, std::move(bytes), [](SavedGameStatus status, const engine::SavedGameMetadata& saved) {
-    if (status == SavedGameStatus::Success)
-      engine::log("Game " + saved.description + " written");
-    else
-      engine::log(std::string("Error saving game: ") + engine::statusName(status));
-  });
+  gs->commitUpdate(game, update, std::move(bytes),
+                   [](SavedGameStatus status, const engine::SavedGameMetadata& saved) {
+                     if (status == SavedGameStatus::Success)
+                       engine::log("Game " + saved.description + " written");
+                     else
+                       engine::log(std::string("Error saving game: ") + engine::statusName(status));
+                   });
 }
 
 void GPG_CloudSaveData::SubmitNewScore(engine::Engine& e, int score, bool thenSave) {

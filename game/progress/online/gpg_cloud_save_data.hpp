@@ -41,7 +41,8 @@ class GPG_CloudSaveData : public engine::Behaviour {
   void SaveData();
   static void SubmitNewScore(engine::Engine& e, int score, bool thenSave);
   // true when online (before the submission), false offline; no answer when signed out.
-  static void SubmitNewScore(engine::Engine& e, int score, bool thenSave, std::function<void(bool)> onConnected);
+  static void SubmitNewScore(engine::Engine& e, int score, bool thenSave,
+                             std::function<void(bool)> onConnected);
   static void ShowLeaderBoard(const engine::Engine& e);
 
   static bool isAuthenticated(const engine::Engine& e);
@@ -50,7 +51,8 @@ class GPG_CloudSaveData : public engine::Behaviour {
 
  private:
   void openSavedGame(bool saving);
-  static void onOpened(engine::Engine& e, bool saving, engine::SavedGameStatus status, const engine::SavedGameMetadata& game);
+  static void onOpened(engine::Engine& e, bool saving, engine::SavedGameStatus status,
+                       const engine::SavedGameMetadata& game);
   static void readRecord(engine::Engine& e, const engine::SavedGameMetadata& game);
   static void writeRecord(engine::Engine& e, const engine::SavedGameMetadata& game);
 };

@@ -35,10 +35,14 @@ void setChildText(Object& rowObject, const char* child, const std::string& text)
 void colourRow(Object& rowObject, int rank, bool ownRow) {
   Image* background = rowObject.getComponent<Image>();
   if (!background) return;
-  if (rank == 1) background->color = {1, 0, 1, 1};
-  else if (rank == 2) background->color = {0, 1, 1, 1};
-  else if (rank == 3) background->color = {1, 235.0f / 255, 4.0f / 255, 1};
-  else if (ownRow) background->color = {0, 1, 0, 1};
+  if (rank == 1)
+    background->color = {1, 0, 1, 1};
+  else if (rank == 2)
+    background->color = {0, 1, 1, 1};
+  else if (rank == 3)
+    background->color = {1, 235.0f / 255, 4.0f / 255, 1};
+  else if (ownRow)
+    background->color = {0, 1, 0, 1};
 }
 
 }  // namespace
@@ -102,21 +106,22 @@ void HighScoreTable::loadOwnScore() {
   if (!gs) return;
   if (myNameText) myNameText->text = gs->userName();
   Ref<HighScoreTable> self = this;
-  gs->loadScores(buildSettings(engine()).leaderboardId, LeaderboardQuery{}, [&e = engine(), self](const LeaderboardScoreData& data) {
-    if (!self) return;
-    if (data.scores.empty()) {
-      log("Failed to retrieved score");
-      return;
-    }
-    GameServices* now = e.get<GameServices>();
-    const std::string ownId = now ? now->userId() : "";
-    for (const LeaderboardScore& s : data.scores) {
-      if (s.userId != ownId) continue;
-      if (self->MyPosText) self->MyPosText->text = RankText(s.rank);
-      if (self->myScoreText) self->myScoreText->text = ScoreText(s.value);
-      return;
-    }
-  });
+  gs->loadScores(buildSettings(engine()).leaderboardId, LeaderboardQuery{},
+                 [&e = engine(), self](const LeaderboardScoreData& data) {
+                   if (!self) return;
+                   if (data.scores.empty()) {
+                     log("Failed to retrieved score");
+                     return;
+                   }
+                   GameServices* now = e.get<GameServices>();
+                   const std::string ownId = now ? now->userId() : "";
+                   for (const LeaderboardScore& s : data.scores) {
+                     if (s.userId != ownId) continue;
+                     if (self->MyPosText) self->MyPosText->text = RankText(s.rank);
+                     if (self->myScoreText) self->myScoreText->text = ScoreText(s.value);
+                     return;
+                   }
+                 });
 }
 
 void RetryLoadLeaderboard::ReloadLeaderBoard() {

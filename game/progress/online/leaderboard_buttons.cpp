@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/type_registry.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/services/game_services.hpp"
 #include "engine/services/local_game_services.hpp"
 #include "engine/ui/text.hpp"
@@ -19,8 +19,10 @@ void useTableAsServicesLeaderboard(engine::Engine& e) {
   auto* local = dynamic_cast<LocalGameServices*>(e.get<GameServices>());
   if (!local) return;
   local->setLeaderboardScreen([] {
-    if (HighScoreTable::i) HighScoreTable::i->ShowLeaderBoardUI();
-    else logError("the leaderboard screen was asked for where no board table is");
+    if (HighScoreTable::i)
+      HighScoreTable::i->ShowLeaderBoardUI();
+    else
+      logError("the leaderboard screen was asked for where no board table is");
   });
 }
 
@@ -39,12 +41,11 @@ void getUserName::fixedUpdate() {
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     text->text = label + name;
   } else {
-    text->text = language == 0 ? "USERNAME : NOT CONNECTED PLAY GAMES" : "NAMA PENGGUNA : TIDAK TERHUBUNG PLAY GAMES";
+    text->text =
+        language == 0 ? "USERNAME : NOT CONNECTED PLAY GAMES" : "NAMA PENGGUNA : TIDAK TERHUBUNG PLAY GAMES";
   }
 }
 
-void ShowLoaderBoard::describe(engine::TypeBuilder<ShowLoaderBoard>& type) {
-  ENGINE_OPS(type, Show);
-}
+void ShowLoaderBoard::describe(engine::TypeBuilder<ShowLoaderBoard>& type) { ENGINE_OPS(type, Show); }
 
 }  // namespace Velbrin

@@ -57,10 +57,11 @@ void NetworkManager::CheckInternet(std::function<void(bool)> isConnected) {
 
 void NetworkManager::CheckInternet(engine::Ref<engine::Canvas> canvasToShowWhenNotConnected,
                                    std::function<void(bool)> connect) {
-  startProbe([canvas = canvasToShowWhenNotConnected, connect = std::move(connect)](const engine::WebResponse& r) {
-    if (canvas) canvas->setEnabled(r.failed());
-    if (connect) connect(!r.failed());
-  });
+  startProbe(
+      [canvas = canvasToShowWhenNotConnected, connect = std::move(connect)](const engine::WebResponse& r) {
+        if (canvas) canvas->setEnabled(r.failed());
+        if (connect) connect(!r.failed());
+      });
 }
 
 void NetworkManager::StopCheckInternet() {

@@ -21,7 +21,7 @@ class NetworkManager : public engine::Behaviour {
   static NetworkManager* instance() { return Instance.get(); }
 
   engine::Ref<engine::Object> canvasCircleLoading;  // shown while the start-up probe runs
-  bool isConnected = false;                          // result of the start-up probe
+  bool isConnected = false;                         // result of the start-up probe
   bool IsDoneChecking = false;
 
   void onCreate() override;
@@ -30,7 +30,8 @@ class NetworkManager : public engine::Behaviour {
   // One answer per call, from a fresh request, unless StopCheckInternet cancels it first.
   static void CheckInternet(std::function<void(bool)> isConnected);
   // Also shows the canvas when offline and hides it when online, before answering.
-  static void CheckInternet(engine::Ref<engine::Canvas> canvasToShowWhenNotConnected, std::function<void(bool)> connect);
+  static void CheckInternet(engine::Ref<engine::Canvas> canvasToShowWhenNotConnected,
+                            std::function<void(bool)> connect);
   // Cancels every probe of the instance still waiting; their callbacks never run.
   static void StopCheckInternet();
 

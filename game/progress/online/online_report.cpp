@@ -13,7 +13,8 @@ namespace Velbrin {
 
 void addOnlineReportFields(engine::RunReport& report) {
   report.addFiller([](engine::Engine& e, nlohmann::ordered_json& j) {
-    if (ScoreManager* score = ScoreManager::instance()) j["diamonds"] = score->CurrentDiamond;
+    if (ScoreManager* score = ScoreManager::instance())
+      j["diamonds"] = score->CurrentDiamond;
     else if (engine::SettingsStore* store = e.get<engine::SettingsStore>();
              store && store->hasKey(PlayerPrefs_TAG::TAG_CURRENT_DIAMOND))
       j["diamonds"] = store->getInt(PlayerPrefs_TAG::TAG_CURRENT_DIAMOND);

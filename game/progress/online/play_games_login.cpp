@@ -30,7 +30,8 @@ void PlayGamesLogin::login() {
 engine::Routine PlayGamesLogin::Greeting() {
   engine::Object* canvas = findObject("Canvas");
   if (canvas && textUserName) {
-    const std::string name = engine().get<engine::GameServices>() ? engine().get<engine::GameServices>()->userName() : "";
+    const std::string name =
+        engine().get<engine::GameServices>() ? engine().get<engine::GameServices>()->userName() : "";
     if (auto* text = textUserName->getComponentInChildren<engine::TextMesh>(true)) {
       const int language = GameLanguageManager::language(engine());
       if (language == 0) text->text = "You Already Logged as " + name;

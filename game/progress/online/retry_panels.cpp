@@ -18,7 +18,8 @@ engine::Ref<engine::Canvas> panelCanvas(const engine::Ref<engine::Object>& insid
 }
 
 // Shows or hides the panel's canvas and hides the spinner.
-void settle(const engine::Ref<engine::Object>& inside, const engine::Ref<engine::Object>& spinner, bool showPanel) {
+void settle(const engine::Ref<engine::Object>& inside, const engine::Ref<engine::Object>& spinner,
+            bool showPanel) {
   if (auto c = panelCanvas(inside)) c->setEnabled(showPanel);
   if (spinner) spinner->setActive(false);
 }
@@ -61,8 +62,10 @@ void RetrySaveData::RetrySave() {
   GPG_CloudSaveData::SubmitNewScore(engine(), score->Score, true, [self](bool ok) {
     if (!self) return;
     settle(self->canvas, self->CanvasCircleClone, !ok);
-    if (!ok) engine::log("error retry save");
-    else LoadingController::pindah = true;
+    if (!ok)
+      engine::log("error retry save");
+    else
+      LoadingController::pindah = true;
   });
 }
 

@@ -39,7 +39,8 @@ void ButtonRewardAds::onStart() {
   }
   textRewardStatus = engine().loadResource("TextRewardStatus");
   if (textRewardStatus) {
-    if (auto* mesh = textRewardStatus->getComponentInChildren<engine::TextMesh>(true)) mesh->sortingOrder = 60;
+    if (auto* mesh = textRewardStatus->getComponentInChildren<engine::TextMesh>(true))
+      mesh->sortingOrder = 60;
   } else {
     engine::logError("ButtonRewardAds: no resource TextRewardStatus");
   }
@@ -110,7 +111,8 @@ engine::Routine ButtonRewardAds::StartReinit() {
       online = !request.response().failed();
     }
     if (online) {
-      if (RewardedAds* ads = engine().get<RewardedAds>()) ads->initialize(gameId(engine()), AdsManager::testMode);
+      if (RewardedAds* ads = engine().get<RewardedAds>())
+        ads->initialize(gameId(engine()), AdsManager::testMode);
       adsInitialized = true;
       co_return;
     }
@@ -134,16 +136,21 @@ void ButtonRewardAds::onAdFinished(const std::string&, engine::ShowResult result
   }
   if (reward == REWARD_2X_GOLD) {
     if (button2XReward) button2XReward->object().setActive(false);
-    if (panel2XReward) panel2XReward->setActive(true);
-    else engine::logError("ButtonRewardAds: panel2XReward is not set");
+    if (panel2XReward)
+      panel2XReward->setActive(true);
+    else
+      engine::logError("ButtonRewardAds: panel2XReward is not set");
     FinishlineController::ChangeTextUI();
     return;
   }
-  if (panelDmReward) panelDmReward->setActive(true);
-  else engine::logError("ButtonRewardAds: panelDmReward is not set");
+  if (panelDmReward)
+    panelDmReward->setActive(true);
+  else
+    engine::logError("ButtonRewardAds: panelDmReward is not set");
   if (AudioForCanvas::instance) AudioForCanvas::instance->playAudio(0);
   ChestReward::LastChestOpen = engine::Device::localClockTicks();
-  engine::settings(engine()).setString(PlayerPrefs_TAG::TAG_LASTCHESTOPEN, std::to_string(ChestReward::LastChestOpen));
+  engine::settings(engine()).setString(PlayerPrefs_TAG::TAG_LASTCHESTOPEN,
+                                       std::to_string(ChestReward::LastChestOpen));
   if (buttonDmReward) buttonDmReward->interactable = false;
 }
 

@@ -19,7 +19,8 @@ using namespace engine;
 void ChestReward::onCreate() {
   chestButton = getComponent<Button>();
   anim = getComponent<SimpleAnimation>();
-  LastChestOpen = CloudRecord::parseU64(settings(engine()).getString(PlayerPrefs_TAG::TAG_LASTCHESTOPEN, "0")).value_or(0);
+  LastChestOpen = CloudRecord::parseU64(settings(engine()).getString(PlayerPrefs_TAG::TAG_LASTCHESTOPEN, "0"))
+                      .value_or(0);
   if (!isChestReady() && chestButton) chestButton->interactable = false;
 }
 
@@ -34,7 +35,8 @@ bool ChestReward::isChestReady() {
     return false;
   }
   const int language = GameLanguageManager::language(engine());
-  if (txt_timer && (language == 0 || language == 1)) txt_timer->text = language == 1 ? "HADIAH SIAP!" : "REWARD READY!";
+  if (txt_timer && (language == 0 || language == 1))
+    txt_timer->text = language == 1 ? "HADIAH SIAP!" : "REWARD READY!";
   draw(true);
   if (anim && !anim->isPlaying()) anim->play();
   return true;
