@@ -86,7 +86,7 @@ bool Runtime::setUpInput() {
     input.setRecorder(recorder_.get());
   }
   if (options_.bot) {
-    bot_ = std::make_unique<Velbrin::HeroBot>(std::make_unique<Velbrin::BossBot>());
+    bot_ = std::make_unique<Velbrin::HeroBot>(std::make_unique<Velbrin::BossBot>(session_->engine()));
     input.addSource(bot_.get());
   }
   return true;

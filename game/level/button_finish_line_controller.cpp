@@ -31,8 +31,9 @@ void ButtonFinishLineController::NextLevel() {
   }
   const std::vector<std::string>& scenes = engine::scenes().buildList();
   const size_t next = static_cast<size_t>(engine::scenes().activeScene().buildIndex + 1);
+  // The last level of the last map leads to the closing scene.
   const bool gameDone = level->LastLevel && level->map == Map::Map4;
-  loading->PindahScene(!gameDone && next < scenes.size() ? scenes[next] : "Home");
+  loading->PindahScene(gameDone ? "Ending" : next < scenes.size() ? scenes[next] : "Home");
 }
 
 void ButtonFinishLineController::describe(engine::TypeBuilder<ButtonFinishLineController>& type) {
