@@ -5,34 +5,51 @@
 #include <limits>
 #include <set>
 
+#include "engine/core/number_text.hpp"
+
 namespace velbrin_app {
 namespace {
 // Limits that keep a run's frame budget (seconds × fps) a sane whole number.
 constexpr double kMaxFps = 1000;
 constexpr double kMaxSeconds = 10'000'000;
 
+// A plain decimal number filling the whole word, as the integer flags have always read theirs: no
+// leading space, no hexadecimal.
 template <class T>
 bool parseNumber(const std::string& s, T& out) {
   if constexpr (std::is_floating_point_v<T>) {
-    try {
-      size_t used = 0;
-      const double d = std::stod(s, &used);
-      // Not-a-number and the infinities would slip past every range check after this.
-      if (used != s.size() || !std::isfinite(d) || std::fabs(d) > std::numeric_limits<T>::max()) return false;
-      out = static_cast<T>(d);
-      return true;
-    } catch (...) {
-      return false;
-    }
+    double d = 0;
+    // Not-a-number and the infinities would slip past every range check after this.
+    if (!engine::parseNumber(s, d) || !std::isfinite(d)) return false;
+    out = static_cast<T>(d);
+    return true;
   } else {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && ptr == s.data() + s.size();
   }
 }
+constexpr Flag kFlags[] = {
+    {"--headless", FlagKind::Switch}, {"--bot", FlagKind::Switch},        {"--online", FlagKind::Switch},
+    {"--report", FlagKind::Switch},   {"--verbose", FlagKind::Switch},    {"--help", FlagKind::Switch},
+    {"-h", FlagKind::Switch},         {"--scene", FlagKind::Value},       {"--level", FlagKind::Value},
+    {"--frames", FlagKind::Value},    {"--seconds", FlagKind::Value},     {"--fps", FlagKind::Value},
+    {"--input", FlagKind::Value},     {"--record", FlagKind::Value},      {"--prove", FlagKind::Value},
+    {"--seed", FlagKind::Value},      {"--difficulty", FlagKind::Value},  {"--data-dir", FlagKind::Value},
+    {"--content", FlagKind::Value},   {"--screenshot", FlagKind::Value},    {"--version", FlagKind::Switch},
+};
 }  // namespace
 
+std::span<const Flag> flags() { return kFlags; }
+
+FlagKind flagKind(std::string_view flag) {
+  for (const Flag& f : kFlags)
+    if (f.name == flag) return f.kind;
+  return FlagKind::Unknown;
+}
+
 const char* usage() {
-  return "usage: velbrin [options]\n"
+  return "Usage: velbrin [options]\n"
+         "\n"
          "Starts the game in a window at the splash screen (build index 0).\n"
          "\n"
          "  --headless         no window and no audio device; frames run as fast as they can\n"
@@ -53,13 +70,17 @@ const char* usage() {
          "  --prove FILE       (headless) search for input that wins the level and write it to FILE\n"
          "  --seed N           seed of the random numbers (default 1)\n"
          "  --difficulty D     store the difficulty easy, normal or hard before the first scene\n"
-         "  --data-dir DIR     player data folder (default $XDG_DATA_HOME/velbrin)\n"
-         "  --content DIR      content folder (default the repository's content/)\n"
+         "  --data-dir DIR     player data folder (default $XDG_DATA_HOME/velbrin, else\n"
+         "                     ~/.local/share/velbrin)\n"
+         "  --content DIR      content folder (default $VELBRIN_CONTENT, else ../share/velbrin beside\n"
+         "                     the executable, else velbrin/ in $XDG_DATA_DIRS; a build run from its\n"
+         "                     own tree reads the source tree's content/)\n"
          "  --screenshot FILE  write the last frame as PNG (works headless)\n"
          "  --report           print one JSON line about the run at exit\n"
          "  --verbose          informational log lines on stderr too (they always go to velbrin.log\n"
          "                     in the data folder; stderr has warnings and errors only)\n"
-         "  --help, -h         this text\n";
+         "  --help, -h         this text\n"
+         "  --version          the game's version\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -67,7 +88,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
   std::set<std::string> seen;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a.rfind("--", 0) == 0 && !seen.insert(a).second) {
+    if (flagKind(a) == FlagKind::Unknown) {
+      error = "unknown argument " + a;
+      return std::nullopt;
+    }
+    if (!seen.insert(a).second) {
       error = a + " is given twice";
       return std::nullopt;
     }
@@ -94,6 +119,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--report") o.report = true;
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
     else if (a == "--scene") { if (!value(v)) return std::nullopt; o.scene = v; }
     else if (a == "--input") { if (!value(v)) return std::nullopt; o.inputFile = v; }
     else if (a == "--record") { if (!value(v)) return std::nullopt; o.recordFile = v; }
@@ -116,10 +142,6 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--seconds") { double s; if (!number(s)) return std::nullopt; o.seconds = s; }
     else if (a == "--fps") { if (!number(o.fps)) return std::nullopt; }
     else if (a == "--seed") { if (!number(o.seed)) return std::nullopt; }
-    else {
-      error = "unknown argument " + a;
-      return std::nullopt;
-    }
   }
   if (o.scene && o.level) {
     error = "--scene and --level are exclusive";
@@ -135,6 +157,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
   }
   if (!(o.fps > 0 && o.fps <= kMaxFps)) {
     error = "--fps must be above 0 and at most " + std::to_string(static_cast<int>(kMaxFps));
+    return std::nullopt;
+  }
+  if (o.frames && *o.frames < 1) {
+    error = "--frames must be at least 1";
+    return std::nullopt;
+  }
+  if (o.level && *o.level < 0) {
+    error = "--level must be a build index: 0 or more";
     return std::nullopt;
   }
   if (o.seconds && !(*o.seconds >= 0 && *o.seconds <= kMaxSeconds)) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velbrin_app {
@@ -27,9 +29,23 @@ struct Options {
   bool report = false;
   bool verbose = false;  // informational log lines on stderr as well
   bool help = false;
+  bool version = false;
 };
 
-// Parses argv; on a bad argument returns nullopt and fills error.
+// What a command-line word is to the game: not one of its flags, a flag alone, or a flag that
+// takes the next word as its value.
+enum class FlagKind { Unknown, Switch, Value };
+FlagKind flagKind(std::string_view flag);
+
+struct Flag {
+  std::string_view name;
+  FlagKind kind;
+};
+// Every flag the parser takes, as --help lists them.
+std::span<const Flag> flags();
+
+// Parses argv; on a bad argument (an unknown flag, a flag given twice, a value that is missing, no
+// plain decimal number where one is asked for, or out of range) returns nullopt and fills error.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 const char* usage();
 

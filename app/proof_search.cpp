@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/recording_format.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/run_report.hpp"
 #include "engine/input/input_recording.hpp"
@@ -141,7 +142,7 @@ class Search {
 
  private:
   Status status() const {
-    auto j = RunReport::build({"outcome", "hero_alive", "hero_x", "hero_y", "health", "bonus"});
+    auto j = engine_.get<RunReport>()->build(engine_, {"outcome", "hero_alive", "hero_x", "hero_y", "health", "bonus"});
     Status s;
     s.won = j["outcome"] == "won";
     s.lost = j["outcome"] == "failed" || j["hero_alive"] == false;
@@ -301,7 +302,7 @@ class Search {
   std::string file_;
   int maxNodes_;
   MoveSource source_;
-  InputRecorder recorder_;
+  InputRecorder recorder_{Velbrin::kRecordingFormat};
   Shared* shared_ = nullptr;
   Status best_;
   double lastProgress_ = 0;

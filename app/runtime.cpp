@@ -2,11 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
+#include "app/content_lookup.hpp"
 #include "app/proof_search.hpp"
 #include "app/sample_behaviours.hpp"
+#include "app/recording_format.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/run_report.hpp"
@@ -21,12 +22,6 @@ namespace velbrin_app {
 using namespace engine;
 
 namespace {
-std::string contentDirectory(const Options& o) {
-  if (o.contentDir) return *o.contentDir;
-  if (const char* env = std::getenv("VELBRIN_CONTENT"); env && *env) return env;
-  return VELBRIN_CONTENT_DIR;
-}
-
 // Moves the proof search may try in all before it gives up on a level.
 constexpr int kProofSearchSteps = 6000;
 
@@ -34,7 +29,7 @@ const std::vector<std::string> kReportFields = {
     "scene", "build_index", "frames", "game_time", "outcome", "hero_alive", "hero_x", "hero_y", "health",
     "gold", "bonus", "ammo", "time_left", "score", "level_reached", "diamonds", "leaderboard_best",
     "cloud_level_reached", "boss", "boss_health",
-    "boss_defeated", "errors"};
+    "boss_defeated", "progress_saved", "errors"};
 }  // namespace
 
 Runtime::Runtime(const Options& options) : options_(options) {}
@@ -47,14 +42,14 @@ Runtime::~Runtime() {
 bool Runtime::setUp() {
   Random::seed(options_.seed);
   if (options_.verbose) Log::setEchoLevel(LogLevel::Info);
-  if (options_.dataDir) Device::setDataDirectory(*options_.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(Device::dataDirectory(), ec);
   if (ec) logError("data directory " + Device::dataDirectory() + " cannot be made: " + ec.message());
   else Log::openFile(Device::dataDirectory() + "/velbrin.log");
 
   Velbrin::SessionSettings settings;
-  settings.contentDir = contentDirectory(options_);
+  settings.contentDir = contentDir_;
+  if (auto pack = buildTreeSpritePack()) settings.spritePacks.push_back(*pack);
   settings.headless = options_.headless;
   // Headless runs (and the tests through them) never reach out to the network.
   settings.network = !options_.headless;
@@ -77,16 +72,16 @@ bool Runtime::setUp() {
 bool Runtime::setUpInput() {
   engine::Input& input = session_->input();
   if (options_.inputFile) {
-    replay_ = std::make_unique<InputReplay>();
+    replay_ = std::make_unique<InputReplay>(Velbrin::kRecordingFormat);
     if (!replay_->load(*options_.inputFile)) return false;
     input.setReplay(replay_.get());
   }
   if (options_.recordFile) {
-    recorder_ = std::make_unique<InputRecorder>();
+    recorder_ = std::make_unique<InputRecorder>(Velbrin::kRecordingFormat);
     input.setRecorder(recorder_.get());
   }
   if (options_.bot) {
-    bot_ = std::make_unique<Velbrin::HeroBot>(std::make_unique<Velbrin::BossBot>(session_->engine()));
+    bot_ = std::make_unique<Velbrin::HeroBot>(session_->engine(), std::make_unique<Velbrin::BossBot>(session_->engine()));
     input.addSource(bot_.get());
   }
   return true;
@@ -99,12 +94,43 @@ int64_t Runtime::frameBudget() const {
   return options_.headless ? static_cast<int64_t>(10 * options_.fps) : -1;
 }
 
+bool Runtime::findFolders() {
+  Device::setAppName(kAppName);
+  if (options_.dataDir) Device::setDataDirectory(*options_.dataDir);
+  // Never the working folder: without a known home the player says where the data goes.
+  if (Device::dataDirectory().empty()) {
+    std::fprintf(stderr, "velbrin: no folder for player data: neither XDG_DATA_HOME nor HOME is set to an "
+                         "absolute path; give one with --data-dir DIR\n");
+    return false;
+  }
+  std::string error;
+  std::optional<std::string> content = findContentFolder(options_.contentDir, error);
+  if (!content) {
+    std::fprintf(stderr, "velbrin: %s\n", error.c_str());
+    return false;
+  }
+  contentDir_ = *content;
+  return true;
+}
+
+bool Runtime::startsInALevel() const {
+  const engine::SceneManager& scenes = session_->engine().scenes();
+  const int index = options_.scene ? scenes.buildIndexOf(*options_.scene) : options_.level.value_or(0);
+  const std::string name = index >= 0 && index < static_cast<int>(scenes.buildList().size()) ? scenes.buildList()[index] : "";
+  if (!name.empty() && std::filesystem::exists(contentDir_ + "/levels/" + name + ".level")) return true;
+  std::fprintf(stderr, "velbrin: --prove searches a level, and %s is none (the levels are build indices 9 to 48)\n",
+               name.empty() ? "the start scene" : name.c_str());
+  return false;
+}
+
 int Runtime::run() {
+  if (!findFolders()) return 1;
   if (!setUp()) {
     std::fprintf(stderr, "velbrin: start-up failed, see the log above\n");
     return 1;
   }
   if (options_.proveFile) {
+    if (!startsInALevel()) return 2;
     ProofSearch search(session_->engine(), session_->input());
     if (!search.run(*options_.proveFile, kProofSearchSteps)) {
       std::fprintf(stderr, "velbrin: no winning input found for this level\n");
@@ -162,6 +188,11 @@ std::string Runtime::windowFile() { return Device::dataDirectory() + "/window.js
 bool Runtime::finish() {
   // A file the run was asked for and did not write fails the run, after the report.
   bool ok = !recorder_ || recorder_->save(*options_.recordFile);
+  // A run whose progress never reached the disk did not succeed, however it played.
+  if (!session_->store().saving()) {
+    logError("the progress of this run was not saved: " + session_->store().problem());
+    ok = false;
+  }
   if (PlatformSubsystem* platform = session_->platform()) platform->window().placement().save(windowFile());
   if (options_.screenshot && !session_->render()->screenshotWritten()) {
     logError("screenshot " + *options_.screenshot + " was not written");
@@ -174,16 +205,22 @@ bool Runtime::finish() {
   return ok;
 }
 
-std::string Runtime::reportLine() const { return RunReport::build(kReportFields).dump(); }
+std::string Runtime::reportLine() const {
+  engine::Engine& e = session_->engine();
+  const RunReport* report = e.get<RunReport>();
+  return report ? report->build(e, kReportFields).dump() : "{}";
+}
 
 void Runtime::addReportFields() {
-  RunReport::addFiller([this](nlohmann::ordered_json& j) {
-    engine::Engine& e = session_->engine();
+  RunReport* report = session_->engine().get<RunReport>();
+  if (!report) return;
+  report->addFiller([this](engine::Engine& e, nlohmann::ordered_json& j) {
     const auto& scene = e.scenes().activeScene();
     j["scene"] = scene.name;
     j["build_index"] = scene.buildIndex;
     j["frames"] = frames_;
     j["game_time"] = e.time().time;
+    j["progress_saved"] = session_->store().saving();
     j["errors"] = Log::errorCount();
   });
 }

@@ -4,7 +4,7 @@
 
 #include "app/options.hpp"
 #include "engine/input/input_recording.hpp"
-#include "game/session.hpp"
+#include "app/session.hpp"
 
 namespace velbrin_app {
 
@@ -19,6 +19,10 @@ class Runtime {
   std::string reportLine() const;
 
  private:
+  // The player data and content folders; false, with one line on stderr, when either is missing.
+  bool findFolders();
+  // Whether the run starts in a level (a layout of content/levels); says why not on stderr.
+  bool startsInALevel() const;
   bool setUp();
   bool setUpInput();
   int64_t frameBudget() const;
@@ -30,6 +34,7 @@ class Runtime {
   void addReportFields();
 
   Options options_;
+  std::string contentDir_;
   std::unique_ptr<Velbrin::Session> session_;
   std::unique_ptr<engine::InputRecorder> recorder_;
   std::unique_ptr<engine::InputReplay> replay_;

@@ -8,13 +8,13 @@ namespace velbrin_app {
 namespace {
 using namespace engine;
 
-std::string frameTag() { return "[frame " + std::to_string(Engine::current().time().frameCount) + "] "; }
+std::string frameTag(const Engine& e) { return "[frame " + std::to_string(e.time().frameCount) + "] "; }
 
 class LifecycleLogger : public Behaviour {
  public:
-  void onCreate() override { log(frameTag() + object().name() + " onCreate"); }
-  void onStart() override { log(frameTag() + object().name() + " onStart"); }
-  void onDestroy() override { log(frameTag() + object().name() + " onDestroy"); }
+  void onCreate() override { log(frameTag(engine()) + object().name() + " onCreate"); }
+  void onStart() override { log(frameTag(engine()) + object().name() + " onStart"); }
+  void onDestroy() override { log(frameTag(engine()) + object().name() + " onDestroy"); }
 };
 
 class Spawner : public Behaviour {
@@ -32,10 +32,10 @@ class Spawner : public Behaviour {
       co_await seconds(interval);
       if (!templ) co_return;
       Object* copy = instantiate(*templ, Vec2{static_cast<float>(i), 0});
-      log(frameTag() + "spawned " + copy->name() + " #" + std::to_string(i + 1));
+      log(frameTag(engine()) + "spawned " + copy->name() + " #" + std::to_string(i + 1));
       destroy(copy, lifetime);
     }
-    log(frameTag() + "spawner done");
+    log(frameTag(engine()) + "spawner done");
   }
 };
 }  // namespace

@@ -38,7 +38,7 @@ void BM_Animators(benchmark::State& state) {
   std::string error;
   std::shared_ptr<const AnimatorController> walker = parseAnimatorController("walker", kWalker, error);
   Engine engine;
-  AnimationSystem system(engine);
+  AnimationSystem& system = engine.add(std::make_unique<AnimationSystem>(engine));
   std::vector<Animator*> animators;
   for (int i = 0; i < state.range(0); ++i) {
     Object* o = engine.createObject("Walker");
@@ -67,7 +67,7 @@ BENCHMARK(BM_Animators)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosec
 void BM_ParticleSystems(benchmark::State& state) {
   Log::setEcho(false);
   Engine engine;
-  AnimationSystem system(engine);
+  AnimationSystem& system = engine.add(std::make_unique<AnimationSystem>(engine));
   for (int i = 0; i < state.range(0); ++i) {
     Object* o = engine.createObject("Dust");
     auto* ps = o->addComponent<ParticleSystem>();

@@ -65,15 +65,16 @@ class Walker : public Behaviour {
   long contacts = 0;
   void update() override {
     const float dt = engine().time().deltaTime;
+    PhysicsWorld& physics = *engine().get<PhysicsWorld>();
     Object& o = object();
     o.setPosition(o.position() + Vec2{kSpeed * dt * dir, 0});
     o.setLocalScale({dir, 1});
     const Vec2 p = o.position(), d{dir, 0};
     auto at = [&](Vec2 local) { return p + Vec2{local.x * dir, local.y}; };
-    RaycastHit wall = raycast(at(kRays.wallFrom), d, kRays.wallRange, Layers::bit(kGround));
-    RaycastHit floor = raycast(at(kRays.floorFrom), {0, -1}, kRays.floorRange, Layers::bit(kGround));
-    RaycastHit hero = raycast(at(kRays.wallFrom), d, kRays.heroRange, Layers::bit(kPlayer));
-    RaycastHit crowd = raycast(at(kRays.crowdFrom), d, kRays.crowdRange, Layers::bit(kEnemy));
+    RaycastHit wall = physics.raycast(at(kRays.wallFrom), d, kRays.wallRange, Layers::bit(kGround));
+    RaycastHit floor = physics.raycast(at(kRays.floorFrom), {0, -1}, kRays.floorRange, Layers::bit(kGround));
+    RaycastHit hero = physics.raycast(at(kRays.wallFrom), d, kRays.heroRange, Layers::bit(kPlayer));
+    RaycastHit crowd = physics.raycast(at(kRays.crowdFrom), d, kRays.crowdRange, Layers::bit(kEnemy));
     if (!floor || wall || crowd) dir = -dir;
     benchmark::DoNotOptimize(hero);
   }
@@ -84,7 +85,7 @@ class Walker : public Behaviour {
 
 struct EngineScene {
   Engine engine;
-  PhysicsWorld physics{engine};
+  PhysicsWorld& physics = engine.add(std::make_unique<PhysicsWorld>(engine));
   std::vector<Walker*> walkers;
 
   explicit EngineScene(int n) {

@@ -9,7 +9,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/render_subsystem.hpp"
-#include "game/session.hpp"
+#include "app/session.hpp"
 
 namespace {
 

@@ -6,8 +6,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   velbrin_fuzz::quietLog();
   auto store = engine::SettingsStore::inMemory();
-  engine::SettingsStore::setCurrent(store.get());
-  if (Velbrin::CloudRecord::apply(velbrin_fuzz::text(data, size))) Velbrin::CloudRecord::build();
-  engine::SettingsStore::setCurrent(nullptr);
+  if (Velbrin::CloudRecord::apply(*store, velbrin_fuzz::text(data, size))) Velbrin::CloudRecord::build(*store);
   return 0;
 }

@@ -4,7 +4,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/device/device.hpp"
 #include "fuzz/fuzz_support.hpp"
-#include "game/session.hpp"
+#include "app/session.hpp"
 
 namespace velbrin_fuzz {
 

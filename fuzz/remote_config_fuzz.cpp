@@ -34,12 +34,10 @@ class AnswerWithInput : public engine::WebRequests {
 // A web answer to the remote-config request, through the game's own fetch.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static engine::Engine engine;
-  static AnswerWithInput web;
-  static const bool added = (engine.addSubsystem(&web), true);
-  (void)added;
+  static AnswerWithInput& web = engine.addAs<engine::WebRequests>(std::make_unique<AnswerWithInput>());
   velbrin_fuzz::quietLog();
   web.body = std::string(velbrin_fuzz::text(data, size));
-  engine::RemoteConfig config("https://config.invalid/velbrin");
+  engine::RemoteConfig config(engine, "https://config.invalid/velbrin");
   config.fetch({{"device", "fuzz"}}, {});
   for (int i = 0; i < 2; ++i) engine.runFrame(1.0f / 60);
   config.getString("version");

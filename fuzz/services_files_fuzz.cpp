@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   velbrin_fuzz::writeScratch("services/saves/QK_saveData.json", bytes);
   velbrin_fuzz::writeScratch("services/leaderboards/board.json", bytes);
 
-  engine::LocalGameServices services(dir.string());
-  engine.addSubsystem(&services);
+  auto& services = engine.addAs<engine::GameServices>(std::make_unique<engine::LocalGameServices>(dir.string()));
   services.activate({true});
   services.authenticate(nullptr);
   engine.runFrame(1.0f / 60);
@@ -27,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   services.loadUsers({"a", "b"}, nullptr);
   services.reportScore(5, "board", nullptr);
   for (int i = 0; i < 3; ++i) engine.runFrame(1.0f / 60);
-  engine.removeSubsystem(&services);
+  engine.remove<engine::GameServices>();
   return 0;
 }

@@ -2,7 +2,9 @@
 
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/content/content_library.hpp"
+#include "engine/core/run_report.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/store/settings_store.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/audio/sfx_manager.hpp"
 #include "game/audio/sound_controls.hpp"
@@ -66,19 +68,24 @@
 #include "game/progress/online/high_score_table.hpp"
 #include "game/progress/online/leaderboard_buttons.hpp"
 #include "game/progress/online/network_manager.hpp"
+#include "game/progress/save_problem_notice.hpp"
 #include "game/progress/online/online_report.hpp"
 #include "game/progress/online/play_games_login.hpp"
 #include "game/progress/online/reload_game.hpp"
 #include "game/progress/online/retry_panels.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/shop/item_shop.hpp"
+#include "game/shop/purchase_confirmation.hpp"
 #include "game/shop/panel_buy_upgrade_controller.hpp"
 #include "game/shop/rewards/ads_manager.hpp"
 #include "game/shop/rewards/ads_reward_button.hpp"
 #include "game/shop/rewards/chest_reward.hpp"
+#include "game/state/progress_stamp.hpp"
 #include "game/state/player_prefs_tag.hpp"
 #include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
+#include "game/ui/accessibility.hpp"
+#include "game/ui/controls_panel.hpp"
 #include "game/ui/decorations.hpp"
 #include "game/ui/game_language_manager.hpp"
 #include "game/ui/in_app_review.hpp"
@@ -119,6 +126,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(WaterScrollingEffect);
   ENGINE_REGISTER_TYPE(DeadZoneController);
   ENGINE_REGISTER_TYPE(Pause);
+  ENGINE_REGISTER_TYPE(PauseOnFocusLoss);
   ENGINE_REGISTER_TYPE(PindahScene);
   ENGINE_REGISTER_TYPE(CameraControl);
   ENGINE_REGISTER_TYPE(PlayerController);
@@ -131,6 +139,8 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(AutoChangeName);
   ENGINE_REGISTER_TYPE(DropDownLevelType);
   ENGINE_REGISTER_TYPE(Option);
+  ENGINE_REGISTER_TYPE(ControlsPanel);
+  ENGINE_REGISTER_TYPE(AccessibilityOptions);
   ENGINE_REGISTER_TYPE(VolumeController);
   ENGINE_REGISTER_TYPE(SoundBackgroundManager);
   ENGINE_REGISTER_TYPE(SettingBtnSound);
@@ -138,7 +148,6 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(buttonBackScript);
   ENGINE_REGISTER_TYPE(AppQuit);
   ENGINE_REGISTER_TYPE(PrivacyPolicy);
-  ENGINE_REGISTER_TYPE(Cheat);
   ENGINE_REGISTER_TYPE(HideOrUnhideUI);
   ENGINE_REGISTER_TYPE(DestroyObject);
   ENGINE_REGISTER_TYPE(AutoDestroy);
@@ -157,6 +166,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(levelUnlockMap4);
   ENGINE_REGISTER_TYPE(UnlockMapInMenu);
   ENGINE_REGISTER_TYPE(NetworkManager);
+  ENGINE_REGISTER_TYPE(SaveProblemNotice);
   ENGINE_REGISTER_TYPE(PlayGamesLogin);
   ENGINE_REGISTER_TYPE(RetryLoadData);
   ENGINE_REGISTER_TYPE(RetrySaveData);
@@ -177,6 +187,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(Chain);
   ENGINE_REGISTER_TYPE(ChestReward);
   ENGINE_REGISTER_TYPE(ItemShop);
+  ENGINE_REGISTER_TYPE(PurchaseConfirmation);
   ENGINE_REGISTER_TYPE(PanelBuyUpgradeController);
   ENGINE_REGISTER_TYPE(AdsManager);
   ENGINE_REGISTER_TYPE(ButtonRewardAds);
@@ -223,14 +234,18 @@ void registerGameTypes() {
 }
 
 void installGame(engine::Engine& engine) {
-  (void)engine;
-  // The game's mixer: the music group's volume is the exposed "MusicVol".
+  if (engine::SettingsStore* store = engine.get<engine::SettingsStore>()) ProgressStamp::watch(*store);
+  // The game's mixer: the music group's volume is the exposed "MusicVol", the sound effects'
+  // "SfxVol".
   engine::AudioMixer& mixer = engine::AudioMixers::create("AudioMixer");
   mixer.exposeVolume(AudioManager::Exspose_name, mixer.addGroup("Music"));
+  mixer.exposeVolume(AudioManager::kEffectsParameter, mixer.addGroup("Effects"));
   LevelSceneBuilder::install();
-  addLevelReportFields();
-  addOnlineReportFields();
-  addBossReportFields();
+  engine::RunReport& report = engine.add(std::make_unique<engine::RunReport>());
+  addLevelReportFields(report);
+  addOnlineReportFields(report);
+  addBossReportFields(report);
+  useTableAsServicesLeaderboard(engine);
   // The start-up screen holds the managers; a run that starts past it brings them up first.
   engine::ContentLibrary::setScenePrelude([](engine::Engine& e, const engine::SceneInfo& scene) {
     if (scene.buildIndex == 0 || PlayerPrefs_TAG::instance) return;  // the first scene removes them

@@ -19,7 +19,7 @@ if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 tools=(emscripten node-acorn dpkg-dev tcl)
 missing=()
 for p in "${tools[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "build-web-deps: installing ${missing[*]}"
@@ -27,20 +27,30 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# `apt-get source` needs deb-src entries; add them for the suites apt already uses.
+# `apt-get source` needs deb-src entries; they are added once, for the suites apt already uses.
+# The answers are read whole before they are searched: `grep -q` stops reading at the first match,
+# and under pipefail the writer's broken pipe would count as a miss.
+knows_sources() {
+  local answer
+  answer="$(apt-cache showsrc zlib 2>/dev/null || true)"
+  [[ "$answer" == *$'\nVersion: '* || "$answer" == 'Version: '* ]]
+}
 ensure_deb_src() {
-  apt-cache showsrc zlib >/dev/null 2>&1 && apt-cache showsrc zlib | grep -q '^Version:' && return
-  echo "build-web-deps: adding deb-src entries for the configured suites"
-  local f
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$f" ] || continue
-    case "$f" in *velbrin-deb-src*) continue ;; esac
-    sed -E 's/^Types:.*$/Types: deb-src/' "$f"
-    echo
-  done | $sudo tee /etc/apt/sources.list.d/velbrin-deb-src.sources >/dev/null
-  if [ -f /etc/apt/sources.list ]; then
-    sed -nE 's/^deb[[:space:]]/deb-src /p' /etc/apt/sources.list | $sudo tee /etc/apt/sources.list.d/velbrin-deb-src.list >/dev/null
+  knows_sources && return
+  if ! ls /etc/apt/sources.list.d/velbrin-deb-src.* >/dev/null 2>&1; then
+    echo "build-web-deps: adding deb-src entries for the configured suites"
+    local f
+    for f in /etc/apt/sources.list.d/*.sources; do
+      [ -e "$f" ] || continue
+      case "$f" in *velbrin-deb-src*) continue ;; esac
+      sed -E 's/^Types:.*$/Types: deb-src/' "$f"
+      echo
+    done | $sudo tee /etc/apt/sources.list.d/velbrin-deb-src.sources >/dev/null
+    if [ -f /etc/apt/sources.list ]; then
+      sed -nE 's/^deb[[:space:]]/deb-src /p' /etc/apt/sources.list | $sudo tee /etc/apt/sources.list.d/velbrin-deb-src.list >/dev/null
+    fi
   fi
+  # Entries set earlier whose lists apt has not fetched yet (or has since dropped).
   $sudo apt-get update -qq
 }
 

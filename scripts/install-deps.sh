@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  python3 help2man dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

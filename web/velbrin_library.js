@@ -6,6 +6,7 @@ mergeInto(LibraryManager.library, {
   velbrin_frame_done: function () {
     var now = performance.now();
     Module.velbrinFrames = (Module.velbrinFrames || 0) + 1;
+    if (Module.velbrinFrames === 1) Module.velbrinFirstFrameAt = now;  // for the load figures
     if (Module.velbrinRateSince === undefined) {
       Module.velbrinRateSince = now;
       Module.velbrinRateFrames = Module.velbrinFrames;
@@ -15,6 +16,22 @@ mergeInto(LibraryManager.library, {
       Module.velbrinRateFrames = Module.velbrinFrames;
       if (Module.onFrameRate) Module.onFrameRate(Module.velbrinFps);
     }
+  },
+
+  // The canvas is drawn at device pixels (SDL asks this for the ratio), up to a budget of pixels
+  // a phone's GPU fills at 60 frames a second; past it the ratio shrinks to fit.
+  emscripten_get_device_pixel_ratio: function () {
+    var ratio = devicePixelRatio || 1;
+    var canvas = Module.canvas;
+    var w = (canvas && canvas.clientWidth) || innerWidth, h = (canvas && canvas.clientHeight) || innerHeight;
+    var budget = 2560 * 1440;
+    if (w * h * ratio * ratio > budget) ratio = Math.sqrt(budget / (w * h));
+    return Math.max(1, ratio);
+  },
+
+  // The frame loop has stopped (QUIT): the page says so instead of showing a frozen game.
+  velbrin_game_ended: function () {
+    if (Module.velbrinGameEnded) Module.velbrinGameEnded();
   },
 
   // One GET through fetch. The answer goes back to velbrin_fetch_finished between frames.

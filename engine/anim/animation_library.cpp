@@ -1,6 +1,5 @@
 #include "engine/anim/animation_library.hpp"
 
-#include <cstdlib>
 #include <map>
 
 #include "engine/anim/animation_loader.hpp"
@@ -11,11 +10,7 @@ namespace engine {
 namespace {
 
 std::string& directoryStore() {
-  static std::string dir = [] {
-    const char* env = std::getenv("VELBRIN_CONTENT");
-    std::string content = env && *env ? env : VELBRIN_CONTENT_DIR;
-    return content + "/anim";
-  }();
+  static std::string dir = std::string(VELBRIN_CONTENT_DIR) + "/anim";
   return dir;
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 // Animation files by name: "<directory>/<name>.json", read once and shared. The directory is
-// "<content>/anim", the content folder being $VELBRIN_CONTENT or the build's own.
+// set by the game's start-up to "<content>/anim" (the build's own content until then).
 class AnimationLibrary {
  public:
   static void setDirectory(std::string directory);

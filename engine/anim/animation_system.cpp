@@ -1,32 +1,25 @@
 #include "engine/anim/animation_system.hpp"
 
 #include "engine/anim/animator.hpp"
-#include "engine/anim/live_list.hpp"
 #include "engine/anim/particle_system.hpp"
 #include "engine/anim/simple_animation.hpp"
 
 namespace engine {
-namespace {
+AnimationSystem::AnimationSystem(Engine& engine) : Subsystem(FrameSlot::Animation), engine_(engine) {
+  for (Animator* a : engine_.findObjectsOfType<Animator>())
+    if (a->isActiveAndEnabled()) join(*a);
+  for (SimpleAnimation* s : engine_.findObjectsOfType<SimpleAnimation>())
+    if (s->isActiveAndEnabled()) join(*s);
+  for (ParticleSystem* p : engine_.findObjectsOfType<ParticleSystem>())
+    if (p->isActiveAndEnabled()) join(*p);
 }
-
-AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
-  engine_.addSubsystem(this);
-}
-
-AnimationSystem::~AnimationSystem() {
-  engine_.removeSubsystem(this);
-  resignCurrent();
-}
-
-AnimationSystem* AnimationSystem::current() { return currentInstance(); }
 
 template <class T>
-void AnimationSystem::stepAll(std::vector<T*>& scratch) {
-  // A step may enable or disable others (events, removals): walk a copy, skip the ones gone.
-  scratch.assign(LiveList<T>::items().begin(), LiveList<T>::items().end());
+void AnimationSystem::stepAll(Live<T>& live) {
+  live.scratch.assign(live.items.begin(), live.items.end());
   const Time& time = engine_.time();
-  for (T* item : scratch) {
-    if (!item->isActiveAndEnabled() || &item->engine() != &engine_) continue;
+  for (T* item : live.scratch) {
+    if (!item->isActiveAndEnabled()) continue;
     item->advance(item->updateMode == AnimUpdateMode::Unscaled ? time.unscaledDeltaTime : time.deltaTime);
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
+#include <type_traits>
 #include <vector>
 
-#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 
 namespace engine {
@@ -11,29 +11,40 @@ class SimpleAnimation;
 class ParticleSystem;
 
 // Steps every enabled Animator, SimpleAnimation and ParticleSystem of its engine once a frame,
-// after the routines, with the frame's game time (or real time for the Unscaled ones). Joins the
-// engine's frame when constructed and leaves it when destroyed, which must come before the
-// engine's own end.
-class AnimationSystem : public Subsystem, public CurrentInstance<AnimationSystem> {
+// after the routines, with the frame's game time (or real time for the Unscaled ones): a part of
+// the engine that takes its turn in the frame.
+class AnimationSystem : public Subsystem {
  public:
   explicit AnimationSystem(Engine& engine);
-  ~AnimationSystem() override;
   AnimationSystem(const AnimationSystem&) = delete;
   AnimationSystem& operator=(const AnimationSystem&) = delete;
 
-  // The system of the current engine's frame; null when there is none.
-  static AnimationSystem* current();
-
   void afterRoutines() override;
+
+  // The enabled components it steps, in the order they were enabled: each joins in its onEnable
+  // and leaves in its onDisable; those enabled before the system was added are taken in at once.
+  template <class T> void join(T& item) { live<T>().items.push_back(&item); }
+  template <class T> void leave(T& item) { std::erase(live<T>().items, &item); }
 
  private:
   template <class T>
-  void stepAll(std::vector<T*>& scratch);
+  struct Live {
+    std::vector<T*> items;
+    std::vector<T*> scratch;  // the copy a frame walks: a step may enable or disable others
+  };
+  template <class T>
+  Live<T>& live() {
+    if constexpr (std::is_same_v<T, Animator>) return animators_;
+    else if constexpr (std::is_same_v<T, SimpleAnimation>) return simpleAnimations_;
+    else return particleSystems_;
+  }
+  template <class T>
+  void stepAll(Live<T>& live);
 
   Engine& engine_;
-  std::vector<Animator*> animators_;
-  std::vector<SimpleAnimation*> simpleAnimations_;
-  std::vector<ParticleSystem*> particleSystems_;
+  Live<Animator> animators_;
+  Live<SimpleAnimation> simpleAnimations_;
+  Live<ParticleSystem> particleSystems_;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/anim_field_codecs.hpp"
-#include "engine/anim/live_list.hpp"
+#include "engine/anim/animation_system.hpp"
 #include "engine/anim/passed_times.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -25,12 +25,12 @@ const char* typeName(AnimatorParameterType t) {
 }  // namespace
 
 void Animator::onEnable() {
-  LiveList<Animator>::add(this);
+  if (auto* system = engine().get<AnimationSystem>()) system->join(*this);
   if (bound_ && bound_ == controller) enter(bound_->defaultState);
   else bind();
 }
 
-void Animator::onDisable() { LiveList<Animator>::remove(this); }
+void Animator::onDisable() { if (auto* system = engine().get<AnimationSystem>()) system->leave(*this); }
 
 bool Animator::bind() {
   if (bound_ == controller) return bound_ != nullptr;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/anim_field_codecs.hpp"
-#include "engine/anim/live_list.hpp"
+#include "engine/anim/animation_system.hpp"
 #include "engine/anim/passed_times.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
@@ -25,12 +25,12 @@ float ParticleSystem::draw(float lo, float hi) {
 }
 
 void ParticleSystem::onEnable() {
-  LiveList<ParticleSystem>::add(this);
+  if (auto* system = engine().get<AnimationSystem>()) system->join(*this);
   if (playOnAwake) play();
 }
 
 void ParticleSystem::onDisable() {
-  LiveList<ParticleSystem>::remove(this);
+  if (auto* system = engine().get<AnimationSystem>()) system->leave(*this);
   phase_ = Phase::Stopped;
   count_ = 0;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/anim_field_codecs.hpp"
-#include "engine/anim/live_list.hpp"
+#include "engine/anim/animation_system.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/anim/sprite_renderer.hpp"
@@ -11,13 +11,13 @@
 namespace engine {
 
 void SimpleAnimation::onEnable() {
-  LiveList<SimpleAnimation>::add(this);
+  if (auto* system = engine().get<AnimationSystem>()) system->join(*this);
   if (playOnAwake) play();
 }
 
 void SimpleAnimation::onDisable() {
   stop();
-  LiveList<SimpleAnimation>::remove(this);
+  if (auto* system = engine().get<AnimationSystem>()) system->leave(*this);
 }
 
 void SimpleAnimation::play() {

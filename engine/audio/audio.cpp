@@ -11,22 +11,16 @@ namespace {
 constexpr float kMinPitch = 0.01f;
 }  // namespace
 
-Audio::Audio(AudioBackend& backend) : backend_(backend) {
+Audio::Audio(const Engine& engine, AudioBackend& backend)
+    : Subsystem(FrameSlot::Audio), engine_(engine), backend_(backend) {
   lastClock_ = clock();
 }
 
 Audio::~Audio() {
   for (const Voice& v : voices_) backend_.stop(v.id);
-  resignCurrent();
 }
 
-Audio& Audio::current() { return *currentInstance(); }
-Audio* Audio::currentOrNull() { return currentInstance(); }
-
-double Audio::clock() const {
-  Engine* e = Engine::currentOrNull();
-  return e ? e->time().realTime : 0.0;
-}
+double Audio::clock() const { return engine_.time().realTime; }
 
 void Audio::setListenerVolume(float volume) {
   listenerVolume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
@@ -112,19 +106,19 @@ void Audio::refresh() {
   }
 }
 
-float AudioListener::volume() {
-  Audio* a = Audio::currentOrNull();
+float AudioListener::volume(const Engine& engine) {
+  const Audio* a = engine.get<Audio>();
   return a ? a->listenerVolume() : 1.0f;
 }
-void AudioListener::setVolume(float volume) {
-  if (Audio* a = Audio::currentOrNull()) a->setListenerVolume(volume);
+void AudioListener::setVolume(const Engine& engine, float volume) {
+  if (Audio* a = engine.get<Audio>()) a->setListenerVolume(volume);
 }
-bool AudioListener::paused() {
-  Audio* a = Audio::currentOrNull();
+bool AudioListener::paused(const Engine& engine) {
+  const Audio* a = engine.get<Audio>();
   return a && a->listenerPaused();
 }
-void AudioListener::setPaused(bool paused) {
-  if (Audio* a = Audio::currentOrNull()) a->setListenerPaused(paused);
+void AudioListener::setPaused(const Engine& engine, bool paused) {
+  if (Audio* a = engine.get<Audio>()) a->setListenerPaused(paused);
 }
 
 }  // namespace engine

@@ -3,24 +3,20 @@
 
 #include "engine/audio/audio_backend.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 
 namespace engine {
 
 // The audio model: the voices of every source, their time, and the listener (a volume over all
 // sound and a pause of all sound). Time is the real clock, so sounds run on at a time scale of 0;
-// the game holds them with the listener's pause. The backend outlives the Audio; the last Audio
-// constructed is current while it lives.
-class Audio : public Subsystem, public CurrentInstance<Audio> {
+// the game holds them with the listener's pause. The backend outlives the Audio.
+class Audio : public Subsystem {
  public:
-  explicit Audio(AudioBackend& backend);
+  Audio(const Engine& engine, AudioBackend& backend);
   ~Audio() override;  // stops every voice
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
-  static Audio& current();
-  static Audio* currentOrNull();
   AudioBackend& backend() { return backend_; }
 
   float listenerVolume() const { return listenerVolume_; }
@@ -54,6 +50,7 @@ class Audio : public Subsystem, public CurrentInstance<Audio> {
   VoiceMix mixOf(const AudioSource& source, float volumeScale) const;
   void end(size_t index);
 
+  const Engine& engine_;
   AudioBackend& backend_;
   std::vector<Voice> voices_;
   float listenerVolume_ = 1;
@@ -61,14 +58,14 @@ class Audio : public Subsystem, public CurrentInstance<Audio> {
   double lastClock_ = 0;
 };
 
-// The listener of the current Audio, as the game reaches it. Without an Audio: volume 1, not
+// The listener of the engine's Audio, as the game reaches it. Without an Audio: volume 1, not
 // paused, and setting does nothing.
 class AudioListener {
  public:
-  static float volume();
-  static void setVolume(float volume);
-  static bool paused();
-  static void setPaused(bool paused);
+  static float volume(const Engine& engine);
+  static void setVolume(const Engine& engine, float volume);
+  static bool paused(const Engine& engine);
+  static void setPaused(const Engine& engine, bool paused);
 };
 
 }  // namespace engine

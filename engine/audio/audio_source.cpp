@@ -17,12 +17,12 @@ bool AudioSource::canPlay() const {
     logWarning("audio source on '" + object().path() + "' is disabled and cannot play");
     return false;
   }
-  return Audio::currentOrNull() != nullptr;
+  return engine().get<Audio>() != nullptr;
 }
 
 void AudioSource::play() {
   if (!clip || !canPlay()) return;
-  Audio& a = Audio::current();
+  Audio& a = *engine().get<Audio>();
   paused_ = false;
   a.stopVoices(*this, false);
   a.start(*this, *clip, 1, false);
@@ -34,26 +34,26 @@ void AudioSource::playOneShot(const AudioClip* oneShot, float volumeScale) {
     logWarning("audio source on '" + object().path() + "': playOneShot without a clip");
     return;
   }
-  if (canPlay()) Audio::current().start(*this, *oneShot, volumeScale, true);
+  if (canPlay()) engine().get<Audio>()->start(*this, *oneShot, volumeScale, true);
 }
 
 void AudioSource::stop() {
   paused_ = false;
-  if (Audio* a = Audio::currentOrNull()) a->stopVoices(*this, true);
+  if (Audio* a = engine().get<Audio>()) a->stopVoices(*this, true);
 }
 
 void AudioSource::pause() {
   paused_ = true;
-  if (Audio* a = Audio::currentOrNull()) a->refresh();
+  if (Audio* a = engine().get<Audio>()) a->refresh();
 }
 
 void AudioSource::unpause() {
   paused_ = false;
-  if (Audio* a = Audio::currentOrNull()) a->refresh();
+  if (Audio* a = engine().get<Audio>()) a->refresh();
 }
 
 bool AudioSource::isPlaying() const {
-  Audio* a = Audio::currentOrNull();
+  Audio* a = engine().get<Audio>();
   return !paused_ && a && a->playing(*this);
 }
 

@@ -5,15 +5,16 @@
 #include <string>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio_sdl/mixer_library.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
 
 SdlAudioBackend::~SdlAudioBackend() {
   if (open_) {
-    Mix_HaltChannel(-1);
-    for (auto& [key, c] : chunks_) Mix_FreeChunk(c->chunk);
-    Mix_CloseAudio();
+    mixer_->HaltChannel(-1);
+    for (auto& [key, c] : chunks_) mixer_->FreeChunk(c->chunk);
+    mixer_->CloseAudio();
   }
   if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -25,17 +26,19 @@ bool SdlAudioBackend::open(int sampleRate, int channels) {
     return false;
   }
   startedAudio_ = true;
-  if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    logWarning(std::string("the sound device cannot be opened, playing without sound: ") + Mix_GetError());
+  mixer_ = mixerLibrary();
+  if (!mixer_) return false;
+  if (mixer_->OpenAudio(sampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    logWarning(std::string("the sound device cannot be opened, playing without sound: ") + SDL_GetError());
     return false;
   }
   int rate = 0, outChannels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &outChannels);
+  mixer_->QuerySpec(&rate, &format, &outChannels);
   deviceRate_ = rate;
   deviceFormat_ = format;
   deviceChannels_ = outChannels;
-  channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(channels)), 0);
+  channelVoice_.assign(static_cast<size_t>(mixer_->AllocateChannels(channels)), 0);
   open_ = true;
   return true;
 }
@@ -47,7 +50,7 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const AudioClip& clip, float pitch) {
   auto& slot = chunks_[{&clip, pitchKey}];
   if (slot && slot->source == pcm.data() && slot->sourceSize == pcm.size()) return slot->chunk;
   if (slot) {
-    Mix_FreeChunk(slot->chunk);
+    mixer_->FreeChunk(slot->chunk);
     slot.reset();
   }
   // Playing faster is playing the same samples as if they had been recorded at a lower rate.
@@ -69,9 +72,9 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const AudioClip& clip, float pitch) {
     return nullptr;
   }
   c->bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-  c->chunk = Mix_QuickLoad_RAW(c->bytes.data(), static_cast<Uint32>(c->bytes.size()));
+  c->chunk = mixer_->QuickLoad_RAW(c->bytes.data(), static_cast<Uint32>(c->bytes.size()));
   if (!c->chunk) {
-    logError("clip '" + clip.name + "' cannot be given to the mixer: " + Mix_GetError());
+    logError("clip '" + clip.name + "' cannot be given to the mixer: " + SDL_GetError());
     return nullptr;
   }
   c->source = pcm.data();
@@ -81,9 +84,9 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const AudioClip& clip, float pitch) {
 }
 
 void SdlAudioBackend::applyMix(int channel, const VoiceMix& mix) {
-  Mix_Volume(channel, std::clamp(static_cast<int>(std::lround(mix.volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
-  if (mix.paused) Mix_Pause(channel);
-  else Mix_Resume(channel);
+  mixer_->Volume(channel, std::clamp(static_cast<int>(std::lround(mix.volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
+  if (mix.paused) mixer_->Pause(channel);
+  else mixer_->Resume(channel);
 }
 
 VoiceId SdlAudioBackend::start(const VoiceStart& voice) {
@@ -91,11 +94,11 @@ VoiceId SdlAudioBackend::start(const VoiceStart& voice) {
   Mix_Chunk* chunk = chunkFor(*voice.clip, voice.mix.pitch);
   if (!chunk) return 0;
   // Set the volume first so the first samples are not heard at full volume.
-  const int channel = Mix_GroupAvailable(-1);
+  const int channel = mixer_->GroupAvailable(-1);
   if (channel < 0) return 0;
   applyMix(channel, voice.mix);
-  if (Mix_PlayChannel(channel, chunk, voice.loop ? -1 : 0) < 0) return 0;
-  if (voice.mix.paused) Mix_Pause(channel);
+  if (mixer_->PlayChannelTimed(channel, chunk, voice.loop ? -1 : 0, -1) < 0) return 0;
+  if (voice.mix.paused) mixer_->Pause(channel);
   const VoiceId id = nextVoice_++;
   channelVoice_[static_cast<size_t>(channel)] = id;
   voiceChannel_[id] = channel;
@@ -105,7 +108,7 @@ VoiceId SdlAudioBackend::start(const VoiceStart& voice) {
 int SdlAudioBackend::channelOf(VoiceId voice) const {
   auto it = voiceChannel_.find(voice);
   if (it == voiceChannel_.end() || channelVoice_[static_cast<size_t>(it->second)] != voice) return -1;
-  return Mix_Playing(it->second) ? it->second : -1;
+  return mixer_->Playing(it->second) ? it->second : -1;
 }
 
 void SdlAudioBackend::update(VoiceId voice, const VoiceMix& mix) {
@@ -119,7 +122,7 @@ void SdlAudioBackend::stop(VoiceId voice) {
   if (it == voiceChannel_.end()) return;
   const size_t channel = static_cast<size_t>(it->second);
   if (channelVoice_[channel] == voice) {
-    Mix_HaltChannel(it->second);
+    mixer_->HaltChannel(it->second);
     channelVoice_[channel] = 0;
   }
   voiceChannel_.erase(it);

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_backend.hpp"
 
 namespace engine {
+struct MixerLibrary;
 
 // Plays the audio model's voices on the sound device with SDL_mixer: one mixer channel a voice,
 // each clip converted once to the device's format and kept as a chunk. Music is a looping voice
@@ -40,8 +41,9 @@ class SdlAudioBackend : public AudioBackend {
     size_t sourceSize = 0;
   };
   Mix_Chunk* chunkFor(const AudioClip& clip, float pitch);
-  static void applyMix(int channel, const VoiceMix& mix);
+  void applyMix(int channel, const VoiceMix& mix);
 
+  const MixerLibrary* mixer_ = nullptr;  // opened with the device
   bool open_ = false;
   bool startedAudio_ = false;
   int deviceRate_ = 0, deviceChannels_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/content/content_library.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/content/scene_file.hpp"
@@ -18,6 +19,11 @@ std::function<void(Engine&, const SceneInfo&)>& prelude() {
 std::vector<ContentLibrary::SceneSource>& sources() {
   static std::vector<ContentLibrary::SceneSource> s;
   return s;
+}
+// The files of the templates being loaded, outermost first.
+std::vector<std::string>& loading() {
+  static std::vector<std::string> l;
+  return l;
 }
 // Asset names are plain names; anything that could leave the content folder is refused.
 bool safeName(const std::string& name) {
@@ -46,7 +52,7 @@ std::vector<std::string> ContentLibrary::readBuildList(const std::string& file) 
   for (size_t i = 0; i < doc["scenes"].size(); ++i) {
     const Json& n = doc["scenes"][i];
     if (!n.is_string() || !safeName(n.get<std::string>())) {
-      logError(file + ": scene " + std::to_string(i) + ": expected a plain scene name, found " + n.dump());
+      logError(file + ": scene " + std::to_string(i) + ": expected a plain scene name, found " + jsonText(n));
       names.push_back("");  // keep the indices of the scenes after it
       continue;
     }
@@ -74,8 +80,20 @@ bool ContentLibrary::install(Engine& engine, const std::string& dir) {
     if (!safeName(name)) return nullptr;
     std::string file = path((kind == Engine::AssetKind::Template ? "prefabs/" : "resources/") + name + ".json");
     if (!std::filesystem::exists(file)) return nullptr;
-    return SceneFile::loadTemplate(engine, file);
+    // A template that holds itself, directly or through others, would be loaded without end.
+    std::vector<std::string>& stack = loading();
+    if (auto again = std::find(stack.begin(), stack.end(), file); again != stack.end()) {
+      std::string chain;
+      for (auto it = again; it != stack.end(); ++it) chain += *it + " -> ";
+      logError("templates hold each other: " + chain + file + "; the inner one is left out");
+      return nullptr;
+    }
+    stack.push_back(file);
+    Object* made = SceneFile::loadTemplate(engine, file);
+    stack.pop_back();
+    return made;
   });
+  if (names.empty()) logError(path("build.json") + ": the build list names no scene, so the game has none to start");
   return !names.empty();
 }
 

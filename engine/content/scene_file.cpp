@@ -58,9 +58,14 @@ class Builder {
     logError(source_ + ": object " + (where.empty() ? std::string("(root)") : where) + ": " + what);
   }
 
-  Object* node(const Json& n, Object* parent, const std::string& parentPath) {
+  Object* node(const Json& n, Object* parent, const std::string& parentPath, int depth = 1) {
     if (!n.is_object()) {
-      error(parentPath, "expected an object node, found " + n.dump());
+      error(parentPath, "expected an object node, found " + jsonText(n));
+      return nullptr;
+    }
+    if (depth > SceneFile::kMaxDepth) {
+      error(parentPath, "children nested more than " + std::to_string(SceneFile::kMaxDepth) +
+                            " deep; the deeper ones are left out");
       return nullptr;
     }
     std::string name = n.contains("name") && n["name"].is_string() ? n["name"].get<std::string>() : "";
@@ -117,7 +122,7 @@ class Builder {
       const Json& kids = n["children"];
       if (!kids.is_array()) error(path, "field 'children': " + jsonTypeError("a list", kids));
       else
-        for (const Json& k : kids) node(k, o, path);
+        for (const Json& k : kids) node(k, o, path, depth + 1);
     }
     return o;
   }
@@ -143,13 +148,13 @@ class Builder {
     } else if (v.is_string() && Layers::index(v.get<std::string>()) >= 0) {
       o.setLayer(Layers::index(v.get<std::string>()));
     } else {
-      error(path, "field 'layer': unknown layer " + v.dump());
+      error(path, "field 'layer': unknown layer " + jsonText(v));
     }
   }
 
   void component(Object& o, const Json& c, const std::string& path) {
     if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-      error(path, "component without a \"type\": " + c.dump());
+      error(path, "component without a \"type\": " + jsonText(c));
       return;
     }
     const std::string typeName = c["type"].get<std::string>();

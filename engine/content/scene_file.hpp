@@ -17,8 +17,12 @@ namespace engine {
 // A scene file is {"objects": [...]}; a template file is one object node. References are
 // "@Root/Child/Grandchild" (paths start at a root object of the same file) or "prefab:Name".
 // Every error names the file, the object path and the field; the rest of the file still loads.
+// Children deeper than kMaxDepth are refused (no scene needs a tenth of it), so no file can
+// exhaust the stack.
 class SceneFile {
  public:
+  static constexpr int kMaxDepth = 64;
+
   // Builds the objects of a scene file as roots of the active scene. False when the file could
   // not be read at all.
   static bool loadScene(Engine& engine, const std::string& path);

@@ -29,7 +29,10 @@ bool writeAll(int fd, std::string_view bytes) {
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
   const std::string temp = path + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A stale temporary (or a link planted in its place) is removed, never written through: the new
+  // one is made afresh and nothing else may stand at its name.
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = failure("cannot create " + temp, errno);
     return false;

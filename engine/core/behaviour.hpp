@@ -1,5 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/math.hpp"
 
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
@@ -8,6 +12,8 @@ namespace engine {
 
 class Object;
 class Engine;
+class SceneManager;
+struct Time;
 struct TypeInfo;
 template <class T>
 class TypeBuilder;  // a type describes itself with one: static void describe(TypeBuilder<T>&)
@@ -58,6 +64,18 @@ class Behaviour : public Trackable {
 
  protected:
   Behaviour() = default;
+
+  // The engine's operations on this behaviour's own engine, as its code calls them.
+  Time& gameTime() const;
+  SceneManager& scenes() const;
+  Object* instantiate(const Object& original, std::optional<Vec2> position = std::nullopt, float rotation = 0,
+                      Object* parent = nullptr) const;
+  void destroy(Object* o, float delaySeconds = 0) const;  // at the end of the frame, or after a delay
+  void destroy(Behaviour* b) const;
+  void destroyNow(Object* o) const;
+  void keepAcrossScenes(Object* o) const;
+  Object* findObject(std::string_view nameOrPath) const;
+  Object* findWithTag(std::string_view tag) const;
 
  private:
   friend class Engine;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.hpp"
+
 // Construction, the frame loop and the phases behaviours run in.
 namespace engine {
 
@@ -14,7 +16,7 @@ Engine::Engine() = default;
 
 Engine::~Engine() {
   shutDown();
-  resignCurrent();
+  releaseParts();
 }
 
 void Engine::shutDown() {
@@ -31,11 +33,32 @@ void Engine::shutDown() {
   owned_.clear();
 }
 
-Engine& Engine::current() { return *currentInstance(); }
-Engine* Engine::currentOrNull() { return currentInstance(); }
+void Engine::addPart(const void* key, void* part, std::shared_ptr<void> owner, Subsystem* subsystem) {
+  for (const Part& p : parts_)
+    if (p.key == key) logError("engine: a second part of one type was added; the first stays in use");
+  parts_.push_back({key, part, std::move(owner), subsystem});
+  if (!subsystem) return;
+  auto at = std::upper_bound(subsystems_.begin(), subsystems_.end(), subsystem,
+                             [](const Subsystem* a, const Subsystem* b) { return a->frameSlot() < b->frameSlot(); });
+  subsystems_.insert(at, subsystem);
+}
 
-void Engine::removeSubsystem(Subsystem* s) {
-  subsystems_.erase(std::remove(subsystems_.begin(), subsystems_.end(), s), subsystems_.end());
+void Engine::removePart(const void* key) {
+  auto it = std::find_if(parts_.begin(), parts_.end(), [&](const Part& p) { return p.key == key; });
+  if (it == parts_.end()) return;
+  Part gone = std::move(*it);
+  parts_.erase(it);
+  if (gone.subsystem) std::erase(subsystems_, gone.subsystem);
+}
+
+void Engine::releaseParts() {
+  // Newest first; a part going away may still reach the older ones it was built on.
+  while (!parts_.empty()) {
+    Part last = std::move(parts_.back());
+    parts_.pop_back();
+    if (last.subsystem) std::erase(subsystems_, last.subsystem);
+    last.owner.reset();
+  }
 }
 
 void Engine::runFrame(float realDelta) {

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
-#include "engine/core/current_instance.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/scene_manager.hpp"
@@ -17,41 +17,66 @@
 
 namespace engine {
 
+// Where a subsystem takes its turn within each hook of the frame, first to last. Each subsystem
+// declares its slot, so the order of the frame is this list whatever order the parts were added
+// in (parts of one slot keep the order they were added in).
+enum class FrameSlot {
+  WindowEvents,  // the window's events reach the input, the UI and the device
+  OutputSize,    // the renderer follows the output's size, which the camera and the UI lay out for
+  Input,         // the frame's input is sampled
+  Answers,       // web requests, game services and adverts deliver what arrived
+  Physics,       // the physics step, after the behaviours' fixedUpdate
+  Animation,     // animators, simple animations and particles, after the routines
+  Audio,         // voices move on by the real clock
+  Menus,         // the keyboard and gamepad walk of the menus, after the frame's input
+};
+
 // A part of the engine outside core (input, physics, animation, audio, rendering) that takes its
 // turn in the frame. Hooks run in the frame order documented on Engine::runFrame.
 class Subsystem {
  public:
+  explicit Subsystem(FrameSlot slot) : slot_(slot) {}
   virtual ~Subsystem() = default;
+  FrameSlot frameSlot() const { return slot_; }
   virtual void beginFrame() {}           // after a scene load: sample input
   virtual void fixedStep(float /*dt*/) {} // after the behaviours' fixedUpdate: physics
   virtual void afterRoutines() {}        // after update and routines: animators
   virtual void render() {}               // after lateUpdate
   virtual void endFrame() {}             // after removals
+
+ private:
+  FrameSlot slot_;
 };
 
-// The engine: owns every object, runs the frame loop and the routines, loads scenes and templates.
-// One engine is current at a time (the last one constructed); the free functions below use it.
-class Engine : public CurrentInstance<Engine> {
+// The engine: owns every object and every part of the run (input, physics, audio, services...),
+// runs the frame loop and the routines, loads scenes and templates. It is the one context of a
+// run: a behaviour reaches it as engine(), everything else is handed it; nothing is global.
+class Engine {
  public:
   Engine();
-  ~Engine();  // shuts down first when that was not done
+  ~Engine();  // shuts down first when that was not done, then releases the parts in reverse
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& current();
-  static Engine* currentOrNull();
-
-  // Like quitting: every behaviour gets onDisable / onDestroy, then every object is freed. The
-  // owner calls it while the modules the behaviours reach (physics, animation, UI) still live.
+  // Like quitting: every behaviour gets onDisable / onDestroy, then every object is freed, while
+  // the parts the behaviours reach still live.
   void shutDown();
+
+  // The parts of the run, one of each type, reached by that type: get<Input>() is null when the
+  // run has none (no window when headless). add() hands one over; a Subsystem also takes its
+  // turns in the frame, in the order the parts were added. After shutDown the parts are released
+  // in reverse order. addAs<Key> adds a part looked up by the type Key (an interface such as
+  // GameServices) and answers it as its own type.
+  template <class T> T& add(std::unique_ptr<T> part) { return addAs<T>(std::move(part)); }
+  template <class Key, class T> T& addAs(std::unique_ptr<T> part);
+  template <class T> T* get() const;
+  // Releases the part looked up by T now (a test restarting a service); nothing when none.
+  template <class T> void remove() { removePart(&PartKey<T>::id); }
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   SceneManager& scenes() { return scenes_; }
   RoutineScheduler& routines() { return routines_; }
-
-  void addSubsystem(Subsystem* s) { subsystems_.push_back(s); }
-  void removeSubsystem(Subsystem* s);
 
   // One frame of realDelta seconds of the real clock:
   //   scene load → beginFrame (input) → onStart → fixed steps owed by the scaled clock
@@ -108,6 +133,12 @@ class Engine : public CurrentInstance<Engine> {
   void processRemovals();
   void freeGraveyard();
   Object* loadAsset(AssetKind kind, std::string_view name);
+  void addPart(const void* key, void* part, std::shared_ptr<void> owner, Subsystem* subsystem);
+  void releaseParts();
+  void removePart(const void* key);
+  template <class T> struct PartKey {
+    static constexpr char id = 0;  // its address names T
+  };
 
   // Behaviour state changes, called by Object and Behaviour.
   void attach(Behaviour* b);
@@ -124,6 +155,13 @@ class Engine : public CurrentInstance<Engine> {
   Time time_;
   SceneManager scenes_;
   RoutineScheduler routines_{time_};
+  struct Part {
+    const void* key;
+    void* part;
+    std::shared_ptr<void> owner;  // keeps the part's own deleter
+    Subsystem* subsystem;         // null for a part that takes no turns in the frame
+  };
+  std::vector<Part> parts_;
   std::vector<Subsystem*> subsystems_;
 
   std::vector<std::unique_ptr<Object>> owned_;
@@ -157,20 +195,23 @@ class Engine : public CurrentInstance<Engine> {
   bool tearingDown_ = false;
 };
 
-// The current engine's operations, as behaviours call them.
-inline Engine& engineNow() { return Engine::current(); }
-inline Time& gameTime() { return Engine::current().time(); }
-inline Object* instantiate(const Object& original, std::optional<Vec2> position = std::nullopt, float rotation = 0,
-                           Object* parent = nullptr) {
-  return Engine::current().instantiate(original, position, rotation, parent);
+template <class Key, class T>
+T& Engine::addAs(std::unique_ptr<T> part) {
+  static_assert(std::is_base_of_v<Key, T>);
+  T& added = *part;
+  Key* asKey = &added;
+  Subsystem* subsystem = nullptr;
+  if constexpr (std::is_base_of_v<Subsystem, T>) subsystem = &added;
+  addPart(&PartKey<Key>::id, asKey, std::shared_ptr<T>(std::move(part)), subsystem);
+  return added;
 }
-inline void destroy(Object* o, float delay = 0) { Engine::current().destroy(o, delay); }
-inline void destroy(Behaviour* b) { Engine::current().destroy(b); }
-inline void destroyNow(Object* o) { Engine::current().destroyNow(o); }
-inline void keepAcrossScenes(Object* o) { Engine::current().keepAcrossScenes(o); }
-inline Object* findObject(std::string_view name) { return Engine::current().findObject(name); }
-inline Object* findWithTag(std::string_view tag) { return Engine::current().findWithTag(tag); }
-inline SceneManager& scenes() { return Engine::current().scenes(); }
+
+template <class T>
+T* Engine::get() const {
+  for (const Part& p : parts_)
+    if (p.key == &PartKey<T>::id) return static_cast<T*>(p.part);
+  return nullptr;
+}
 
 template <class T>
 T* Engine::findObjectOfType() const {

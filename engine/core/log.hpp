@@ -7,6 +7,9 @@
 namespace engine {
 
 // The engine's log. Game texts are written exactly as given; tests read them back from the capture.
+// A line longer than 2000 bytes is cut (its length said). A warning or error repeated word for
+// word is counted (errorCount() counts every one) but written again only at its 10th, 100th, ...
+// time, with the count.
 enum class LogLevel { Info, Warning, Error };
 
 struct LogLine {

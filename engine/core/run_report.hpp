@@ -6,24 +6,24 @@
 
 namespace engine {
 
-// The one-line JSON summary of a run (--report). The engine fills what it knows; game modules add
-// fillers for their fields. Fields nobody fills stay null.
+class Engine;
+
+// The one-line JSON summary of a run (--report), a part of the engine. The app fills what it
+// knows; game modules add fillers for their fields, each reading the engine it is given. Fields
+// nobody fills stay null.
 class RunReport {
  public:
-  using Filler = std::function<void(nlohmann::ordered_json&)>;
-  static void addFiller(Filler f) { fillers().push_back(std::move(f)); }
-  static nlohmann::ordered_json build(const std::vector<std::string>& fieldOrder) {
+  using Filler = std::function<void(Engine&, nlohmann::ordered_json&)>;
+  void addFiller(Filler f) { fillers_.push_back(std::move(f)); }
+  nlohmann::ordered_json build(Engine& engine, const std::vector<std::string>& fieldOrder) const {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     for (const auto& k : fieldOrder) j[k] = nullptr;
-    for (auto& f : fillers()) f(j);
+    for (const auto& f : fillers_) f(engine, j);
     return j;
   }
 
  private:
-  static std::vector<Filler>& fillers() {
-    static std::vector<Filler> f;
-    return f;
-  }
+  std::vector<Filler> fillers_;
 };
 
 }  // namespace engine

@@ -81,7 +81,23 @@ Object* opArgToObject(const OpArg& a) {
 }
 }  // namespace detail
 
-std::string jsonText(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+// Errors quote what they found, never a huge or deeply nested value whole (writing that out
+// would take the stack or the log).
+std::string jsonText(const Json& j) {
+  constexpr size_t kMaxDepth = 16, kMaxChars = 160;
+  std::vector<std::pair<const Json*, size_t>> todo{{&j, 1}};
+  while (!todo.empty()) {
+    const auto [v, depth] = todo.back();
+    todo.pop_back();
+    if (depth > kMaxDepth) return std::string("(") + j.type_name() + " nested more than 16 deep)";
+    if (v->is_structured())
+      for (const Json& c : *v) todo.push_back({&c, depth + 1});
+  }
+  std::string text = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (text.size() > kMaxChars)
+    text = text.substr(0, kMaxChars) + "... (" + std::to_string(text.size()) + " characters)";
+  return text;
+}
 
 std::string jsonTypeError(const char* expected, const Json& j) {
   return std::string("expected ") + expected + ", found " + jsonText(j);

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <ctime>
 
 #include "engine/core/log.hpp"
+#include "engine/device/data_folders.hpp"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
@@ -18,6 +20,7 @@ namespace engine {
 namespace {
 struct DeviceState {
   std::string dataDir;
+  std::string appName;
   std::string language;
   std::string version = "1.0";
   std::string lastUrl;
@@ -44,11 +47,15 @@ std::string languageFromLocale() {
 
 std::string Device::dataDirectory() {
   if (!state().dataDir.empty()) return state().dataDir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/velbrin";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/velbrin";
-  return "velbrin-data";
+  if (state().appName.empty()) {
+    // Programs that name no app (the test suites) keep their data under their own name.
+    const std::string exe = std::filesystem::path(executablePath()).filename().string();
+    state().appName = exe.empty() ? "engine" : exe;
+  }
+  return playerDataFolder(state().appName);
 }
 void Device::setDataDirectory(std::string dir) { state().dataDir = std::move(dir); }
+void Device::setAppName(std::string name) { state().appName = std::move(name); }
 
 std::string Device::systemLanguage() {
   return state().language.empty() ? languageFromLocale() : state().language;
@@ -70,6 +77,12 @@ uint64_t Device::localClockTicks() {
   int64_t localSeconds = static_cast<int64_t>(now) + local.tm_gmtoff;
   auto sub = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() % 1000000000;
   return (kEpochOffsetSeconds + static_cast<uint64_t>(localSeconds)) * 10000000ull + static_cast<uint64_t>(sub / 100);
+}
+uint64_t Device::utcClockTicks() {
+  if (state().clockOverride) return state().clockOverride;
+  using namespace std::chrono;
+  constexpr uint64_t kEpochOffsetTicks = 62135596800ull * 10000000ull;
+  return kEpochOffsetTicks + static_cast<uint64_t>(duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100);
 }
 void Device::setClockOverride(uint64_t ticks) { state().clockOverride = ticks; }
 

@@ -2,32 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace engine {
-
-GamepadSource::GamepadSource() {
-  bindStick(GamepadAxis::LeftX, "Horizontal");
-  bindButtonAxis("Horizontal", GamepadButton::DpadLeft, GamepadButton::DpadRight);
-  bindButton(GamepadButton::South, "Jump");
-  bindButton(GamepadButton::West, "sword");
-  bindButton(GamepadButton::East, "kunai");
-  bindButton(GamepadButton::North, "fire");
-  bindButton(GamepadButton::Start, "Pause");
-  bindButton(GamepadButton::South, "Submit");
-  bindButton(GamepadButton::DpadUp, "NavUp");
-  bindButton(GamepadButton::DpadDown, "NavDown");
-  bindButton(GamepadButton::DpadLeft, "NavLeft");
-  bindButton(GamepadButton::DpadRight, "NavRight");
-  bindStickButtons(GamepadAxis::LeftX, "NavLeft", "NavRight");
-  bindStickButtons(GamepadAxis::LeftY, "NavUp", "NavDown");
-}
 
 void GamepadSource::buttonDown(GamepadButton b) {
   if (b < GamepadButton::Count) buttons_[index(b)].press();
 }
 
 void GamepadSource::buttonUp(GamepadButton b) {
-  if (b < GamepadButton::Count) buttons_[index(b)].release();
+  if (b >= GamepadButton::Count) return;
+  buttons_[index(b)].release();
+  ignored_[index(b)] = false;
+}
+
+std::optional<GamepadButton> GamepadSource::newPress() const {
+  for (size_t i = 0; i < buttons_.size(); ++i)
+    if (buttons_[i].tapped && !ignored_[i]) return static_cast<GamepadButton>(i);
+  return std::nullopt;
+}
+
+void GamepadSource::ignoreUntilReleased(GamepadButton b) {
+  if (b < GamepadButton::Count && buttons_[index(b)].down) ignored_[index(b)] = true;
 }
 
 void GamepadSource::axisMotion(GamepadAxis a, float value) {
@@ -36,6 +32,7 @@ void GamepadSource::axisMotion(GamepadAxis a, float value) {
 
 void GamepadSource::releaseAll() {
   for (ButtonLatch& b : buttons_) b.release();
+  ignored_.fill(false);
   axes_.fill(0);
 }
 
@@ -45,12 +42,12 @@ void GamepadSource::bindButton(GamepadButton b, std::string button) {
 
 void GamepadSource::bindStick(GamepadAxis a, std::string axis) { stickBindings_.push_back({a, std::move(axis)}); }
 
-void GamepadSource::bindButtonAxis(std::string axis, GamepadButton negative, GamepadButton positive) {
-  buttonAxisBindings_.push_back({std::move(axis), negative, positive});
+void GamepadSource::bindButtonAxis(std::string axis, GamepadButton button, int sign) {
+  buttonAxisBindings_.push_back({std::move(axis), button, sign});
 }
 
-void GamepadSource::bindStickButtons(GamepadAxis a, std::string negative, std::string positive) {
-  stickButtonBindings_.push_back({a, std::move(negative), std::move(positive)});
+void GamepadSource::bindStickButton(GamepadAxis a, std::string button, int sign) {
+  stickButtonBindings_.push_back({a, std::move(button), sign});
 }
 
 void GamepadSource::clearBindings() {
@@ -68,17 +65,21 @@ float GamepadSource::shaped(float raw) const {
 }
 
 void GamepadSource::contribute(InputState& frame) {
-  for (size_t i = 0; i < buttons_.size(); ++i) sampled_[i] = buttons_[i].sample();
+  for (size_t i = 0; i < buttons_.size(); ++i) sampled_[i] = buttons_[i].sample() && !ignored_[i];
   for (const ButtonBinding& b : buttonBindings_)
     if (sampled_[index(b.pad)]) frame.hold(b.button);
   for (const StickBinding& s : stickBindings_) frame.combineAxis(s.axis, shaped(axes_[static_cast<size_t>(s.pad)]));
   for (const StickButtonBinding& b : stickButtonBindings_) {
     const float v = axes_[static_cast<size_t>(b.pad)];
-    if (v <= -kStickButtonThreshold) frame.hold(b.negative);
-    if (v >= kStickButtonThreshold) frame.hold(b.positive);
+    if (v * float(b.sign) >= kStickButtonThreshold) frame.hold(b.button);
   }
-  for (const ButtonAxisBinding& a : buttonAxisBindings_)
-    frame.combineAxis(a.axis, float(sampled_[index(a.positive)]) - float(sampled_[index(a.negative)]));
+  // All buttons of one axis act together: any pushing one way against any pushing the other.
+  std::map<std::string_view, std::pair<bool, bool>> axisButtons;
+  for (const ButtonAxisBinding& a : buttonAxisBindings_) {
+    auto& [neg, pos] = axisButtons[a.axis];
+    (a.sign < 0 ? neg : pos) = (a.sign < 0 ? neg : pos) || sampled_[index(a.button)];
+  }
+  for (const auto& [axis, held] : axisButtons) frame.combineAxis(axis, float(held.second) - float(held.first));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,29 +20,29 @@ enum class GamepadButton : uint8_t {
 enum class GamepadAxis : uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
 // Controller events from the window layer, mapped to named axes and buttons. All connected
-// controllers feed the one source. Starts with the game's bindings: "Horizontal" on the left
-// stick and the d-pad, "Jump" on South, "sword" on West, "kunai" on East, "fire" on North; for
-// the menus "Submit" on South, "Pause" on Start and "NavUp" / "NavDown" / "NavLeft" / "NavRight"
-// on the d-pad and the left stick pushed past half way.
+// controllers feed the one source. It starts with no bindings: InputBindings gives them.
 class GamepadSource : public InputSource {
  public:
-  GamepadSource();
-
   void buttonDown(GamepadButton b);
   void buttonUp(GamepadButton b);
   // Stick axes in -1..1 (right and down positive, as controllers report them; SDL's raw values
   // divided by 32767), triggers in 0..1.
   void axisMotion(GamepadAxis a, float value);
   void releaseAll();  // controller removed or focus lost
+  // A button pressed since the last sample (the controls page listening for one), if any.
+  std::optional<GamepadButton> newPress() const;
+  // The button drives nothing until it is released: the press that was just taken for a binding.
+  void ignoreUntilReleased(GamepadButton b);
 
   // Stick values within the dead zone read 0; beyond it they are rescaled to start from 0.
   float deadZone = 0.2f;
 
   void bindButton(GamepadButton b, std::string button);
   void bindStick(GamepadAxis a, std::string axis);
-  void bindButtonAxis(std::string axis, GamepadButton negative, GamepadButton positive);
-  // The stick held past kStickButtonThreshold one way or the other holds a named button.
-  void bindStickButtons(GamepadAxis a, std::string negative, std::string positive);
+  // The button pushes the axis to `sign` (-1 or +1); both sides held read 0.
+  void bindButtonAxis(std::string axis, GamepadButton button, int sign);
+  // The stick held past kStickButtonThreshold to the side of `sign` holds a named button.
+  void bindStickButton(GamepadAxis a, std::string button, int sign);
   static constexpr float kStickButtonThreshold = 0.5f;
   void clearBindings();
 
@@ -61,14 +62,17 @@ class GamepadSource : public InputSource {
   };
   struct StickButtonBinding {
     GamepadAxis pad;
-    std::string negative, positive;
+    std::string button;
+    int sign;
   };
   struct ButtonAxisBinding {
     std::string axis;
-    GamepadButton negative, positive;
+    GamepadButton button;
+    int sign;
   };
   std::array<ButtonLatch, static_cast<size_t>(GamepadButton::Count)> buttons_{};
   std::array<bool, static_cast<size_t>(GamepadButton::Count)> sampled_{};
+  std::array<bool, static_cast<size_t>(GamepadButton::Count)> ignored_{};
   std::array<float, static_cast<size_t>(GamepadAxis::Count)> axes_{};
   std::vector<ButtonBinding> buttonBindings_;
   std::vector<StickBinding> stickBindings_;

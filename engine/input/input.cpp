@@ -3,18 +3,33 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-Input::PointerRouter g_router = nullptr;
+Input::Input() : Subsystem(FrameSlot::Input), sources_{&keyboard_, &gamepad_, &touch_, &script_} {}
+
+Input::~Input() = default;
+
+void Input::setDefaultBindings(InputBindings defaults) {
+  defaults_ = std::move(defaults);
+  setBindings(defaults_);
 }
 
-Input::Input() : sources_{&keyboard_, &gamepad_, &touch_, &script_} {}
-
-Input::~Input() {
-  resignCurrent();
+bool Input::loadDefaultBindings(const std::string& path) {
+  std::optional<InputBindings> b = InputBindings::load(path);
+  if (!b) return false;
+  setDefaultBindings(std::move(*b));
+  return true;
 }
 
-Input& Input::current() { return *currentInstance(); }
-Input* Input::currentOrNull() { return currentInstance(); }
+void Input::setBindings(InputBindings bindings) {
+  bindings_ = std::move(bindings);
+  bindings_.applyTo(keyboard_, gamepad_);
+}
+
+void Input::windowFocusLost() {
+  keyboard_.releaseAll();
+  gamepad_.releaseAll();
+  touch_.cancelAll();
+  focusLostPending_ = true;
+}
 
 void Input::addSource(InputSource* source) {
   if (source && std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
@@ -22,13 +37,14 @@ void Input::addSource(InputSource* source) {
 
 void Input::removeSource(InputSource* source) { std::erase(sources_, source); }
 
-void Input::setPointerRouter(PointerRouter router) { g_router = router; }
-
 void Input::route(const PointerEvent& e) {
-  if (e.phase == PointerEvent::Phase::Press) lastDevice_ = InputDevice::Pointer;
+  if (e.phase == PointerEvent::Phase::Press) {
+    lastDevice_ = InputDevice::Pointer;
+    pointerPressed_ = true;
+  }
   const Vec2 at{e.at.x * outputSize_.x / kPointerReferenceSize.x, e.at.y * outputSize_.y / kPointerReferenceSize.y};
-  if (g_router) {
-    g_router(e.phase, e.pointer, at);
+  if (router_) {
+    router_(e.phase, e.pointer, at);
     return;
   }
   switch (e.phase) {
@@ -47,7 +63,28 @@ void Input::pointer(const PointerEvent& e) {
 void Input::beginFrame() {
   std::swap(before_, now_);
   now_.clear();
+  focusLost_ = std::exchange(focusLostPending_, false);
+  anyPressed_ = false;
   InputState live;
+  if (listening_) {
+    Press p{keyboard_.newPress(), gamepad_.newPress()};
+    if (p.key || p.pad) {
+      if (p.key) keyboard_.ignoreUntilReleased(*p.key);
+      if (p.pad) gamepad_.ignoreUntilReleased(*p.pad);
+      captured_ = p;
+      listening_ = false;
+    }
+    // Sampled so the press is used up, then dropped: the menus must not act on it.
+    for (InputSource* s : sources_) s->contribute(live);
+    if (replay_) {
+      replay_->next();
+      for (const PointerEvent& e : replay_->pointers()) route(e);  // a tap may still cancel
+    }
+    if (recorder_) recorder_->add(now_, pendingPointers_);
+    pendingPointers_.clear();
+    keysBefore_.clear();
+    return;
+  }
   if (replay_) {
     InputState recorded = replay_->next();
     for (const PointerEvent& e : replay_->pointers()) route(e);
@@ -64,11 +101,25 @@ void Input::beginFrame() {
   if (recorder_) recorder_->add(now_, pendingPointers_);
   pendingPointers_.clear();
   touch_.contribute(now_);
+  anyPressed_ = std::exchange(pointerPressed_, false);
+  for (const std::string& name : now_.held) anyPressed_ = anyPressed_ || !before_.isHeld(name);
 }
 
-float Input::getAxis(std::string_view name) { return currentInstance() ? currentInstance()->axis(name) : 0.0f; }
-bool Input::getButton(std::string_view name) { return currentInstance() && currentInstance()->button(name); }
-bool Input::getButtonDown(std::string_view name) { return currentInstance() && currentInstance()->buttonDown(name); }
-bool Input::getButtonUp(std::string_view name) { return currentInstance() && currentInstance()->buttonUp(name); }
+float Input::getAxis(const Engine& engine, std::string_view name) {
+  const Input* in = engine.get<Input>();
+  return in ? in->axis(name) : 0.0f;
+}
+bool Input::getButton(const Engine& engine, std::string_view name) {
+  const Input* in = engine.get<Input>();
+  return in && in->button(name);
+}
+bool Input::getButtonDown(const Engine& engine, std::string_view name) {
+  const Input* in = engine.get<Input>();
+  return in && in->buttonDown(name);
+}
+bool Input::getButtonUp(const Engine& engine, std::string_view name) {
+  const Input* in = engine.get<Input>();
+  return in && in->buttonUp(name);
+}
 
 }  // namespace engine

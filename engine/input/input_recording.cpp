@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kHeader = "velbrin-input 1";
+constexpr std::string_view kSyntaxVersion = "1";
 
 constexpr std::string_view kPhaseNames[] = {"press", "move", "release"};
 
@@ -97,9 +97,10 @@ void InputRecorder::add(const InputState& frame, const std::vector<PointerEvent>
   last_ = frame;
 }
 
+std::string InputReplay::firstLine() const { return formatName_ + " " + std::string(kSyntaxVersion); }
+
 std::string InputRecorder::text() const {
-  std::string out(kHeader);
-  out += '\n';
+  std::string out = formatName_ + " " + std::string(kSyntaxVersion) + '\n';
   for (const RecordedFrame& f : changes_) out += formatLine(f) + '\n';
   out += "end " + std::to_string(frames_) + '\n';
   return out;
@@ -150,8 +151,8 @@ bool InputReplay::parse(std::string_view text, std::string_view fileName) {
     if (w.empty() || w[0][0] == '#') continue;
 
     if (!header) {
-      if (w.size() != 2 || w[0] != "velbrin-input" || w[1] != "1")
-        return fail("expected '" + std::string(kHeader) + "', found '" + std::string(line) + "'");
+      if (w.size() != 2 || w[0] != formatName_ || w[1] != kSyntaxVersion)
+        return fail("expected '" + firstLine() + "', found '" + std::string(line) + "'");
       header = true;
       continue;
     }
@@ -190,7 +191,7 @@ bool InputReplay::parse(std::string_view text, std::string_view fileName) {
     changes.push_back(std::move(entry));
     lastFrame = frame;
   }
-  if (!header) return fail("the file is empty; expected '" + std::string(kHeader) + "'");
+  if (!header) return fail("the file is empty; expected '" + firstLine() + "'");
 
   changes_ = std::move(changes);
   frames_ = endFrames >= 0 ? endFrames : lastFrame;

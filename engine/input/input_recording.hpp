@@ -9,9 +9,10 @@
 
 namespace engine {
 
-// Recorded input is a text file of the named controls per frame, written only where they change:
+// Recorded input is a text file of the named controls per frame, written only where they change,
+// under a first line of the application's format name and the version of this syntax:
 //
-//   velbrin-input 1
+//   mygame-input 1
 //   120 Horizontal=1            frame 120: the axis at 1, no button held
 //   130 Horizontal=1 Jump       frame 130: the axis still at 1 and "Jump" held
 //   131 Horizontal=1
@@ -37,6 +38,7 @@ struct RecordedFrame {
 
 class InputRecorder {
  public:
+  explicit InputRecorder(std::string formatName) : formatName_(std::move(formatName)) {}
   // The state of the next frame and the pointer events that came just before it.
   void add(const InputState& frame, const std::vector<PointerEvent>& pointers = {});
   int frameCount() const { return frames_; }
@@ -46,6 +48,7 @@ class InputRecorder {
   bool save(const std::string& path) const;
 
  private:
+  std::string formatName_;
   std::vector<RecordedFrame> changes_;
   InputState last_;
   int frames_ = 0;
@@ -53,6 +56,8 @@ class InputRecorder {
 
 class InputReplay {
  public:
+  // Reads recordings whose first line names `formatName`.
+  explicit InputReplay(std::string formatName) : formatName_(std::move(formatName)) {}
   // False, a log line naming the file and line, and the replay left as it was on a bad file.
   bool load(const std::string& path);
   bool parse(std::string_view text, std::string_view fileName);
@@ -71,6 +76,9 @@ class InputReplay {
   }
 
  private:
+  std::string firstLine() const;
+
+  std::string formatName_;
   std::vector<RecordedFrame> changes_;
   int frames_ = 0;
   int frame_ = 0;

@@ -4,32 +4,29 @@
 
 namespace engine {
 
-KeyboardSource::KeyboardSource() {
-  bindAxis("Horizontal", Key::Left, Key::Right);
-  bindAxis("Horizontal", Key::A, Key::D);
-  for (Key k : {Key::Space, Key::W, Key::Up}) bindButton(k, "Jump");
-  for (Key k : {Key::J, Key::Z}) bindButton(k, "sword");
-  for (Key k : {Key::K, Key::X}) bindButton(k, "kunai");
-  for (Key k : {Key::F, Key::L}) bindButton(k, "fire");
-  // Menus and panels: walk the buttons, press the focused one, pause and resume.
-  for (Key k : {Key::Escape, Key::P}) bindButton(k, "Pause");
-  for (Key k : {Key::Enter, Key::Space}) bindButton(k, "Submit");
-  for (Key k : {Key::Up, Key::W}) bindButton(k, "NavUp");
-  for (Key k : {Key::Down, Key::S}) bindButton(k, "NavDown");
-  for (Key k : {Key::Left, Key::A}) bindButton(k, "NavLeft");
-  for (Key k : {Key::Right, Key::D}) bindButton(k, "NavRight");
-}
-
 void KeyboardSource::keyDown(Key key) {
   if (key != Key::Unknown && key < Key::Count) keys_[index(key)].press();
 }
 
 void KeyboardSource::keyUp(Key key) {
-  if (key != Key::Unknown && key < Key::Count) keys_[index(key)].release();
+  if (key == Key::Unknown || key >= Key::Count) return;
+  keys_[index(key)].release();
+  ignored_[index(key)] = false;
 }
 
 void KeyboardSource::releaseAll() {
   for (ButtonLatch& k : keys_) k.release();
+  ignored_.fill(false);
+}
+
+std::optional<Key> KeyboardSource::newPress() const {
+  for (size_t i = 1; i < keys_.size(); ++i)
+    if (keys_[i].tapped && !ignored_[i]) return static_cast<Key>(i);
+  return std::nullopt;
+}
+
+void KeyboardSource::ignoreUntilReleased(Key key) {
+  if (key != Key::Unknown && key < Key::Count && keys_[index(key)].down) ignored_[index(key)] = true;
 }
 
 void KeyboardSource::bindButton(Key key, std::string button) { buttons_.push_back({key, std::move(button)}); }
@@ -44,7 +41,7 @@ void KeyboardSource::clearBindings() {
 }
 
 void KeyboardSource::contribute(InputState& frame) {
-  for (size_t i = 0; i < keys_.size(); ++i) sampled_[i] = keys_[i].sample();
+  for (size_t i = 0; i < keys_.size(); ++i) sampled_[i] = keys_[i].sample() && !ignored_[i];
   for (const ButtonBinding& b : buttons_)
     if (sampled_[index(b.key)]) frame.hold(b.button);
   // Several key pairs of one axis act as one pair: any negative key against any positive key.

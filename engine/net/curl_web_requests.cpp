@@ -1,10 +1,9 @@
 #include "engine/net/curl_web_requests.hpp"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "engine/net/curl_library.hpp"
 #include "engine/net/network_web_requests.hpp"
 
 namespace engine {
@@ -21,46 +20,41 @@ size_t appendBody(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
-void initCurlOnce() {
-  static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  if (!ok) logError("net: libcurl could not be initialised");
-}
-
 }  // namespace
 
 std::unique_ptr<WebRequests> makeNetworkWebRequests() { return std::make_unique<CurlWebRequests>(); }
 
 CurlWebRequests::CurlWebRequests() {
-  initCurlOnce();
-  multi_ = curl_multi_init();
-  if (!multi_) logError("net: no libcurl multi handle; every request will fail");
+  curl_ = curlLibrary();
+  multi_ = curl_ ? curl_->multi_init() : nullptr;
+  if (curl_ && !multi_) logError("net: no libcurl multi handle; every request will fail");
 }
 
 CurlWebRequests::~CurlWebRequests() {
   // The base class detaches the handles afterwards; free the transfers still in flight here.
   while (!active_.empty()) abort(*active_.back());
-  if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 void CurlWebRequests::start(detail::WebCall& call) {
-  CURL* easy = multi_ ? curl_easy_init() : nullptr;
+  CURL* easy = multi_ ? curl_->easy_init() : nullptr;
   if (!easy) {
     call.response.error = "the request could not be started";
     failedAtStart_.push_back(&call);
     return;
   }
-  curl_easy_setopt(easy, CURLOPT_URL, call.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(call.options.connectTimeoutSeconds * 1000));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(call.options.timeoutSeconds * 1000));
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &call);
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(call.options.maxBodyBytes));
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, &call);
-  if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
-    curl_easy_cleanup(easy);
+  curl_->easy_setopt(easy, CURLOPT_URL, call.url.c_str());
+  curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(call.options.connectTimeoutSeconds * 1000));
+  curl_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(call.options.timeoutSeconds * 1000));
+  curl_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+  curl_->easy_setopt(easy, CURLOPT_WRITEDATA, &call);
+  curl_->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(call.options.maxBodyBytes));
+  curl_->easy_setopt(easy, CURLOPT_PRIVATE, &call);
+  if (curl_->multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
+    curl_->easy_cleanup(easy);
     call.response.error = "the request could not be started";
     failedAtStart_.push_back(&call);
     return;
@@ -74,8 +68,8 @@ void CurlWebRequests::abort(detail::WebCall& call) {
   std::erase(active_, &call);
   if (!call.handle) return;
   CURL* easy = static_cast<CURL*>(call.handle);
-  curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
-  curl_easy_cleanup(easy);
+  curl_->multi_remove_handle(static_cast<CURLM*>(multi_), easy);
+  curl_->easy_cleanup(easy);
   call.handle = nullptr;
 }
 
@@ -85,18 +79,18 @@ void CurlWebRequests::poll(std::vector<detail::WebCall*>& finished) {
   CURLM* multi = static_cast<CURLM*>(multi_);
   if (!multi) return;
   int running = 0;
-  curl_multi_perform(multi, &running);
+  curl_->multi_perform(multi, &running);
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+  while (CURLMsg* msg = curl_->multi_info_read(multi, &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
     CURL* easy = msg->easy_handle;
     CURLcode result = msg->data.result;
     detail::WebCall* call = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&call));
+    curl_->easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&call));
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
+    curl_->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_->multi_remove_handle(multi, easy);
+    curl_->easy_cleanup(easy);
     if (!call) continue;
     std::erase(active_, call);
     call->handle = nullptr;
@@ -104,7 +98,7 @@ void CurlWebRequests::poll(std::vector<detail::WebCall*>& finished) {
     if (call->bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED)
       call->response.error = "the answer is larger than " + std::to_string(call->options.maxBodyBytes) + " bytes";
     else if (result != CURLE_OK)
-      call->response.error = curl_easy_strerror(result);
+      call->response.error = curl_->easy_strerror(result);
     else if (status >= 400)
       call->response.error = "HTTP " + std::to_string(status);
     finished.push_back(call);

@@ -2,6 +2,7 @@
 #include "engine/net/web_requests.hpp"
 
 namespace engine {
+struct CurlLibrary;
 
 // GET requests on libcurl's multi interface: started at once, advanced without blocking at the
 // start of each frame. Only http and https addresses are fetched; redirects are not followed.
@@ -16,7 +17,8 @@ class CurlWebRequests : public WebRequests {
   void poll(std::vector<detail::WebCall*>& finished) override;
 
  private:
-  void* multi_ = nullptr;  // CURLM*
+  const CurlLibrary* curl_ = nullptr;  // null when libcurl cannot be opened: every request fails
+  void* multi_ = nullptr;              // CURLM*
   std::vector<detail::WebCall*> active_;         // transfers in the multi handle
   std::vector<detail::WebCall*> failedAtStart_;  // answered with their error next frame
 };

@@ -22,15 +22,12 @@ void WebRequest::cancel() {
   call_.reset();
 }
 
-WebRequests::WebRequests() {}
+WebRequests::WebRequests() : Subsystem(FrameSlot::Answers) {}
 
 WebRequests::~WebRequests() {
-  resignCurrent();
   // Handles may outlive the client; they then read as never finished.
   for (auto& c : calls_) c->owner = nullptr;
 }
-
-WebRequests* WebRequests::current() { return currentInstance(); }
 
 WebRequest WebRequests::get(std::string url, std::function<void(const WebResponse&)> onDone,
                             WebRequestOptions options) {

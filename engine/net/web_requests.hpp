@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 
 namespace engine {
@@ -58,16 +57,14 @@ class WebRequest {
 };
 
 // Plain web GET requests answered on the game thread. Backends: CurlWebRequests (the network) and
-// ScriptedWebRequests (answers set by tests, or an offline build). One is current while it lives;
-// add it to the engine so it finishes requests at the start of each frame.
-class WebRequests : public Subsystem, public CurrentInstance<WebRequests> {
+// ScriptedWebRequests (answers set by tests, or an offline build). Add it to the engine (as
+// WebRequests) so it finishes requests at the start of each frame.
+class WebRequests : public Subsystem {
  public:
   WebRequests();
   ~WebRequests() override;
   WebRequests(const WebRequests&) = delete;
   WebRequests& operator=(const WebRequests&) = delete;
-
-  static WebRequests* current();
 
   // Starts a GET; `onDone` (optional) runs when it finishes, in a later frame.
   WebRequest get(std::string url, std::function<void(const WebResponse&)> onDone = {},

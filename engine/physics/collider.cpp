@@ -15,7 +15,7 @@ Rigidbody2D* Collider::attachedRigidbody() const {
 }
 
 void Collider::onEnable() {
-  PhysicsWorld* world = PhysicsWorld::current();
+  PhysicsWorld* world = engine().get<PhysicsWorld>();
   if (world && world->belongsHere(object())) world->addCollider(*this);
 }
 

@@ -11,7 +11,7 @@ HingeJoint2D::~HingeJoint2D() {
 }
 
 void HingeJoint2D::onEnable() {
-  PhysicsWorld* world = PhysicsWorld::current();
+  PhysicsWorld* world = engine().get<PhysicsWorld>();
   if (world && world->belongsHere(object())) world->addJoint(*this);
 }
 

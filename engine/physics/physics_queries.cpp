@@ -82,14 +82,4 @@ size_t PhysicsWorld::overlapCircleAll(Vec2 centre, float radius, std::vector<Col
   return out.size();
 }
 
-RaycastHit raycast(Vec2 origin, Vec2 direction, float length, uint32_t layerMask) {
-  PhysicsWorld* world = PhysicsWorld::current();
-  return world ? world->raycast(origin, direction, length, layerMask) : RaycastHit{};
-}
-
-Collider* overlapCircle(Vec2 centre, float radius, uint32_t layerMask) {
-  PhysicsWorld* world = PhysicsWorld::current();
-  return world ? world->overlapCircle(centre, radius, layerMask) : nullptr;
-}
-
 }  // namespace engine

@@ -23,7 +23,8 @@ struct PhysicsWorld::Callbacks : b2ContactListener, b2ContactFilter {
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
-    : engine_(engine),
+    : Subsystem(FrameSlot::Physics),
+      engine_(engine),
       settings_(settings),
       callbacks_(std::make_unique<Callbacks>(*this)),
       world_(std::make_unique<b2World>(toB2(settings.gravity))),
@@ -33,7 +34,6 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
   world_->SetAllowSleeping(false);
   world_->SetContactListener(callbacks_.get());
   world_->SetContactFilter(callbacks_.get());
-  engine_.addSubsystem(this);
   // Bodies first, so that colliders already live find theirs.
   for (Rigidbody2D* rb : engine_.findObjectsOfType<Rigidbody2D>())
     if (rb->isActiveAndEnabled()) addBody(*rb);
@@ -52,11 +52,7 @@ PhysicsWorld::~PhysicsWorld() {
   }
   world_->SetContactListener(nullptr);
   world_.reset();
-  engine_.removeSubsystem(this);
-  resignCurrent();
 }
-
-PhysicsWorld* PhysicsWorld::current() { return currentInstance(); }
 
 bool PhysicsWorld::loadLayers(const std::string& path) {
   std::optional<LayerConfig> config = readLayerConfig(path);

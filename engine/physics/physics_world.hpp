@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/math.hpp"
 #include "engine/physics/layer_config.hpp"
@@ -45,20 +44,17 @@ struct RaycastHit {
   explicit operator bool() const { return collider != nullptr; }
 };
 
-// The 2D physics of one engine, on Box2D. Joins the engine's frame when constructed (create it
-// after the engine and destroy it before) and takes in the bodies and colliders already live.
+// The 2D physics of one engine, on Box2D, added to it as a part: it takes in the bodies and
+// colliders already live when constructed, and those enabled later while it is the engine's.
 // Each fixed step it moves bodies to objects moved by others, steps Box2D, writes moving bodies
 // back to their objects and then delivers the step's contacts; Box2D never calls game code.
 // The same inputs give the same results.
-class PhysicsWorld : public Subsystem, public CurrentInstance<PhysicsWorld> {
+class PhysicsWorld : public Subsystem {
  public:
   explicit PhysicsWorld(Engine& engine, const PhysicsSettings& settings = {});
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
-
-  // The world of the current engine; null when there is none.
-  static PhysicsWorld* current();
 
   // Read at every step; queries read theirs at each call.
   PhysicsSettings& settings() { return settings_; }
@@ -137,9 +133,5 @@ class PhysicsWorld : public Subsystem, public CurrentInstance<PhysicsWorld> {
   std::vector<float> fields_;      // scratch
   Vec2 appliedGravity_;
 };
-
-// The current world's queries, as behaviours call them; no hit when there is no world.
-RaycastHit raycast(Vec2 origin, Vec2 direction, float length, uint32_t layerMask = kAllLayers);
-Collider* overlapCircle(Vec2 centre, float radius, uint32_t layerMask = kAllLayers);
 
 }  // namespace engine

@@ -38,7 +38,7 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode mode) {
 }
 
 void Rigidbody2D::onEnable() {
-  PhysicsWorld* world = PhysicsWorld::current();
+  PhysicsWorld* world = engine().get<PhysicsWorld>();
   if (world && world->belongsHere(object())) world->addBody(*this);
 }
 

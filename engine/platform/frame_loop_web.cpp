@@ -2,8 +2,10 @@
 
 #include "engine/platform/frame_loop.hpp"
 
-// The page counts frames for its frame-rate figure (web/velbrin_library.js).
+// The page counts frames for its frame-rate figure, and says so when the game has ended
+// (web/velbrin_library.js).
 extern "C" void velbrin_frame_done();
+extern "C" void velbrin_game_ended();
 
 namespace engine {
 namespace {
@@ -15,6 +17,7 @@ std::function<bool()>& loopFrame() {
 void browserFrame() {
   if (!loopFrame()()) {
     emscripten_cancel_main_loop();
+    velbrin_game_ended();
     return;
   }
   velbrin_frame_done();

@@ -4,7 +4,7 @@ namespace engine {
 
 bool PlatformSubsystem::open(const WindowSettings& settings) {
   if (!window_.open(settings)) return false;
-  events_ = std::make_unique<WindowEvents>(window_);
+  events_ = std::make_unique<WindowEvents>(window_, engine_);
   return true;
 }
 

@@ -12,6 +12,7 @@ namespace engine {
 // frame are sampled in that frame and the renderer sees the window's new size at once.
 class PlatformSubsystem : public Subsystem {
  public:
+  explicit PlatformSubsystem(Engine& engine) : Subsystem(FrameSlot::WindowEvents), engine_(engine) {}
   // False, with a log line, when the window cannot be made.
   bool open(const WindowSettings& settings);
   Window& window() { return window_; }
@@ -19,6 +20,7 @@ class PlatformSubsystem : public Subsystem {
   void beginFrame() override;
 
  private:
+  Engine& engine_;
   Window window_;
   std::unique_ptr<WindowEvents> events_;
 };

@@ -71,7 +71,7 @@ bool padAxisOf(Uint8 a, GamepadAxis& out) {
 }
 }  // namespace
 
-WindowEvents::WindowEvents(Window& window) : window_(window) {
+WindowEvents::WindowEvents(Window& window, Engine& engine) : window_(window), engine_(engine) {
   startedControllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
@@ -99,7 +99,7 @@ SDL_FPoint WindowEvents::fingerToOutput(float x, float y) const {
 
 // Output pixels to reference canvas coordinates; the input records them and routes them on.
 void WindowEvents::sendPointer(PointerEvent::Phase phase, int pointer, float x, float y) {
-  Input* in = Input::currentOrNull();
+  Input* in = engine_.get<Input>();
   if (!in) return;
   const SDL_Point output = window_.pixelSize();
   const float w = std::max(output.x, 1), h = std::max(output.y, 1);
@@ -111,22 +111,21 @@ void WindowEvents::pointerMove(int pointer, float x, float y) { sendPointer(Poin
 void WindowEvents::pointerUp(int pointer, float x, float y) { sendPointer(PointerEvent::Phase::Release, pointer, x, y); }
 
 void WindowEvents::releaseAll() {
-  if (Input* in = Input::currentOrNull()) {
-    in->keyboard().releaseAll();
-    in->gamepad().releaseAll();
-    in->touch().cancelAll();
-  }
-  if (UiSystem* ui = UiSystem::current()) ui->events().cancelAll();
+  if (Input* in = engine_.get<Input>()) in->windowFocusLost();
+  if (UiSystem* ui = engine_.get<UiSystem>()) ui->events().cancelAll();
   fingers_.clear();
   mouseDown_ = false;
 }
 
 void WindowEvents::handle(const SDL_Event& e) {
-  Input* in = Input::currentOrNull();
+  Input* in = engine_.get<Input>();
   switch (e.type) {
     case SDL_QUIT: Device::quit(); break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
+      // The web page reports itself hidden or turned upright as these two as well. HIDDEN is not
+      // one: SDL hides and shows a window while it remakes it for a GL renderer.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        releaseAll();
       else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.noteResized();
       break;
     case SDL_KEYDOWN:

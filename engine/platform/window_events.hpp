@@ -7,15 +7,17 @@
 
 namespace engine {
 
+class Engine;
 class Window;
 
-// The window's SDL events, handed on: keys and game controllers to the current Input, mouse and
-// touch as pointers through the current Input (which records them) to the UI (which passes what
+// The window's SDL events, handed on: keys and game controllers to the engine's Input, mouse and
+// touch as pointers through that Input (which records them) to the UI (which passes what
 // it does not take to the on-screen controls), closing the window to Device::quit. F11 switches
-// fullscreen; losing focus releases everything held.
+// fullscreen; losing focus (or being minimised) releases everything held and tells the
+// Input, so a level can pause.
 class WindowEvents {
  public:
-  explicit WindowEvents(Window& window);
+  WindowEvents(Window& window, Engine& engine);
   ~WindowEvents();
   WindowEvents(const WindowEvents&) = delete;
   WindowEvents& operator=(const WindowEvents&) = delete;
@@ -35,6 +37,7 @@ class WindowEvents {
   SDL_FPoint fingerToOutput(float x, float y) const;  // touches, as fractions of the window
 
   Window& window_;
+  Engine& engine_;
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;
   std::map<SDL_FingerID, int> fingers_;
   int nextFinger_ = 1;

@@ -1,5 +1,6 @@
 #include "engine/platform/window_placement.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,13 @@ std::optional<WindowPlacement> WindowPlacement::load(const std::string& path) {
     return std::nullopt;
   }
   return WindowPlacement{*w, *h, j["fullscreen"].get<bool>()};
+}
+
+WindowPlacement WindowPlacement::within(int displayWidth, int displayHeight) const {
+  WindowPlacement p = *this;
+  p.width = std::max(kMinWidth, std::min(width, displayWidth));
+  p.height = std::max(kMinHeight, std::min(height, displayHeight));
+  return p;
 }
 
 bool WindowPlacement::save(const std::string& path) const {

@@ -16,6 +16,8 @@ struct WindowPlacement {
   static std::optional<WindowPlacement> load(const std::string& path);
   // False, with a warning, when the file cannot be written.
   bool save(const std::string& path) const;
+  // The same placement no larger than a display of `width` × `height` (never below the minimum).
+  WindowPlacement within(int displayWidth, int displayHeight) const;
 };
 
 }  // namespace engine

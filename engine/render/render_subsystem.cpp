@@ -4,17 +4,18 @@
 #include "engine/ui/ui_system.hpp"
 
 namespace engine {
-RenderSubsystem* RenderSubsystem::current() { return currentInstance(); }
+RenderSubsystem::RenderSubsystem(Engine& engine) : Subsystem(FrameSlot::OutputSize), engine_(engine) {}
 
-RenderSubsystem::RenderSubsystem() = default;
+RenderSubsystem::~RenderSubsystem() = default;
 
-RenderSubsystem::~RenderSubsystem() { resignCurrent(); }
-
-bool RenderSubsystem::open(const RendererSettings& settings, const std::string& contentDir) {
+bool RenderSubsystem::open(const RendererSettings& settings, const std::string& contentDir,
+                           const std::vector<std::string>& packs) {
   if (!renderer_.open(settings)) return false;
   drawEveryFrame = settings.window != nullptr;
   renderer_.loadSortingLayers(contentDir + "/config/sorting_layers.json");
-  renderer_.loadSprites(contentDir + "/sprites");
+  std::vector<std::string> tried = {contentDir + "/sprites/atlas.pack"};
+  tried.insert(tried.end(), packs.begin(), packs.end());
+  renderer_.useSprites(contentDir + "/sprites", std::move(tried));
   syncOutputSize();
   return true;
 }
@@ -22,7 +23,7 @@ bool RenderSubsystem::open(const RendererSettings& settings, const std::string& 
 void RenderSubsystem::syncOutputSize() {
   const int w = renderer_.width(), h = renderer_.height();
   Camera::setScreenSize({static_cast<float>(w), static_cast<float>(h)});
-  if (UiSystem* ui = UiSystem::current()) ui->setOutputSize(w, h);
+  if (UiSystem* ui = engine_.get<UiSystem>()) ui->setOutputSize(w, h);
 }
 
 void RenderSubsystem::beginFrame() {
@@ -42,12 +43,12 @@ void RenderSubsystem::render() {
     view.backgroundBottom = cam->backgroundColorBottom;
   }
   const UiDrawList* ui = nullptr;
-  if (UiSystem* system = UiSystem::current()) {
+  if (UiSystem* system = engine_.get<UiSystem>()) {
     system->setWorldView(worldToScreen(view, w, h));
     system->buildDrawList(w, h, ui_);
     ui = &ui_;
   }
-  renderer_.drawFrame(Engine::current(), view, ui);
+  renderer_.drawFrame(engine_, view, ui);
   if (screenshotPath_) {
     screenshotWritten_ = renderer_.screenshot(*screenshotPath_);
     screenshotPath_.reset();

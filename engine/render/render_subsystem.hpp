@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/ui_draw_list.hpp"
@@ -12,21 +12,20 @@ namespace engine {
 // The renderer's turn in the frame. beginFrame follows the output's size (the camera and the UI
 // lay out for it; add it before the Input, after the window's events); render draws the main
 // camera's view of the world and the UI on top, and shows it. Headless it draws only the
-// frames asked for (a screenshot), unless drawEveryFrame is set. The last one constructed is
-// current while it lives.
-class RenderSubsystem : public Subsystem, public CurrentInstance<RenderSubsystem> {
+// frames asked for (a screenshot), unless drawEveryFrame is set.
+class RenderSubsystem : public Subsystem {
  public:
-  RenderSubsystem();
+  explicit RenderSubsystem(Engine& engine);
   ~RenderSubsystem() override;
   RenderSubsystem(const RenderSubsystem&) = delete;
   RenderSubsystem& operator=(const RenderSubsystem&) = delete;
 
-  static RenderSubsystem* current();
-
   // Opens the output (the settings' window, or an offscreen surface) and reads
-  // <contentDir>/sprites and <contentDir>/config/sorting_layers.json. False when the output
-  // cannot be made; faulty art is logged and the rest drawn.
-  bool open(const RendererSettings& settings, const std::string& contentDir);
+  // <contentDir>/config/sorting_layers.json; <contentDir>/sprites is read when the first frame is
+  // drawn, from its pack sprites/atlas.pack or one of `packs` while one matches the text. False
+  // when the output cannot be made; faulty art is logged and the rest drawn.
+  bool open(const RendererSettings& settings, const std::string& contentDir,
+            const std::vector<std::string>& packs = {});
   Renderer& renderer() { return renderer_; }
 
   // The next frame drawn is also written to `path` as PNG; headless, the next frame is drawn.
@@ -41,6 +40,7 @@ class RenderSubsystem : public Subsystem, public CurrentInstance<RenderSubsystem
  private:
   void syncOutputSize();
 
+  Engine& engine_;
   Renderer renderer_;
   UiDrawList ui_;
   std::optional<std::string> screenshotPath_;

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
 #include <thread>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/render/draw_context.hpp"
@@ -33,9 +35,19 @@ std::string softwareGlName(SDL_Renderer* renderer) {
     if (std::strstr(name, cpu)) return name;
   return {};
 }
+
+// On Linux a GL that draws on the GPU needs a GPU device: without one the GL could only be a CPU
+// one, and loading it (Mesa's llvmpipe brings LLVM) costs a start hundreds of milliseconds.
+bool withoutGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+  std::error_code ec;
+  return !std::filesystem::exists("/dev/dri", ec) && !std::filesystem::exists("/dev/nvidia0", ec);
+#else
+  return false;
+#endif
+}
 }  // namespace
 
-Renderer* Renderer::currentOrNull() { return currentInstance(); }
 
 Renderer::Renderer() = default;
 
@@ -45,7 +57,6 @@ Renderer::~Renderer() {
   releasePages();
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (surface_) SDL_FreeSurface(surface_);
-  resignCurrent();
 }
 
 bool Renderer::open(const RendererSettings& settings) {
@@ -59,20 +70,23 @@ bool Renderer::open(const RendererSettings& settings) {
   } else {
     window_ = settings.window;
     const Uint32 gpu = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    sdl_ = SDL_CreateRenderer(window_, -1, gpu);
+    const bool noGpu = withoutGpuDevice();
+    sdl_ = noGpu ? nullptr : SDL_CreateRenderer(window_, -1, gpu);
     // A GL that rasterises on the CPU shades every pixel through its general path: the engine's
     // own rasteriser draws the same frame in a fraction of that, into the window's pixels, shown
     // straight (not through a GL texture of them). Where the system cannot show them so (SDL 2 on
     // Wayland), the GL stays.
-    if (const std::string gl = sdl_ ? softwareGlName(sdl_) : std::string(); !gl.empty()) {
-      SDL_DestroyRenderer(sdl_);
+    const std::string gl = sdl_ ? softwareGlName(sdl_) : std::string();
+    if (noGpu || !gl.empty()) {
+      const std::string why = noGpu ? "no GPU device, a GL would draw on the CPU" : "the GL (" + gl + ") draws on the CPU";
+      if (sdl_) SDL_DestroyRenderer(sdl_);
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
       if (sdl_) {
-        log("renderer: the GL (" + gl + ") draws on the CPU; the engine rasterises the window itself");
+        log("renderer: " + why + "; the engine rasterises the window itself");
       } else {
-        logWarning("renderer: the GL (" + gl + ") draws on the CPU, and the window's own pixels cannot be shown (" +
-                   SDL_GetError() + "): drawing through it");
+        logWarning("renderer: " + why + ", and the window's own pixels cannot be shown (" + SDL_GetError() +
+                   "): drawing through it");
         sdl_ = SDL_CreateRenderer(window_, -1, gpu);
       }
     }
@@ -107,16 +121,32 @@ void Renderer::releasePages() {
   pages_.clear();
 }
 
-int Renderer::loadSprites(const std::string& dir) {
-  int errors = sprites_.loadFolder(dir);
-  uploadSprites();
+int Renderer::loadSprites(const std::string& dir, const std::vector<std::string>& packs) {
+  pendingSprites_.reset();
+  const int errors = sprites_.loadFolder(dir, packs);
+  uploadPages();
   return errors;
 }
 
+void Renderer::useSprites(std::string dir, std::vector<std::string> packs) {
+  pendingSprites_.emplace(std::move(dir), std::move(packs));
+}
+
+void Renderer::loadPendingSprites() {
+  if (!pendingSprites_) return;
+  const auto [dir, packs] = *std::exchange(pendingSprites_, std::nullopt);
+  loadSprites(dir, packs);
+}
+
 void Renderer::uploadSprites() {
+  loadPendingSprites();
+  sprites_.build();
+  uploadPages();
+}
+
+void Renderer::uploadPages() {
   releasePages();
   if (!sdl_) return;
-  sprites_.build();
   for (const AtlasPage& page : sprites_.atlas().pages()) {
     SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(page.pixels.data()), page.width,
                                                            page.height, 32, page.width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -130,6 +160,7 @@ void Renderer::uploadSprites() {
 
 void Renderer::drawFrame(Engine& engine, const View& view, const UiDrawList* ui) {
   if (!sdl_) return;
+  loadPendingSprites();
   // Straight into the window's back buffer: a frame texture copied over it would cost a whole
   // screen of extra fill on a software GL.
   refreshOutputSize();

@@ -3,10 +3,10 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/font_library.hpp"
 #include "engine/render/pixel_art.hpp"
@@ -39,15 +39,12 @@ struct RenderStats {
 // the CPU, SDL's software renderer holds the pixels and the engine's rasteriser draws the quads.
 // World first, through a view, then the UI's commands on top. Sprites come from one atlas
 // uploaded at start-up.
-class Renderer : public CurrentInstance<Renderer> {
+class Renderer {
  public:
   Renderer();
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
-
-  // The renderer open last, while it lives.
-  static Renderer* currentOrNull();
 
   // False, with a log line, when the output cannot be made. Fonts that are missing are logged
   // and text is left out; the rest still draws.
@@ -55,8 +52,12 @@ class Renderer : public CurrentInstance<Renderer> {
   bool isOpen() const { return sdl_ != nullptr; }
   bool headless() const { return surface_ != nullptr; }
 
-  // Reads the pixel-art folder and uploads its atlas; returns the number of errors logged.
-  int loadSprites(const std::string& dir);
+  // Reads the pixel-art folder (or the first fresh one of `packs`, SpriteLibrary::loadFolder)
+  // and uploads its atlas; returns the number of errors logged.
+  int loadSprites(const std::string& dir, const std::vector<std::string>& packs = {});
+  // The same, put off until the first frame drawn or the first call of sprites(): a run that
+  // draws nothing reads no art.
+  void useSprites(std::string dir, std::vector<std::string> packs);
   // Uploads what `sprites()` holds (after adding frames in code).
   void uploadSprites();
   bool loadSortingLayers(const std::string& path) { return layers_.load(path); }
@@ -74,13 +75,18 @@ class Renderer : public CurrentInstance<Renderer> {
   // Follows the window's size.
   void refreshOutputSize();
 
-  SpriteLibrary& sprites() { return sprites_; }
+  SpriteLibrary& sprites() {
+    loadPendingSprites();
+    return sprites_;
+  }
   SortingLayers& sortingLayers() { return layers_; }
   const RenderStats& stats() const { return stats_; }
 
  private:
   void clearBackground(const View& view);
   void releasePages();
+  void uploadPages();
+  void loadPendingSprites();
   void waitForNextFrame();
 
   SDL_Window* window_ = nullptr;
@@ -93,6 +99,7 @@ class Renderer : public CurrentInstance<Renderer> {
   std::chrono::steady_clock::time_point nextFrame_{};
 
   SpriteLibrary sprites_;
+  std::optional<std::pair<std::string, std::vector<std::string>>> pendingSprites_;  // folder, packs
   std::vector<SDL_Texture*> pages_;
   SortingLayers layers_;
   FontLibrary fonts_;

@@ -33,7 +33,9 @@ void SpriteAtlas::build(const std::vector<PixelFrame>& frames) {
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return frames[a].height > frames[b].height; });
 
   int page = -1, shelfX = 0, shelfY = 0, shelfH = 0;
+  std::vector<int> usedRows;
   auto newPage = [&](int w, int h) {
+    usedRows.push_back(0);
     pages_.push_back({std::max(w, pageWidth_), std::max(h, pageHeight_), {}});
     pages_.back().pixels.assign(size_t(pages_.back().width) * pages_.back().height, Rgba{});
     page = static_cast<int>(pages_.size()) - 1;
@@ -73,7 +75,18 @@ void SpriteAtlas::build(const std::vector<PixelFrame>& frames) {
     regions_.emplace(f.name, r);
     shelfX += w;
     shelfH = std::max(shelfH, h);
+    usedRows[page] = std::max(usedRows[page], shelfY + h);
   }
+  // A page keeps only the rows its frames fill: less to upload, copy and keep.
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    pages_[i].height = usedRows[i];
+    pages_[i].pixels.resize(size_t(pages_[i].width) * usedRows[i]);
+  }
+}
+
+void SpriteAtlas::assign(std::vector<AtlasPage> pages, std::unordered_map<std::string, SpriteRegion> regions) {
+  pages_ = std::move(pages);
+  regions_ = std::move(regions);
 }
 
 const SpriteRegion* SpriteAtlas::find(std::string_view name) const {

@@ -27,13 +27,17 @@ struct AtlasPage {
 // Frames packed onto a few pages (shelves, tallest first). Each frame gets a one-pixel rim
 // copied from its own edge, so neighbours never bleed in when scaled. A 2048 x 1024 page holds
 // the whole game's art, so a level's sprites batch into one draw; every phone GPU takes that size.
+// A page is cut to the rows its frames fill.
 class SpriteAtlas {
  public:
   explicit SpriteAtlas(int pageWidth = 2048, int pageHeight = 1024) : pageWidth_(pageWidth), pageHeight_(pageHeight) {}
 
   void build(const std::vector<PixelFrame>& frames);
+  // Takes an atlas built before (a sprite pack's).
+  void assign(std::vector<AtlasPage> pages, std::unordered_map<std::string, SpriteRegion> regions);
   const SpriteRegion* find(std::string_view name) const;
   const std::vector<AtlasPage>& pages() const { return pages_; }
+  const std::unordered_map<std::string, SpriteRegion>& regions() const { return regions_; }
   size_t size() const { return regions_.size(); }
 
  private:

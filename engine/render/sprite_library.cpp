@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/log.hpp"
+#include "engine/render/sprite_pack.hpp"
 
 namespace engine {
 
@@ -55,18 +57,36 @@ void SpriteLibrary::build() {
 }
 
 int SpriteLibrary::addText(std::string_view text, const std::string& source) {
+  // A pack holds no frames to build on: the text it was made from comes first.
+  if (!packedFolder_.empty()) readFolderText(std::exchange(packedFolder_, {}));
   PixelArt art;
   int errors = parsePixelArt(text, source, shared_, art);
   return errors + addFrames(std::move(art), source);
 }
 
-int SpriteLibrary::loadFolder(const std::string& dir) {
-  namespace fs = std::filesystem;
+int SpriteLibrary::loadFolder(const std::string& dir, const std::vector<std::string>& packs) {
   std::error_code ec;
-  if (!fs::is_directory(dir, ec)) {
+  if (!std::filesystem::is_directory(dir, ec)) {
     logError(dir + ": the sprite folder is missing");
     return 1;
   }
+  if (!packs.empty()) {
+    const uint64_t text = spriteTextFingerprint(dir);
+    for (const std::string& pack : packs)
+      if (readSpritePack(pack, text, atlas_)) {
+        log("sprite atlas read from the pack " + pack);
+        packedFolder_ = dir;
+        return 0;
+      }
+  }
+  const int errors = readFolderText(dir);
+  build();
+  return errors;
+}
+
+int SpriteLibrary::readFolderText(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
   int errors = 0;
   const fs::path palette = fs::path(dir) / "palette.txt";
   if (fs::exists(palette, ec)) {
@@ -85,7 +105,6 @@ int SpriteLibrary::loadFolder(const std::string& dir) {
     errors += readPixelArtFile(file.string(), shared_, art);
     errors += addFrames(std::move(art), file.string());
   }
-  build();
   return errors;
 }
 

@@ -13,8 +13,10 @@ namespace engine {
 class SpriteLibrary {
  public:
   // Reads the folder; errors are logged and the frames that parsed are kept. Returns the number
-  // of errors. A frame name used by two files keeps the first.
-  int loadFolder(const std::string& dir);
+  // of errors. A frame name used by two files keeps the first. The first of `packs` made from
+  // the folder's text as it is now (sprite_pack.hpp) gives the atlas instead, and frames() stays
+  // empty.
+  int loadFolder(const std::string& dir, const std::vector<std::string>& packs = {});
   // Adds frames from text (tests and tools); call build() afterwards, which also paints the
   // recolored copies (a drawn "<frame>@<variant>" wins over a painted one).
   int addText(std::string_view text, const std::string& source);
@@ -32,12 +34,14 @@ class SpriteLibrary {
 
  private:
   int addFrames(PixelArt&& art, const std::string& source);
+  int readFolderText(const std::string& dir);
 
   Palette shared_;
   std::vector<PixelFrame> frames_;
   std::vector<Recolor> recolors_;
   std::vector<std::string> frameSources_;
   SpriteAtlas atlas_;
+  std::string packedFolder_;  // the folder whose pack gave the atlas, its text not read
 };
 
 }  // namespace engine

@@ -2,36 +2,34 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
-namespace {
-BuildSettings g_settings;
+const BuildSettings& buildSettings(const Engine& engine) {
+  static const BuildSettings defaults;
+  const BuildSettings* s = engine.get<BuildSettings>();
+  return s ? *s : defaults;
 }
 
-const BuildSettings& BuildSettings::current() { return g_settings; }
-void BuildSettings::set(BuildSettings settings) { g_settings = std::move(settings); }
-
-bool BuildSettings::load(const std::string& path) {
+BuildSettings BuildSettings::load(const std::string& path) {
+  BuildSettings s;
   std::optional<std::string> text = readWholeFile(path);
   if (!text) {
     logError("build settings: cannot open " + path);
-    return false;
+    return s;
   }
   nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
   if (!j.is_object()) {
     logError("build settings: " + path + " is not a JSON object");
-    return false;
+    return s;
   }
-  BuildSettings s;
-  bool ok = true;
   auto read = [&](const char* key, std::string& out) {
     auto it = j.find(key);
     if (it == j.end()) return;
     if (!it->is_string()) {
       logError("build settings: " + path + ": \"" + key + "\" is not a text");
-      ok = false;
       return;
     }
     out = it->get<std::string>();
@@ -44,8 +42,7 @@ bool BuildSettings::load(const std::string& path) {
   read("privacyPage", s.privacyPage);
   read("remoteConfigUrl", s.remoteConfigUrl);
   read("version", s.version);
-  g_settings = std::move(s);
-  return ok;
+  return s;
 }
 
 }  // namespace engine

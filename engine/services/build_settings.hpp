@@ -3,12 +3,14 @@
 
 namespace engine {
 
+class Engine;
+
 // The settings of the build (content/config/build.json): identifiers and addresses of outside
 // services. None of them is a secret.
 struct BuildSettings {
   std::string leaderboardId;       // 18-character Play Games leaderboard identifier
   std::string adsGameId;           // advertising game identifier
-  std::string adsPlacement = "Rewarded_Android";
+  std::string adsPlacement;        // the rewarded-video placement
   std::string probeUrl;            // fetched by the connectivity probe (plain http)
   std::string storePage;
   std::string privacyPage;
@@ -16,9 +18,10 @@ struct BuildSettings {
   std::string version;
 
   // Reads the file; a missing or malformed file (or field) is logged and leaves the defaults.
-  static bool load(const std::string& path);
-  static const BuildSettings& current();
-  static void set(BuildSettings settings);
+  static BuildSettings load(const std::string& path);
 };
+
+// The engine's build settings (the app adds them); the defaults when it has none.
+const BuildSettings& buildSettings(const Engine& engine);
 
 }  // namespace engine

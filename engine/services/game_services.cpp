@@ -30,11 +30,8 @@ const char* statusName(SignInStatus s) {
   return "Failed";
 }
 
-GameServices::GameServices() {}
-GameServices::~GameServices() {
-  resignCurrent();
-}
-GameServices* GameServices::current() { return currentInstance(); }
+GameServices::GameServices() : Subsystem(FrameSlot::Answers) {}
+GameServices::~GameServices() = default;
 
 std::shared_ptr<GameServicesClient> GameServices::createClient(const ClientConfiguration& configuration) {
   auto client = std::make_shared<GameServicesClient>();

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/services/answer_queue.hpp"
 
@@ -35,18 +34,22 @@ struct GameServicesClient {
 };
 
 // An opened saved game. `snapshot` identifies this opening: read or commit it once.
+// `progressStamp` is the writer's own mark of when the progress in it was made, kept beside the
+// data as played time is; none for a game written without one.
 struct SavedGameMetadata {
   std::string name;
   std::string description;
   int64_t playedTimeMs = 0;
   uint64_t version = 0;
   uint64_t snapshot = 0;
+  std::optional<uint64_t> progressStamp;
 };
 
 // Fields left empty keep the saved game's current value.
 struct SavedGameUpdate {
   std::optional<std::string> description;
   std::optional<int64_t> playedTimeMs;
+  std::optional<uint64_t> progressStamp;
 };
 
 struct LeaderboardScore {
@@ -73,15 +76,15 @@ struct UserProfile {
 };
 
 // Game services (sign-in, saved games, leaderboards). Every answer arrives on the game thread in a
-// later frame, never during the call; add the services to the engine so answers are delivered.
+// later frame, never during the call; add the services to the engine (as GameServices) so answers
+// are delivered.
 // Callers that are signed out get a failure status (saved games) or an invalid answer.
-class GameServices : public Subsystem, public CurrentInstance<GameServices> {
+class GameServices : public Subsystem {
  public:
   GameServices();
   ~GameServices() override;
   GameServices(const GameServices&) = delete;
   GameServices& operator=(const GameServices&) = delete;
-  static GameServices* current();
 
   // Initialises the platform with the configuration and makes it the active social platform.
   virtual void activate(const ClientConfiguration& configuration) = 0;

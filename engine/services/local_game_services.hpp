@@ -15,6 +15,8 @@ namespace engine {
 //
 // Saved games keep versions: a commit made from the newest version replaces it, a commit made
 // from an older opening adds a conflicting version, and the next open keeps one by the strategy.
+// A saved-game or leaderboard file that is damaged is kept aside ("<file>.corrupt-<n>") and a
+// fresh one begun, so one bad file never blocks every later save or score.
 class LocalGameServices : public GameServices {
  public:
   explicit LocalGameServices(std::string directory);
@@ -40,8 +42,10 @@ class LocalGameServices : public GameServices {
   void reportScore(int64_t value, const std::string& leaderboardId, std::function<void(bool)> done) override;
   void loadUsers(const std::vector<std::string>& ids,
                  std::function<void(const std::vector<UserProfile>&)> done) override;
-  // There is no services screen on this device: the request is logged and counted.
+  // There is no services screen on this device: the game's own board screen, when it gives one,
+  // opens instead; otherwise the request is logged. Counted either way.
   void showLeaderboardUI() override;
+  void setLeaderboardScreen(std::function<void()> open) { leaderboardScreen_ = std::move(open); }
   int leaderboardScreensShown() const { return leaderboardScreens_; }
 
   static bool isSafeName(const std::string& name);
@@ -71,6 +75,7 @@ class LocalGameServices : public GameServices {
     std::string description;
     int64_t playedTimeMs = 0;
     std::vector<uint8_t> data;
+    std::optional<uint64_t> progressStamp;
   };
   struct SavedGame {
     std::vector<Version> versions;
@@ -98,6 +103,7 @@ class LocalGameServices : public GameServices {
   std::map<uint64_t, Snapshot> snapshots_;
   uint64_t nextSnapshot_ = 1;
   int leaderboardScreens_ = 0;
+  std::function<void()> leaderboardScreen_;
 };
 
 }  // namespace engine

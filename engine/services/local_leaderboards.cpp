@@ -22,19 +22,18 @@ bool LocalGameServices::readBoard(const std::string& id, std::vector<BoardEntry>
   json j;
   FileRead r = readJson(path, j);
   if (r == FileRead::Missing) return true;
-  if (r == FileRead::Bad) return false;
+  const auto damaged = [&](const std::string& what) {
+    out.clear();
+    return keepAside(path, what);
+  };
+  if (r == FileRead::Bad) return damaged("it is not a JSON object");
   const json& scores = j.contains("scores") ? j["scores"] : json::array();
-  if (!scores.is_array()) {
-    logError("game services: " + path.string() + ": \"scores\" is not a list");
-    return false;
-  }
+  if (!scores.is_array()) return damaged("\"scores\" is not a list");
   for (const json& s : scores) {
     BoardEntry entry;
     if (!s.is_object() || !s.contains("userId") || !s.contains("value") || !field(s, "userId", std::string(), entry.userId) ||
-        !field(s, "userName", std::string(), entry.userName) || !field(s, "value", int64_t{0}, entry.value)) {
-      logError("game services: " + path.string() + ": a score is malformed");
-      return false;
-    }
+        !field(s, "userName", std::string(), entry.userName) || !field(s, "value", int64_t{0}, entry.value))
+      return damaged("a score is malformed");
     out.push_back(std::move(entry));
   }
   return true;
@@ -131,7 +130,10 @@ void LocalGameServices::loadUsers(const std::vector<std::string>& ids,
 
 void LocalGameServices::showLeaderboardUI() {
   ++leaderboardScreens_;
-  log("game services: the leaderboard screen is not available on this device");
+  if (leaderboardScreen_)
+    leaderboardScreen_();
+  else
+    log("game services: the leaderboard screen is not available on this device");
 }
 
 }  // namespace engine

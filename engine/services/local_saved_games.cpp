@@ -27,28 +27,28 @@ bool LocalGameServices::readGame(const std::string& name, SavedGame& out) {
   json j;
   FileRead r = readJson(path, j);
   if (r == FileRead::Missing) return true;
-  if (r == FileRead::Bad) return false;
+  const auto damaged = [&](const std::string& what) {
+    out = {};
+    return keepAside(path, what);
+  };
+  if (r == FileRead::Bad) return damaged("it is not a JSON object");
   // Version numbers only grow: one at the top of the range could not be followed by another.
   if (!field(j, "nextVersion", uint64_t{1}, out.nextVersion) || out.nextVersion == 0 ||
-      out.nextVersion >= kLastVersion) {
-    logError("game services: " + path.string() + ": \"nextVersion\" is not a version number");
-    return false;
-  }
+      out.nextVersion >= kLastVersion)
+    return damaged("\"nextVersion\" is not a version number");
   const json& versions = j.contains("versions") ? j["versions"] : json::array();
-  if (!versions.is_array()) {
-    logError("game services: " + path.string() + ": \"versions\" is not a list");
-    return false;
-  }
+  if (!versions.is_array()) return damaged("\"versions\" is not a list");
   for (const json& v : versions) {
     Version version;
     std::string hex;
+    uint64_t stamp = 0;
     if (!v.is_object() || !field(v, "data", std::string(), hex) || !fromHex(hex, version.data) ||
         !field(v, "version", uint64_t{0}, version.version) ||
         !field(v, "description", std::string(), version.description) ||
-        !field(v, "playedTimeMs", int64_t{0}, version.playedTimeMs)) {
-      logError("game services: " + path.string() + ": a version is malformed");
-      return false;
-    }
+        !field(v, "playedTimeMs", int64_t{0}, version.playedTimeMs) ||
+        !field(v, "progressStamp", uint64_t{0}, stamp))
+      return damaged("a version is malformed");
+    if (v.contains("progressStamp")) version.progressStamp = stamp;
     out.versions.push_back(std::move(version));
   }
   return true;
@@ -60,9 +60,12 @@ bool LocalGameServices::writeGame(const std::string& name, const SavedGame& game
     return true;
   }
   json versions = json::array();
-  for (const Version& v : game.versions)
-    versions.push_back({{"version", v.version}, {"description", v.description},
-                        {"playedTimeMs", v.playedTimeMs}, {"data", toHex(v.data)}});
+  for (const Version& v : game.versions) {
+    json version = {{"version", v.version}, {"description", v.description},
+                    {"playedTimeMs", v.playedTimeMs}, {"data", toHex(v.data)}};
+    if (v.progressStamp) version["progressStamp"] = *v.progressStamp;
+    versions.push_back(std::move(version));
+  }
   return writeJson(fs::path(directory_) / "saves" / (name + ".json"),
                    json{{"nextVersion", game.nextVersion}, {"versions", versions}});
 }
@@ -81,7 +84,7 @@ void LocalGameServices::openWithAutomaticConflictResolution(
   } else if (!readGame(name, game)) {
     status = SavedGameStatus::InternalError;
   } else {
-    if (game.versions.empty()) game.versions.push_back({game.nextVersion++, "", 0, {}});
+    if (game.versions.empty()) game.versions.push_back({game.nextVersion++, "", 0, {}, std::nullopt});
     if (game.versions.size() > 1) {
       auto better = [strategy](const Version& a, const Version& b) {
         if (strategy == ConflictStrategy::UseLongestPlaytime && a.playedTimeMs != b.playedTimeMs)
@@ -93,7 +96,7 @@ void LocalGameServices::openWithAutomaticConflictResolution(
     }
     if (!writeGame(name, game)) status = SavedGameStatus::InternalError;
     const Version& head = game.versions.front();
-    meta = {name, head.description, head.playedTimeMs, head.version, nextSnapshot_++};
+    meta = {name, head.description, head.playedTimeMs, head.version, nextSnapshot_++, head.progressStamp};
     if (status == SavedGameStatus::Success) snapshots_[meta.snapshot] = {name, head};
   }
   later([status, meta, done = std::move(done)] {
@@ -135,13 +138,14 @@ void LocalGameServices::commitUpdate(const SavedGameMetadata& game, const SavedG
   } else {
     const Version& base = it->second.base;
     Version next{stored.nextVersion++, update.description.value_or(base.description),
-                 update.playedTimeMs.value_or(base.playedTimeMs), std::move(data)};
+                 update.playedTimeMs.value_or(base.playedTimeMs), std::move(data),
+                 update.progressStamp ? update.progressStamp : base.progressStamp};
     // From the newest version: a plain update. From an older one: a conflict kept for the next open.
     bool fromHead = stored.versions.size() == 1 && stored.versions.front().version == base.version;
     if (fromHead || stored.versions.empty()) stored.versions.clear();
     stored.versions.push_back(next);
     if (writeGame(it->second.name, stored)) {
-      meta = {it->second.name, next.description, next.playedTimeMs, next.version, 0};
+      meta = {it->second.name, next.description, next.playedTimeMs, next.version, 0, next.progressStamp};
     } else {
       status = SavedGameStatus::InternalError;
     }
@@ -161,7 +165,7 @@ std::vector<uint8_t> LocalGameServices::savedGameData(const std::string& name) {
 void LocalGameServices::putSavedGameData(const std::string& name, std::vector<uint8_t> data, int64_t playedTimeMs) {
   SavedGame game;
   if (!isSafeName(name) || !readGame(name, game)) return;
-  game.versions.push_back({game.nextVersion++, "", playedTimeMs, std::move(data)});
+  game.versions.push_back({game.nextVersion++, "", playedTimeMs, std::move(data), std::nullopt});
   writeGame(name, game);
 }
 

@@ -14,11 +14,23 @@ FileRead readJson(const fs::path& path, json& out) {
   const std::optional<std::string> text = readWholeFile(path.string());
   if (!text) return FileRead::Bad;
   out = json::parse(*text, nullptr, false);
-  if (!out.is_object()) {
-    logError("game services: " + path.string() + " is not a JSON object; it is left as it is");
-    return FileRead::Bad;
+  return out.is_object() ? FileRead::Ok : FileRead::Bad;
+}
+
+bool keepAside(const fs::path& path, const std::string& what) {
+  std::error_code ec;
+  for (int n = 1; n < 1000; ++n) {
+    const fs::path aside = path.string() + ".corrupt-" + std::to_string(n);
+    if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found) continue;
+    fs::rename(path, aside, ec);
+    if (ec) break;
+    logError("game services: " + path.string() + " is damaged (" + what + "); kept it as " + aside.string() +
+             " and started a fresh one");
+    return true;
   }
-  return FileRead::Ok;
+  logError("game services: " + path.string() + " is damaged (" + what + ") and could not be kept aside" +
+           (ec ? " (" + ec.message() + ")" : std::string()) + "; it is left as it is");
+  return false;
 }
 
 bool writeJson(const fs::path& path, const json& j) {

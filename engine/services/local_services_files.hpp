@@ -12,9 +12,13 @@ namespace engine::local_services {
 
 enum class FileRead { Missing, Ok, Bad };
 
-// Missing when there is no file; Bad when it cannot be read or holds no JSON object (logged),
-// and the file is never changed.
+// Missing when there is no file; Bad when it cannot be read (logged) or holds no JSON object;
+// the file is never changed.
 FileRead readJson(const std::filesystem::path& path, nlohmann::json& out);
+// A damaged file (`what` says how) is logged and moved to "<path>.corrupt-<n>" (the first free n,
+// never overwriting an earlier one), so a fresh file takes its place. False when it could not be
+// moved: the file is then left as it is and nothing may replace it.
+bool keepAside(const std::filesystem::path& path, const std::string& what);
 // Written whole or not at all (logged), its folder made first.
 bool writeJson(const std::filesystem::path& path, const nlohmann::json& j);
 

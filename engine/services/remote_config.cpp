@@ -25,12 +25,9 @@ std::string percentEncode(const std::string& s) {
 }
 }  // namespace
 
-RemoteConfig::RemoteConfig(std::string url, std::string baseDirectory)
-    : url_(std::move(url)), baseDirectory_(std::move(baseDirectory)) {}
-RemoteConfig::~RemoteConfig() {
-  resignCurrent();
-}
-RemoteConfig* RemoteConfig::current() { return currentInstance(); }
+RemoteConfig::RemoteConfig(const Engine& engine, std::string url, std::string baseDirectory)
+    : engine_(engine), url_(std::move(url)), baseDirectory_(std::move(baseDirectory)) {}
+RemoteConfig::~RemoteConfig() = default;
 
 int RemoteConfig::subscribe(Listener listener) {
   listeners_[nextToken_] = std::move(listener);
@@ -56,7 +53,7 @@ void RemoteConfig::fetch(const RemoteConfigAttributes& user, const RemoteConfigA
     finish(answer);
     return;
   }
-  WebRequests* web = WebRequests::current();
+  WebRequests* web = engine_.get<WebRequests>();
   if (!web) {
     logError("remote config: no web client; nothing fetched");
     return;

@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "engine/core/current_instance.hpp"
 #include "engine/net/web_requests.hpp"
 
 namespace engine {
@@ -11,17 +10,16 @@ namespace engine {
 using RemoteConfigAttributes = std::map<std::string, std::string>;
 
 // String settings fetched from the build's remote-config address: a JSON object whose string
-// members are the settings. An http:// or https:// address goes through the current web client
+// members are the settings. An http:// or https:// address goes through the engine's web client
 // and listeners hear of the end (true when the settings were replaced) in a later frame; any other
 // address names a JSON file (relative to `baseDirectory`), the source of a build without a server,
 // read at once and answered the same way.
-class RemoteConfig : public CurrentInstance<RemoteConfig> {
+class RemoteConfig {
  public:
-  explicit RemoteConfig(std::string url, std::string baseDirectory = {});
+  RemoteConfig(const Engine& engine, std::string url, std::string baseDirectory = {});
   ~RemoteConfig();
   RemoteConfig(const RemoteConfig&) = delete;
   RemoteConfig& operator=(const RemoteConfig&) = delete;
-  static RemoteConfig* current();
 
   using Listener = std::function<void(bool fetched)>;
   int subscribe(Listener listener);
@@ -34,6 +32,7 @@ class RemoteConfig : public CurrentInstance<RemoteConfig> {
  private:
   void finish(const WebResponse& response);
 
+  const Engine& engine_;
   std::string url_;
   std::string baseDirectory_;
   std::map<std::string, std::string> values_;

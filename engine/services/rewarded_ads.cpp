@@ -17,11 +17,8 @@ const char* resultName(ShowResult r) {
   return "Failed";
 }
 
-RewardedAds::RewardedAds() {}
-RewardedAds::~RewardedAds() {
-  resignCurrent();
-}
-RewardedAds* RewardedAds::current() { return currentInstance(); }
+RewardedAds::RewardedAds() : Subsystem(FrameSlot::Answers) {}
+RewardedAds::~RewardedAds() = default;
 
 void RewardedAds::addListener(RewardedAdsListener* l) {
   if (l && std::find(listeners_.begin(), listeners_.end(), l) == listeners_.end()) listeners_.push_back(l);

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/services/answer_queue.hpp"
 
@@ -22,14 +21,13 @@ class RewardedAdsListener {
 };
 
 // A rewarded-video advertising service. Notices arrive in later frames. Listeners are not owned:
-// remove one before it is destroyed.
-class RewardedAds : public Subsystem, public CurrentInstance<RewardedAds> {
+// remove one before it is destroyed. Add it to the engine as RewardedAds.
+class RewardedAds : public Subsystem {
  public:
   RewardedAds();
   ~RewardedAds() override;
   RewardedAds(const RewardedAds&) = delete;
   RewardedAds& operator=(const RewardedAds&) = delete;
-  static RewardedAds* current();
 
   virtual bool isInitialized() const = 0;
   virtual void initialize(const std::string& gameId, bool testMode) = 0;

@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -21,8 +24,6 @@ struct StoreOpenFailure {
 namespace {
 
 using Failure = StoreOpenFailure;
-
-SettingsStore* currentStore = nullptr;
 
 // One table per slot, so the same key can live in each and the column type guards the value.
 struct Table {
@@ -129,19 +130,27 @@ void put(Map& map, std::string_view key, const Value& value) {
     map.emplace(std::string(key), value);
 }
 
-template <class BindValue>
-void save(sqlite3* db, sqlite3_stmt* insert, const std::string& path, const char* slot, std::string_view key,
-          BindValue bindValue) {
-  if (!insert) return;  // memory-only store
-  int rc = bindText(insert, 1, key);
-  if (rc == SQLITE_OK) rc = bindValue(insert);
-  if (rc == SQLITE_OK) rc = sqlite3_step(insert);
-  if (rc != SQLITE_DONE) {
-    logError("Settings store \"" + path + "\": saving " + slot + " \"" + std::string(key) + "\" failed (" +
-             sqlite3_errmsg(db) + ")");
+// A link in the data folder could send a write anywhere: the file and its journals must be files.
+bool isLink(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+}
+
+constexpr const char* kJournals[] = {"-wal", "-shm", "-journal"};
+
+// "file:" addresses need '%', '?' and '#' escaped.
+std::string fileUri(const std::string& path) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      uri += hex;
+    } else {
+      uri += c;
+    }
   }
-  sqlite3_reset(insert);
-  sqlite3_clear_bindings(insert);
+  return uri;
 }
 
 // Moves the bad file, with any journal beside it, to "<path>.corrupt-<n>" (first free n): a stale
@@ -175,7 +184,7 @@ std::string moveAside(const std::string& path, std::string& error) {
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {}
 
 SettingsStore::~SettingsStore() {
-  if (currentStore == this) currentStore = nullptr;
+  flush();  // a last try for what failed before
   disconnect();
 }
 
@@ -184,33 +193,77 @@ std::unique_ptr<SettingsStore> SettingsStore::inMemory() {
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
-  std::unique_ptr<SettingsStore> store(new SettingsStore(path));
-  Failure failure = store->connect();
-  if (!failure) return store;
-  store->disconnect();
   const std::string name = "Settings store \"" + path + "\"";
+  std::unique_ptr<SettingsStore> store(new SettingsStore(path));
+  const auto unsaved = [&](const std::string& why, const char* problem) {
+    logError(name + " cannot be opened (" + why + "); settings are kept in memory only and nothing is saved");
+    std::unique_ptr<SettingsStore> memory = inMemory();
+    memory->problem_ = problem;
+    return memory;
+  };
+  if (isLink(path)) return unsaved("it is a symbolic link, which is not followed", "the settings file is a link");
+  for (const char* journal : kJournals) {
+    if (!isLink(path + journal)) continue;
+    // The file itself can still be read, without touching its journals.
+    if (store->connect(Access::Immutable)) return unsaved(path + journal + " is a symbolic link", "a settings journal is a link");
+    store->problem_ = "a settings journal is a link";
+    logError(name + ": " + path + journal + " is a symbolic link, which is not followed; settings are read, and nothing is saved");
+    return store;
+  }
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec)
+    logWarning(name + " is empty (0 bytes); it starts as a new store");
+
+  Failure failure = store->connect(Access::ReadWrite);
+  if (!failure) {
+    store->clampWideIntegers();
+    return store;
+  }
+  store->disconnect();
   if (failure.kind == Failure::Corrupt) {
     std::string error;
     const std::string aside = moveAside(path, error);
-    if (aside.empty()) {
-      logError(name + " is corrupt (" + failure.reason + ") and could not be kept aside (" + error +
-               "); settings are kept in memory only");
-      return inMemory();
-    }
+    if (aside.empty())
+      return unsaved("it is corrupt (" + failure.reason + ") and could not be kept aside (" + error + ")",
+                     "the settings file is damaged");
     logError(name + " is corrupt (" + failure.reason + "); kept it as \"" + aside + "\" and started empty");
-    failure = store->connect();
+    failure = store->connect(Access::ReadWrite);
     if (!failure) return store;
     store->disconnect();
   }
-  logError(name + " cannot be opened (" + failure.reason + "); settings are kept in memory only");
-  return inMemory();
+  // Readable but not writable (a read-only file or folder, a full disk): what it holds is kept.
+  Failure readOnly = store->connect(Access::ReadOnly);
+  if (readOnly) {
+    store->disconnect();
+    readOnly = store->connect(Access::Immutable);
+  }
+  if (readOnly) {
+    store->disconnect();
+    return unsaved(failure.reason, "the settings file cannot be opened");
+  }
+  store->problem_ = "the settings file cannot be written";
+  logError(name + " cannot be written (" + failure.reason + "); its settings are read, and nothing is saved");
+  store->clampWideIntegers();
+  return store;
 }
 
-StoreOpenFailure SettingsStore::connect() {
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-    return sqliteFailure(db_);
+StoreOpenFailure SettingsStore::connect(Access access) {
+  int flags = SQLITE_OPEN_NOFOLLOW;
+  std::string name = path_;
+  if (access == Access::ReadWrite) {
+    flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  } else {
+    flags |= SQLITE_OPEN_READONLY;
+    // Immutable reads the file alone, for a folder where not even the journal's index can be made.
+    if (access == Access::Immutable) {
+      flags |= SQLITE_OPEN_URI;
+      name = fileUri(path_) + "?immutable=1";
+    }
+  }
+  if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) return sqliteFailure(db_);
   // SQLite quietly opens a write-protected file read-only: every later write would fail.
-  if (sqlite3_db_readonly(db_, "main") == 1) return {Failure::Unopenable, "the file is read-only"};
+  if (access == Access::ReadWrite && sqlite3_db_readonly(db_, "main") == 1)
+    return {Failure::Unopenable, "the file is read-only"};
 
   // Nothing is written before the file is known to be ours: a bad file is kept aside as it was.
   Statement check = prepare(db_, "PRAGMA quick_check");
@@ -227,20 +280,26 @@ StoreOpenFailure SettingsStore::connect() {
       if (Failure failure = checkShape(db_, *table)) return failure;
     if (Failure failure = checkNothingForeign(db_)) return failure;
   }
+  if (access != Access::ReadWrite && fresh) return {};  // nothing to read, nothing to make
 
-  // Every set is its own autocommit transaction. WAL makes that one append and one fsync of the
-  // log (FULL syncs it at each commit) instead of a rollback journal's create, syncs and unlink per
-  // write; a commit cut short by a kill is ignored at the next open, and every finished one is kept.
-  if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
-    return sqliteFailure(db_);
-  if (fresh) {
-    const std::string create = std::string("BEGIN; ") + kIntTable.create + "; " + kFloatTable.create + "; " +
-                               kStringTable.create + "; COMMIT";
-    if (sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return sqliteFailure(db_);
+  // Every commit is one transaction. WAL makes that one append and one fsync of the log (FULL
+  // syncs it at each commit) instead of a rollback journal's create, syncs and unlink per write; a
+  // commit cut short by a kill is ignored at the next open, and every finished one is kept.
+  if (access == Access::ReadWrite) {
+    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
+      return sqliteFailure(db_);
+    if (fresh) {
+      const std::string create = std::string("BEGIN; ") + kIntTable.create + "; " + kFloatTable.create + "; " +
+                                 kStringTable.create + "; COMMIT";
+      if (sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return sqliteFailure(db_);
+    }
   }
 
   Failure failure = loadRows(db_, kIntTable, [&](std::string_view key, sqlite3_stmt* row) {
-    ints_.emplace(key, sqlite3_column_int(row, 1));
+    const int64_t value = sqlite3_column_int64(row, 1);
+    const int64_t kept = std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (kept != value) wideInts_.emplace(key, value);
+    ints_.emplace(key, static_cast<int>(kept));
   });
   if (!failure) failure = loadRows(db_, kFloatTable, [&](std::string_view key, sqlite3_stmt* row) {
     // Written by us it is a float; a value beyond a float's range cannot be one (nor be cast to one).
@@ -254,7 +313,7 @@ StoreOpenFailure SettingsStore::connect() {
   if (!failure) failure = loadRows(db_, kStringTable, [&](std::string_view key, sqlite3_stmt* row) {
     strings_.emplace(key, columnText(row, 1));
   });
-  if (failure) return failure;
+  if (failure || access != Access::ReadWrite) return failure;
 
   const auto prepareSave = [&](const Table& table, sqlite3_stmt*& statement) {
     return sqlite3_prepare_v3(db_, table.insert, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) == SQLITE_OK;
@@ -263,6 +322,18 @@ StoreOpenFailure SettingsStore::connect() {
       !prepareSave(kStringTable, saveString_))
     return sqliteFailure(db_);
   return {};
+}
+
+// A stored integer beyond 32 bits (written by something else) is logged once and, where the file
+// can be written, stored back as the nearest value the game can hold.
+void SettingsStore::clampWideIntegers() {
+  Transaction group(*this);
+  for (const auto& [key, value] : wideInts_) {
+    logError("Settings store \"" + path_ + "\": int \"" + key + "\" holds " + std::to_string(value) +
+             ", beyond 32 bits; using " + std::to_string(ints_[key]));
+    if (saveInt_) owed_.emplace(SlotKind::Int, key);
+  }
+  wideInts_.clear();
 }
 
 void SettingsStore::disconnect() {
@@ -275,6 +346,7 @@ void SettingsStore::disconnect() {
   ints_.clear();
   floats_.clear();
   strings_.clear();
+  wideInts_.clear();
 }
 
 // Game code writes its keys every frame: a value equal to the stored one costs no commit.
@@ -284,26 +356,74 @@ bool holds(const Map& map, std::string_view key, const Value& value) {
   return it != map.end() && it->second == value;
 }
 
-void SettingsStore::setInt(std::string_view key, int value) {
-  if (holds(ints_, key, value)) return;
-  if (db_) ++commits_;
-  put(ints_, key, value);
-  save(db_, saveInt_, path_, "int", key, [&](sqlite3_stmt* s) { return sqlite3_bind_int(s, 2, value); });
+template <class Map, class Value>
+void SettingsStore::set(Map& map, SlotKind slot, std::string_view key, const Value& value) {
+  if (holds(map, key, value)) return;
+  Transaction group(*this);
+  put(map, key, value);
+  if (saveInt_) owed_.emplace(slot, std::string(key));
+  if (listener_) listener_(key);
 }
 
-void SettingsStore::setFloat(std::string_view key, float value) {
-  if (holds(floats_, key, value)) return;
-  if (db_) ++commits_;
-  put(floats_, key, value);
-  save(db_, saveFloat_, path_, "float", key,
-       [&](sqlite3_stmt* s) { return sqlite3_bind_double(s, 2, static_cast<double>(value)); });
-}
-
+void SettingsStore::setInt(std::string_view key, int value) { set(ints_, SlotKind::Int, key, value); }
+void SettingsStore::setFloat(std::string_view key, float value) { set(floats_, SlotKind::Float, key, value); }
 void SettingsStore::setString(std::string_view key, std::string_view value) {
-  if (holds(strings_, key, value)) return;
-  if (db_) ++commits_;
-  put(strings_, key, value);
-  save(db_, saveString_, path_, "string", key, [&](sqlite3_stmt* s) { return bindText(s, 2, value); });
+  set(strings_, SlotKind::String, key, value);
+}
+
+// Writes every owed key with its value in memory now, in one transaction.
+bool SettingsStore::writeOwed(std::string& failedKeys) {
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    for (const auto& [slot, key] : owed_) failedKeys += (failedKeys.empty() ? "\"" : ", \"") + key + "\"";
+    return false;
+  }
+  bool ok = true;
+  for (const auto& [slot, key] : owed_) {
+    sqlite3_stmt* insert = slot == SlotKind::Int ? saveInt_ : slot == SlotKind::Float ? saveFloat_ : saveString_;
+    int rc = bindText(insert, 1, key);
+    if (rc == SQLITE_OK) {
+      if (slot == SlotKind::Int)
+        rc = sqlite3_bind_int(insert, 2, ints_.find(key)->second);
+      else if (slot == SlotKind::Float)
+        rc = sqlite3_bind_double(insert, 2, static_cast<double>(floats_.find(key)->second));
+      else
+        rc = bindText(insert, 2, strings_.find(key)->second);
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_step(insert);
+    sqlite3_reset(insert);
+    sqlite3_clear_bindings(insert);
+    if (rc != SQLITE_DONE) {
+      ok = false;
+      failedKeys += (failedKeys.empty() ? "\"" : ", \"") + key + "\"";
+    }
+  }
+  if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  if (failedKeys.empty())
+    for (const auto& [slot, key] : owed_) failedKeys += (failedKeys.empty() ? "\"" : ", \"") + key + "\"";
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+void SettingsStore::flush() {
+  if (owed_.empty() || !saveInt_) return;
+  std::string failedKeys;
+  if (writeOwed(failedKeys)) {
+    ++commits_;
+    owed_.clear();
+    if (commitFailing_) {
+      commitFailing_ = false;
+      problem_.clear();
+      log("Settings store \"" + path_ + "\": saving works again");
+    }
+    return;
+  }
+  // Logged once while it lasts; what failed stays owed and goes with the next commit.
+  if (commitFailing_) return;
+  commitFailing_ = true;
+  const std::string reason = sqlite3_errmsg(db_);
+  problem_ = "the settings cannot be saved (" + reason + ")";
+  logError("Settings store \"" + path_ + "\": saving " + failedKeys + " failed (" + reason +
+           "); kept in memory and tried again with the next change");
 }
 
 int SettingsStore::getInt(std::string_view key, int fallback) const {
@@ -327,7 +447,6 @@ bool SettingsStore::hasKey(std::string_view key) const {
 
 const std::string& SettingsStore::path() const { return path_; }
 
-SettingsStore* SettingsStore::current() { return currentStore; }
-void SettingsStore::setCurrent(SettingsStore* store) { currentStore = store; }
+SettingsStore& settings(const Engine& engine) { return *engine.get<SettingsStore>(); }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ class Dropdown : public UiSelectable {
   // The open list: one row per option, itemHeight canvas units tall (0: the drop-down's height).
   float itemHeight = 0;
   float itemFontSize = 0;  // 0: half the row height
-  Color listColor{0.12f, 0.12f, 0.16f, 0.96f};
+  Color listColor{0.12f, 0.12f, 0.16f, 1};  // opaque: the controls under the list must not show
   Color selectedColor{0.3f, 0.45f, 0.75f, 1};
   Color itemTextColor = Color::white();
 

@@ -13,7 +13,7 @@ bool OnScreenControl::isUsable() const {
 }
 
 void OnScreenControl::beforeLayout() {
-  Input* input = Input::currentOrNull();
+  Input* input = engine().get<Input>();
   if (joystick) {
     RectTransform* k = knob.get();
     const RectTransform* own = getComponent<RectTransform>();

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-void TouchLayoutSync::apply(const std::vector<UiNode>& nodes) {
-  Input* input = Input::currentOrNull();
+void TouchLayoutSync::apply(const std::vector<UiNode>& nodes, Input* input) {
   if (!input) return;
   TouchControls& touch = input->touch();
   std::set<std::string> buttons;

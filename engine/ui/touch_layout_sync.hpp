@@ -8,13 +8,14 @@
 
 namespace engine {
 
+class Input;
 struct UiNode;
 
-// Hands the current input's touch controls the rects of the on-screen control images found in
+// Hands the input's touch controls the rects of the on-screen control images found in
 // a layout, and takes away the controls whose images are no longer shown.
 class TouchLayoutSync {
  public:
-  void apply(const std::vector<UiNode>& nodes);
+  void apply(const std::vector<UiNode>& nodes, Input* input);
 
  private:
   std::set<std::string> buttons_;

@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-TouchControls* touchControls() {
-  Input* input = Input::currentOrNull();
+TouchControls* touchControls(const Engine& engine) {
+  Input* input = engine.get<Input>();
   return input ? &input->touch() : nullptr;
 }
 
@@ -63,14 +63,14 @@ bool UiEventSystem::pointerDown(int pointer, Vec2 at) {
 
   const Object* target = targetAt(at);
   if (!target) {
-    if (TouchControls* touch = touchControls()) touch->pointerDown(pointer, at);
+    if (TouchControls* touch = touchControls(ui_.engine())) touch->pointerDown(pointer, at);
     return false;
   }
   for (const Object* o = target; o; o = o->parent()) {
     const UiNode* n = ui_.nodeOf(o);
     if (!n) break;
     if (hasOnScreenControl(*o)) {
-      if (TouchControls* touch = touchControls()) touch->pointerDown(pointer, at);
+      if (TouchControls* touch = touchControls(ui_.engine())) touch->pointerDown(pointer, at);
       return false;
     }
     if (UiElement* handler = handlerOn(*o)) {
@@ -86,7 +86,7 @@ bool UiEventSystem::pointerDown(int pointer, Vec2 at) {
 bool UiEventSystem::pointerMove(int pointer, Vec2 at) {
   auto it = taken_.find(pointer);
   if (it == taken_.end()) {
-    if (TouchControls* touch = touchControls()) touch->pointerMove(pointer, at);
+    if (TouchControls* touch = touchControls(ui_.engine())) touch->pointerMove(pointer, at);
     return false;
   }
   ui_.layout(ui_.outputWidth(), ui_.outputHeight());
@@ -97,7 +97,7 @@ bool UiEventSystem::pointerMove(int pointer, Vec2 at) {
 
 bool UiEventSystem::pointerUp(int pointer, Vec2 at) {
   if (!taken_.count(pointer)) {
-    if (TouchControls* touch = touchControls()) touch->pointerUp(pointer);
+    if (TouchControls* touch = touchControls(ui_.engine())) touch->pointerUp(pointer);
     return false;
   }
   ui_.layout(ui_.outputWidth(), ui_.outputHeight());
@@ -108,7 +108,7 @@ bool UiEventSystem::pointerUp(int pointer, Vec2 at) {
 void UiEventSystem::cancelAll() {
   ui_.layout(ui_.outputWidth(), ui_.outputHeight());
   while (!taken_.empty()) release(taken_.begin()->first, {}, false);
-  if (TouchControls* touch = touchControls()) touch->cancelAll();
+  if (TouchControls* touch = touchControls(ui_.engine())) touch->cancelAll();
 }
 
 bool UiEventSystem::findPlacement(Taken& t) {

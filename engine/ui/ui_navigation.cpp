@@ -27,12 +27,17 @@ bool isGameControl(const Object& o) {
   return found;
 }
 
-// The nearest object above `o` whose elements stop the pointer (a panel's backing), or null.
+// The nearest object above `o` whose elements stop the pointer (a panel's backing), or null. A
+// control holding controls (a shop card that is a button, with its buy button on it) is no panel:
+// its buttons are walked with the rest of the screen.
 const Object* panelOf(const Object& o) {
   for (const Object* p = o.parent(); p; p = p->parent()) {
-    bool blocks = false;
-    forEachUiElement(*p, [&](UiElement& e) { blocks = blocks || (e.blocksPointer() && !dynamic_cast<UiSelectable*>(&e)); });
-    if (blocks) return p;
+    bool blocks = false, control = false;
+    forEachUiElement(*p, [&](UiElement& e) {
+      control = control || dynamic_cast<UiSelectable*>(&e);
+      blocks = blocks || e.blocksPointer();
+    });
+    if (blocks && !control) return p;
   }
   return nullptr;
 }
@@ -108,6 +113,23 @@ const UiNavigation::Candidate* UiNavigation::pickToward(const std::vector<Candid
   return best;
 }
 
+const UiNavigation::Candidate* UiNavigation::pickNext(const std::vector<Candidate>& all, const Candidate& from) {
+  // Reading order: rows top to bottom (centres within half the control's height share a row),
+  // left to right in a row; after the last, the first again.
+  auto before = [](const Candidate& a, const Candidate& b) {
+    const Vec2 ca = centreOf(a.box), cb = centreOf(b.box);
+    if (std::fabs(ca.y - cb.y) > std::min(a.box.h, b.box.h) * 0.5f) return ca.y < cb.y;
+    return ca.x < cb.x;
+  };
+  const Candidate* next = nullptr;
+  const Candidate* first = nullptr;
+  for (const Candidate& c : all) {
+    if (!first || before(c, *first)) first = &c;
+    if (before(from, c) && (!next || before(c, *next))) next = &c;
+  }
+  return next ? next : first ? first : &from;
+}
+
 bool UiNavigation::adjust(UiSelectable& control, const Input& in, bool submit) {
   const int step = in.buttonDown("NavRight") ? 1 : in.buttonDown("NavLeft") ? -1 : 0;
   if (auto* slider = dynamic_cast<Slider*>(&control)) {
@@ -133,10 +155,22 @@ bool UiNavigation::adjust(UiSelectable& control, const Input& in, bool submit) {
   return true;
 }
 
+bool UiNavigation::closeOpenList() {
+  bool closed = false;
+  for (const UiNode& n : ui_.nodes())
+    if (auto* d = n.object->getComponent<Dropdown>(); d && d->isExpanded()) {
+      d->hide();
+      closed = true;
+    }
+  return closed;
+}
+
 void UiNavigation::beginFrame() {
-  Input* in = Input::currentOrNull();
+  Input* in = ui_.engine().get<Input>();
   if (!in || !anyButtonWentDown(*in)) return;
   ui_.layout(ui_.outputWidth(), ui_.outputHeight());
+  // "Cancel" (Escape) closes an open list first, and does nothing else that frame.
+  if (in->buttonDown("Cancel") && closeOpenList()) return;
   const std::vector<Candidate> all = reachable();
 
   // Shortcuts first: the topmost reachable button of each shortcut that went down.
@@ -180,6 +214,10 @@ void UiNavigation::beginFrame() {
     if (!current) continue;
     if (const Candidate* next = pickToward(panel, current->box, m.dir)) current = next;
   }
+  if (in->buttonDown("NavNext")) {
+    moved = true;
+    if (current) current = pickNext(panel, *current);
+  }
   if (!current && (moved || submit)) {
     // The first key only shows where the focus is; the next one acts.
     current = pickDefault(walk, {ui_.outputWidth() * 0.5f, ui_.outputHeight() * 0.5f});
@@ -190,27 +228,45 @@ void UiNavigation::beginFrame() {
   for (Button* b : toPress) b->press();
 }
 
+std::vector<UiSelectable*> UiNavigation::walkable() {
+  ui_.layout(ui_.outputWidth(), ui_.outputHeight());
+  std::vector<UiSelectable*> out;
+  for (const Candidate& c : reachable()) {
+    auto* button = dynamic_cast<Button*>(c.control);
+    if (!button || button->navigable) out.push_back(c.control);
+  }
+  return out;
+}
+
 void UiNavigation::drawMark(int outputHeight, UiDrawList& out) const {
   UiSelectable* control = focused_.get();
-  const Input* in = Input::currentOrNull();
+  const Input* in = ui_.engine().get<Input>();
   if (!control || !in || in->lastDevice() != InputDevice::Keys || !control->isInteractable()) return;
   if (auto* button = dynamic_cast<Button*>(control); button && !button->navigable) return;
   const UiNode* n = ui_.nodeOf(&control->object());
   if (!n) return;
   const UiRect box = n->placement.box();
   if (!canReach(*control, box)) return;
+  // Drawn inside the control's own box, so it never crosses the border of the panel around it:
+  // a bright ring at the edge and a dark one within it, one of them clear on any background.
   const float t = std::max(2.0f, std::round(4.0f * outputHeight / 1080.0f));
-  const UiRect sides[4] = {{box.x - 2 * t, box.y - 2 * t, box.w + 4 * t, t},
-                           {box.x - 2 * t, box.y + box.h + t, box.w + 4 * t, t},
-                           {box.x - 2 * t, box.y - t, t, box.h + 2 * t},
-                           {box.x + box.w + t, box.y - t, t, box.h + 2 * t}};
-  for (const UiRect& r : sides) {
-    UiDrawCommand c;
-    c.rect = r;
-    c.color = {1, 0.92f, 0.25f, 1};
-    c.clip = n->clip;
-    out.commands.push_back(c);
-  }
+  auto ring = [&](float inset, float width, Color color) {
+    const UiRect r{box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset};
+    if (r.w <= 2 * width || r.h <= 2 * width) return;
+    const UiRect sides[4] = {{r.x, r.y, r.w, width},
+                             {r.x, r.y + r.h - width, r.w, width},
+                             {r.x, r.y + width, width, r.h - 2 * width},
+                             {r.x + r.w - width, r.y + width, width, r.h - 2 * width}};
+    for (const UiRect& side : sides) {
+      UiDrawCommand c;
+      c.rect = side;
+      c.color = color;
+      c.clip = n->clip;
+      out.commands.push_back(c);
+    }
+  };
+  ring(0, 2 * t, {1, 0.9f, 0.1f, 1});
+  ring(2 * t, t, {0.08f, 0.05f, 0.12f, 1});
 }
 
 }  // namespace engine

@@ -35,37 +35,30 @@ void collect(Object& o, bool insideCanvas, std::vector<Canvas*>& canvases, std::
   for (Object* child : o.children()) collect(*child, insideCanvas, canvases, fogs);
 }
 
-// Pointers from the window and from replays: the UI first, the on-screen controls with what it
-// does not take.
-void routePointer(PointerEvent::Phase phase, int pointer, Vec2 at) {
-  UiSystem* ui = UiSystem::current();
-  if (!ui) {
-    Input* input = Input::currentOrNull();
-    if (!input) return;
-    if (phase == PointerEvent::Phase::Press) input->touch().pointerDown(pointer, at);
-    else if (phase == PointerEvent::Phase::Move) input->touch().pointerMove(pointer, at);
-    else input->touch().pointerUp(pointer);
-    return;
-  }
-  UiEventSystem& events = ui->events();
-  if (phase == PointerEvent::Phase::Press) events.pointerDown(pointer, at);
-  else if (phase == PointerEvent::Phase::Move) events.pointerMove(pointer, at);
-  else events.pointerUp(pointer, at);
-}
-
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine) { Input::setPointerRouter(&routePointer); }
+// Pointers from the window and from replays come to the UI first; it hands the on-screen
+// controls what it does not take.
+UiSystem::UiSystem(Engine& engine) : Subsystem(FrameSlot::Menus), engine_(engine) {
+  if (Input* input = engine_.get<Input>())
+    input->setPointerRouter([this](PointerEvent::Phase phase, int pointer, Vec2 at) {
+      if (phase == PointerEvent::Phase::Press) events_.pointerDown(pointer, at);
+      else if (phase == PointerEvent::Phase::Move) events_.pointerMove(pointer, at);
+      else events_.pointerUp(pointer, at);
+    });
+}
 
-UiSystem::~UiSystem() { resignCurrent(); }
+UiSystem::~UiSystem() {
+  if (Input* input = engine_.get<Input>()) input->setPointerRouter(nullptr);
+}
 
-UiSystem* UiSystem::current() { return currentInstance(); }
+void UiSystem::beginFrame() { navigation_.beginFrame(); }
 
 void UiSystem::setOutputSize(int w, int h) {
   outputW_ = std::max(w, 1);
   outputH_ = std::max(h, 1);
   // The pointers the input routes here are scaled to this output.
-  if (Input* input = Input::currentOrNull()) input->setPointerOutputSize({static_cast<float>(w), static_cast<float>(h)});
+  if (Input* input = engine_.get<Input>()) input->setPointerOutputSize({static_cast<float>(w), static_cast<float>(h)});
 }
 
 const std::vector<UiNode>& UiSystem::layout(int w, int h) {
@@ -100,7 +93,7 @@ const std::vector<UiNode>& UiSystem::layout(int w, int h) {
     }
     visit(c->object(), root, UiClip{}, false);
   }
-  touchSync_.apply(nodes_);
+  touchSync_.apply(nodes_, engine_.get<Input>());
   return nodes_;
 }
 
@@ -131,7 +124,7 @@ void UiSystem::buildDrawList(int w, int h, UiDrawList& out) {
   out.clear();
   layout(w, h);
   for (const ScreenFog* fog : fogs_) fog->draw(w, h, engine_.time().time, out);
-  const Input* input = Input::currentOrNull();
+  const Input* input = engine_.get<Input>();
   const bool hideControls = input && input->lastDevice() == InputDevice::Keys;
   for (const UiNode& n : nodes_) {
     if (n.gameControl && hideControls) continue;

@@ -3,7 +3,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/current_instance.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/ui/touch_layout_sync.hpp"
 #include "engine/ui/ui_draw_list.hpp"
@@ -26,16 +25,17 @@ struct UiNode {
 // Lays out the canvases of the engine's objects, fills the UI draw list and routes the pointer.
 // Canvases go back to front by render mode (world, then screen space through the camera, then
 // overlay), then sort order, then hierarchy order; inside a canvas, parents before children and
-// siblings in order. The renderer asks it for each frame's draw list; the last one constructed is
-// current while it lives.
-class UiSystem : public CurrentInstance<UiSystem> {
+// siblings in order. The renderer asks it for each frame's draw list. Add it to the engine after
+// the Input, whose pointers it takes; in the frame it walks the menus with the keys.
+class UiSystem : public Subsystem {
  public:
   explicit UiSystem(Engine& engine);
-  ~UiSystem();
+  ~UiSystem() override;
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
 
-  static UiSystem* current();
+  Engine& engine() const { return engine_; }
+  void beginFrame() override;  // the keyboard and gamepad walk of the menus
 
   // The output in pixels the pointer events lay out for (1920 × 1080 at first); the current
   // Input scales the pointers it routes here to it.
@@ -45,6 +45,10 @@ class UiSystem : public CurrentInstance<UiSystem> {
   // World units → output pixels of the camera, for world-space canvases; without it they are
   // not drawn.
   void setWorldView(std::optional<Affine2> worldToScreen) { worldView_ = worldToScreen; }
+  // Every plain text is drawn this much larger (the player's text size); a best-fit text still
+  // shrinks to its rect.
+  void setTextScale(float scale) { textScale_ = scale > 0 ? scale : 1; }
+  float textScale() const { return textScale_; }
 
   // Lays out every shown canvas for an output of w × h pixels, back to front, and gives the
   // on-screen controls their rects. Valid until the next layout or change to the objects.
@@ -59,7 +63,7 @@ class UiSystem : public CurrentInstance<UiSystem> {
 
   UiEventSystem& events() { return events_; }
   const UiEventSystem& events() const { return events_; }
-  // The keyboard and gamepad walk of the buttons; the owner of the engine adds it as a subsystem.
+  // The keyboard and gamepad walk of the buttons.
   UiNavigation& navigation() { return navigation_; }
 
  private:
@@ -68,6 +72,7 @@ class UiSystem : public CurrentInstance<UiSystem> {
   Engine& engine_;
   int outputW_ = 1920, outputH_ = 1080;
   std::optional<Affine2> worldView_;
+  float textScale_ = 1;
   std::vector<UiNode> nodes_;
   std::unordered_map<const Object*, size_t> nodeIndex_;
   std::vector<const ScreenFog*> fogs_;

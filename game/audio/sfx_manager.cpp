@@ -13,7 +13,8 @@ namespace Velbrin {
 void SfxManager::onCreate() {
   claimSceneInstance(this, i);
   volume = AudioManager::instance ? AudioManager::instance->Volume : 1.0f;
-  // Both sources skip the mixer: the stored volume is their linear volume.
+  // The music skips the mixer: the stored music volume is its linear volume. The effects play
+  // through the mixer's effects group, whose volume is the effects slider's.
   auto* music = object().addComponent<engine::AudioSource>();
   music->clip = bg_musik;
   music->volume = volume;
@@ -22,13 +23,14 @@ void SfxManager::onCreate() {
   music->play();
   bgm_source = music;
   auto* effects = object().addComponent<engine::AudioSource>();
-  effects->volume = volume;
+  effects->volume = 1;
+  effects->output = AudioManager::effectsGroup();
   effects->loop = false;
   effects->playOnAwake = false;
   source = effects;
 }
 
-void SfxManager::onStart() { engine::AudioListener::setPaused(false); }
+void SfxManager::onStart() { engine::AudioListener::setPaused(engine(), false); }
 
 void SfxManager::PlaySfx(const engine::AudioClip* clip) {
   if (!clip) {

@@ -9,7 +9,8 @@ struct AudioClip;
 
 namespace Velbrin {
 
-// A level's music and sound effects: two sources made on creation at the stored volume.
+// A level's music and sound effects: two sources made on creation, the music at the stored music
+// volume, the effects through the mixer's effects group.
 class SfxManager : public engine::Behaviour {
  public:
   static void describe(engine::TypeBuilder<SfxManager>& type);

@@ -15,11 +15,14 @@ using namespace engine;
 
 void VolumeController::onStart() {
   slider = getComponent<Slider>();
-  if (slider && AudioManager::instance) slider->setValue(AudioManager::instance->Volume);
+  if (slider && AudioManager::instance)
+    slider->setValue(soundEffects ? AudioManager::instance->SfxVolume : AudioManager::instance->Volume);
 }
 
 void VolumeController::SetLevel(float sliderValue) {
-  if (AudioManager::instance) AudioManager::instance->SetVolume(sliderValue);
+  if (!AudioManager::instance) return;
+  if (soundEffects) AudioManager::instance->SetSfxVolume(sliderValue);
+  else AudioManager::instance->SetVolume(sliderValue);
 }
 
 void SoundBackgroundManager::onCreate() { claimPersistentInstance(this, instance); }
@@ -33,22 +36,24 @@ void SoundBackgroundManager::PauseBgMenu() {
   if (instance && instance->bgMusik) instance->bgMusik->pause();
 }
 
-void SoundBackgroundManager::UnpauseBGMenu() {
-  AudioListener::setPaused(false);
+void SoundBackgroundManager::UnpauseBGMenu() { resumeMenu(engine()); }
+
+void SoundBackgroundManager::resumeMenu(engine::Engine& e) {
+  AudioListener::setPaused(e, false);
   if (instance && instance->bgMusik) instance->bgMusik->unpause();
 }
 
 void SettingBtnSound::update() {
   if (!toggle) return;
-  if (AudioListener::volume() == 1) toggle->sprite = on;
-  else if (AudioListener::volume() == 0) toggle->sprite = off;
+  if (AudioListener::volume(engine()) == 1) toggle->sprite = on;
+  else if (AudioListener::volume(engine()) == 0) toggle->sprite = off;
 }
 
 void SettingBtnSound::ToggleMusic() {
   const bool was = music;
   music = !music;
   if (toggle) toggle->sprite = was ? off : on;
-  AudioListener::setVolume(was ? 0.0f : 1.0f);
+  AudioListener::setVolume(engine(), was ? 0.0f : 1.0f);
 }
 
 void AudioForCanvas::onCreate() {
@@ -65,6 +70,7 @@ void AudioForCanvas::playAudio(int id) {
 }
 
 void VolumeController::describe(engine::TypeBuilder<VolumeController>& type) {
+  ENGINE_FIELDS(type, soundEffects);
   ENGINE_OPS(type, SetLevel);
 }
 

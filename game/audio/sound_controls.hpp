@@ -13,11 +13,13 @@ struct AudioClip;
 
 namespace Velbrin {
 
-// The music volume slider: shows the stored volume and passes changes to the audio manager.
+// A volume slider: shows the stored volume and passes changes to the audio manager; the music's,
+// or with `soundEffects` set the sound effects'.
 class VolumeController : public engine::Behaviour {
  public:
   static void describe(engine::TypeBuilder<VolumeController>& type);
   engine::Ref<engine::Slider> slider;
+  bool soundEffects = false;
   void onStart() override;
   void SetLevel(float sliderValue);
 };
@@ -32,7 +34,9 @@ class SoundBackgroundManager : public engine::Behaviour {
   void onCreate() override;
   void onStart() override;
   static void PauseBgMenu();
-  static void UnpauseBGMenu();
+  void UnpauseBGMenu();  // the operation: resumeMenu on this behaviour's engine
+  // The listener's pause lifted and the menu music on again, from code that holds the engine.
+  static void resumeMenu(engine::Engine& e);
 };
 
 // The sound on / off toggle: the listener's volume 1 or 0, for this run of the app.

@@ -22,7 +22,7 @@ namespace Velbrin {
 using namespace engine;
 
 namespace {
-double now() { return gameTime().time; }
+double now(const engine::Engine& e) { return e.time().time; }
 }  // namespace
 
 bool BossBattle::statsFor(int boss, LevelType level, Stats& out) {
@@ -89,7 +89,7 @@ void BossBattle::Melee1() { startRoutine(strike(attack_1_sound)); }
 void BossBattle::Melee2() { startRoutine(strike(attack_2_sound)); }
 
 Routine BossBattle::strike(const AudioClip* sound) {
-  restUntil = now() + restAfterStrike;
+  restUntil = now(engine()) + restAfterStrike;
   co_await nextFrame();
   if (meleeCollider) meleeCollider->setEnabled(true);
   SfxManager::PlaySfx(sound);
@@ -121,7 +121,7 @@ Routine BossBattle::windUpGlow() {
   }
 }
 
-bool BossBattle::resting() const { return now() < restUntil; }
+bool BossBattle::resting() const { return now(engine()) < restUntil; }
 
 bool BossBattle::striking() const {
   if (!anim) return false;
@@ -139,9 +139,9 @@ void BossBattle::MoveAndFacing() {
 }
 
 void BossBattle::drawNextStrike() {
-  if (delay2 < now()) {
+  if (delay2 < now(engine())) {
     randomAtk = Random::range(1, 3);
-    delay2 = now() + 1;
+    delay2 = now(engine()) + 1;
   }
 }
 
@@ -156,7 +156,7 @@ bool BossBattle::heroAlive() const { return PlayerController::i && !PlayerContro
 float BossBattle::distanceToHero() const { return Vec2::distance(object().position(), target->position()); }
 
 bool BossBattle::floorAhead() const {
-  PhysicsWorld* world = PhysicsWorld::current();
+  PhysicsWorld* world = engine().get<PhysicsWorld>();
   if (!world || !CastPoint2) return true;
   return static_cast<bool>(world->raycast(CastPoint2->position(), dir, range2, ground));
 }

@@ -33,7 +33,7 @@ void BossBattle1::update() {
 
 void BossBattle1::Patrol() {
   if (!floorAhead()) moveRight = !moveRight;
-  PhysicsWorld* world = PhysicsWorld::current();
+  PhysicsWorld* world = engine().get<PhysicsWorld>();
   if (!world || !CastPoint) return;
   const RaycastHit hero = world->raycast(CastPoint->position(), dir, range, player);
   if (!hero) {

@@ -10,11 +10,10 @@ BossRecord& bossRecord() {
   return record;
 }
 
-void addBossReportFields() {
-  engine::RunReport::addFiller([](nlohmann::ordered_json& j) {
+void addBossReportFields(engine::RunReport& report) {
+  report.addFiller([](engine::Engine& e, nlohmann::ordered_json& j) {
     const BossRecord& r = bossRecord();
-    engine::Engine* e = engine::Engine::currentOrNull();
-    if (r.type.empty() || !e || e->scenes().activeScene().id != r.scene) return;
+    if (r.type.empty() || e.scenes().activeScene().id != r.scene) return;
     j["boss"] = r.type;
     j["boss_health"] = r.health;
     j["boss_defeated"] = r.defeated;

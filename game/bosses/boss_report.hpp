@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+namespace engine {
+class RunReport;
+}
+
 namespace Velbrin {
 
 // What the run report says of the current scene's boss, kept after the boss object is gone.
@@ -14,6 +18,6 @@ struct BossRecord {
 BossRecord& bossRecord();
 
 // Adds "boss", "boss_health" and "boss_defeated" to the run report (null without a boss).
-void addBossReportFields();
+void addBossReportFields(engine::RunReport& report);
 
 }  // namespace Velbrin

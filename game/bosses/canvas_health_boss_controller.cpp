@@ -4,6 +4,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ui/accessibility.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -13,14 +14,15 @@ void CanvasHealthBossController::onCreate() {
   if (Canvas* canvas = object().getComponentInParent<Canvas>()) canvas->setEnabled(false);
 }
 
-Color CanvasHealthBossController::fillColour(float v, float m) {
-  if (v >= 0.5f * m) return {0, 1, 0, 1};
-  if (v > 0.25f * m) return {1, 235 / 255.0f, 4 / 255.0f, 1};
-  return {1, 0, 0, 1};
+Color CanvasHealthBossController::fillColour(const engine::Engine& e, float v, float m) {
+  using Accessibility::HealthBand;
+  if (v >= 0.5f * m) return Accessibility::healthColour(e, HealthBand::Full);
+  if (v > 0.25f * m) return Accessibility::healthColour(e, HealthBand::Half);
+  return Accessibility::healthColour(e, HealthBand::Low);
 }
 
 void CanvasHealthBossController::update() {
-  if (HpSlider && fill) fill->color = fillColour(HpSlider->value(), HpSlider->maxValue);
+  if (HpSlider && fill) fill->color = fillColour(engine(), HpSlider->value(), HpSlider->maxValue);
 }
 
 void CanvasHealthBossController::setAttributeBossBattle(const std::string& name, int health) {
@@ -37,7 +39,7 @@ void CanvasHealthBossController::UpdateHealthValue(int health) {
 void CanvasHealthBossController::Destroy() {
   if (!i) return;
   Object& bar = i->object();
-  destroy(bar.parent() ? bar.parent() : &bar);
+  i->destroy(bar.parent() ? bar.parent() : &bar);
 }
 
 void CanvasHealthBossController::describe(TypeBuilder<CanvasHealthBossController>& type) {

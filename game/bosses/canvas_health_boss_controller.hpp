@@ -32,7 +32,7 @@ class CanvasHealthBossController : public engine::Behaviour {
   static void Destroy();
 
   // The fill colour for value v of maximum m.
-  static engine::Color fillColour(float v, float m);
+  static engine::Color fillColour(const engine::Engine& e, float v, float m);
 };
 
 }  // namespace Velbrin

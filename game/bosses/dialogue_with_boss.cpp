@@ -65,7 +65,7 @@ void DialogueWithBoss::onStart() {
 
 void DialogueWithBoss::update() {
   // Keyboard players close lines with Space or Enter, as a tap on the box would.
-  if (DialogManager && DialogManager->isOpen() && Input::getButtonDown("Submit")) DialogManager->tap();
+  if (DialogManager && DialogManager->isOpen() && Input::getButtonDown(engine(), "Submit")) DialogManager->tap();
 }
 
 void DialogueWithBoss::PlayDialogStateAwake() { show(false); }

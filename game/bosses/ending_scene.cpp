@@ -60,14 +60,14 @@ void EndingScene::onStart() {
 
 void EndingScene::update() {
   // Keyboard players close lines with Space or Enter, as a tap on the box would.
-  if (DialogManager && DialogManager->isOpen() && Input::getButtonDown("Submit")) DialogManager->tap();
+  if (DialogManager && DialogManager->isOpen() && Input::getButtonDown(engine(), "Submit")) DialogManager->tap();
 }
 
 void EndingScene::ShowCredits() {
   if (creditsPanel) creditsPanel->setActive(true);
   if (creditsRoll) creditsRoll->resetTransform();
   if (!totals) return;
-  SettingsStore& store = settings();
+  SettingsStore& store = settings(engine());
   const int won = std::clamp(store.getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED) - kFirstLevel, 0, kLevels);
   const ScoreManager* score = ScoreManager::instance();
   totals->text = totalsText(language(), won, score ? score->CurrentGold : 0, score ? score->Score : 0);

@@ -23,7 +23,7 @@ int landWeaponHit(Weapon weapon, const AudioClip* swordSound, const AudioClip* s
 void dropCoins(const Ref<Object>& coin, Vec2 at, int count) {
   const float r = Random::range(-1.0f, 1.0f);
   if (coin)
-    for (int k = 0; k < count; ++k) instantiate(*coin, Vec2{at.x + r, at.y + 1}, 0);
+    for (int k = 0; k < count; ++k) coin->engine().instantiate(*coin, Vec2{at.x + r, at.y + 1}, 0);
 }
 
 void payForKill(Sesion section, int bonus, int scoreMin, int scoreMax) {
@@ -33,7 +33,7 @@ void payForKill(Sesion section, int bonus, int scoreMin, int scoreMax) {
 }
 
 bool hurtHeroOnHead(const Collider& other, int damageOnHead, double& nextStomp, double pause) {
-  const double now = gameTime().time;
+  const double now = other.engine().time().time;
   if (!other.object().compareTag("GroundCheck") || now <= nextStomp) return false;
   PlayerController* hero = PlayerController::i.get();
   GameManager::PlayerKnockUpAndGiveDamage(damageOnHead, hero ? hero->knockUpForce : 0,

@@ -24,7 +24,7 @@ namespace Velbrin {
 using namespace engine;
 
 namespace {
-double now() { return gameTime().time; }
+double now(const engine::Engine& e) { return e.time().time; }
 bool heroTag(const Collider* c) {
   return c && (c->object().compareTag("Player") || c->object().compareTag("Player2"));
 }
@@ -106,7 +106,7 @@ void EnemyAI::MoveAndFacing() {
 }
 
 void EnemyAI::Patrol() {
-  PhysicsWorld* world = PhysicsWorld::current();
+  PhysicsWorld* world = engine().get<PhysicsWorld>();
   if (!world) return;
   auto cast = [&](const Ref<Object>& from, float length, uint32_t mask) {
     return from ? world->raycast(from->position(), dir, length, mask) : RaycastHit{};
@@ -167,16 +167,16 @@ void EnemyAI::FlipToPlayer() {
 }
 
 void EnemyAI::shoot_laser() {
-  PhysicsWorld* world = PhysicsWorld::current();
+  PhysicsWorld* world = engine().get<PhysicsWorld>();
   if (!world || !laser_point) return;
   const RaycastHit sight = world->raycast(laser_point->position(), dir, laser_range, player);
-  if (!sight || !heroTag(sight.collider) || !(delay < now())) return;
+  if (!sight || !heroTag(sight.collider) || !(delay < now(engine()))) return;
   // The flash cancels whatever else was waiting on this monster.
   stopAllRoutines();
   startRoutine(flashEye(0.2f));
   SfxManager::PlaySfx(laser_sound);
   if (bullet && laser_eye) instantiate(*bullet, laser_eye->position(), bullet->rotation());
-  delay = now() + 1;
+  delay = now(engine()) + 1;
 }
 
 void EnemyAI::AcakDamage() { damage = Random::range(min_dmg, max_dmg); }
@@ -246,9 +246,9 @@ void EnemyAI::takeSwordBlow(int& hitsToStun, double& nextKnock, bool combo) {
       hitsToStun = 0;
     }
   }
-  if (combo && now() > nextKnock) {
+  if (combo && now(engine()) > nextKnock) {
     EnemyKnock();
-    nextKnock = now() + 0.5;
+    nextKnock = now(engine()) + 0.5;
   }
 }
 

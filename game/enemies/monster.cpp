@@ -6,17 +6,19 @@
 #include "engine/ui/slider.hpp"
 #include "game/audio/sfx_manager.hpp"
 #include "game/enemies/combat_steps.hpp"
+#include "game/ui/accessibility.hpp"
 
 namespace Velbrin {
 using namespace engine;
 
-bool Monster::barColour(float v, float m, Color& out) {
+bool Monster::barColour(const engine::Engine& e, float v, float m, Color& out) {
+  using Accessibility::HealthBand;
   if (v > 0.5f * m) {
-    out = {0, 1, 0, 1};
+    out = Accessibility::healthColour(e, HealthBand::Full);
   } else if (v > 0.25f * m && v < 0.5f * m) {
-    out = {1, 235 / 255.0f, 4 / 255.0f, 1};
+    out = Accessibility::healthColour(e, HealthBand::Half);
   } else if (v < 0.25f * m) {
-    out = {1, 0, 0, 1};
+    out = Accessibility::healthColour(e, HealthBand::Low);
   } else {
     return false;
   }
@@ -39,7 +41,7 @@ void Monster::setUpHealthBar() {
 void Monster::SetWarnaDarah() {
   if (!slider || !Fill) return;
   Color c;
-  if (!barColour(slider->value(), slider->maxValue, c)) return;
+  if (!barColour(engine(), slider->value(), slider->maxValue, c)) return;
   if (auto* image = Fill->getComponent<Image>()) image->color = c;
 }
 

@@ -38,7 +38,7 @@ class Monster : public engine::Behaviour, public SectionMember, public WeaponTar
   engine::Ref<engine::Animator> anim;
 
   // The bar's fill colour for value v of maximum m; false where the colour is left as it was.
-  static bool barColour(float v, float m, engine::Color& out);
+  static bool barColour(const engine::Engine& e, float v, float m, engine::Color& out);
 
   void PlayHurtAnim();
   void ShowHealthBar(float time);

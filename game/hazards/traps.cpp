@@ -19,21 +19,21 @@ namespace Velbrin {
 using namespace engine;
 
 namespace {
-double now() { return gameTime().time; }
+double now(const engine::Engine& e) { return e.time().time; }
 
 void showNumber(const Ref<Object>& templ, int damage, Vec2 at) {
   if (!templ) return;
   writeDamageText(*templ, damage, 20);
-  instantiate(*templ, at, 0);
+  templ->engine().instantiate(*templ, at, 0);
 }
 
 // The blade's and the saw's hit: a throw upwards with damage, the number, and the knocked state.
-void knockUpHit(const Ref<Object>& textDamage, int damage, int force, double& delay) {
+void knockUpHit(const Engine& e, const Ref<Object>& textDamage, int damage, int force, double& delay) {
   PlayerController* hero = PlayerController::i.get();
   GameManager::PlayerKnockUpAndGiveDamage(damage, force, hero ? hero->kena_rintangan : nullptr);
   if (hero) showNumber(textDamage, damage, hero->object().position());
   if (hero && hero->grounded) PlayerController::PlayKnockedAnim();
-  delay = now() + 0.5;
+  delay = now(e) + 0.5;
 }
 
 // Pushes the hero away from x, while the health bar is above 0.
@@ -64,7 +64,7 @@ void blade::onCreate() {
 void blade::onStart() {
   // A template cannot point at the scene's pause panel: take the one of the level's pause screen.
   if (!panel_pause)
-    if (Pause* pause = engine::Engine::current().findObjectOfType<Pause>()) panel_pause = pause->panelPause;
+    if (Pause* pause = engine().findObjectOfType<Pause>()) panel_pause = pause->panelPause;
   suara = getComponent<AudioSource>();
   if (suara) suara->volume = 0;
   if (PlayerController::i) target = &PlayerController::i->object();
@@ -77,7 +77,7 @@ void blade::update() {
 }
 
 void blade::onTriggerStay(Collider& other) {
-  if (isHeroCollider(other) && now() > delay) knockUpHit(textDamage, damage, 17, delay);
+  if (isHeroCollider(other) && now(engine()) > delay) knockUpHit(engine(), textDamage, damage, 17, delay);
 }
 
 void saw::onStart() {
@@ -89,7 +89,7 @@ void saw::onStart() {
 }
 
 void saw::update() {
-  if (PhysicsWorld* world = PhysicsWorld::current(); world && castPoint)
+  if (PhysicsWorld* world = engine().get<PhysicsWorld>(); world && castPoint)
     if (!world->raycast(castPoint->position(), dir, range, ground)) moveRight = !moveRight;
   const float dt = gameTime().deltaTime;
   const Vec2 s = object().localScale();
@@ -107,20 +107,20 @@ void saw::update() {
 }
 
 void saw::onTriggerStay(Collider& other) {
-  if (isHeroCollider(other) && now() > delay) knockUpHit(textDamage, damage, 15, delay);
+  if (isHeroCollider(other) && now(engine()) > delay) knockUpHit(engine(), textDamage, damage, 15, delay);
 }
 
 void swingAxe::onStart() { rb = getComponent<Rigidbody2D>(); }
 
 void swingAxe::update() {
-  if (delay < now()) {
+  if (delay < now(engine())) {
     if (rb) rb->addForce({force, 0});
-    delay = now() + 8;
+    delay = now(engine()) + 8;
   }
 }
 
 void swingAxe::onTriggerStay(Collider& other) {
-  if (!isHeroCollider(other) || now() <= delay2) return;
+  if (!isHeroCollider(other) || now(engine()) <= delay2) return;
   PlayerController* hero = PlayerController::i.get();
   if (hero && hero->grounded) PlayerController::PlayKnockedAnim();
   pushHeroAway(other, object().position().x, 3000);
@@ -129,7 +129,7 @@ void swingAxe::onTriggerStay(Collider& other) {
     Vec2 h = hero->object().position();
     showNumber(textDamage, damage, {h.x < object().position().x ? h.x - 1 : h.x + 1, h.y});
   }
-  delay2 = now() + 0.5;
+  delay2 = now(engine()) + 0.5;
 }
 
 void Chain::onTriggerStay(Collider& other) {

@@ -17,7 +17,7 @@ using namespace engine;
 
 void ButtonEfekApi::onCreate() {
   instance = this;
-  provideLevelToHero();
+  provideLevelToHero(engine());
 }
 
 void ButtonEfekApi::onStart() {

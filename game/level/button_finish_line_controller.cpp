@@ -29,11 +29,11 @@ void ButtonFinishLineController::NextLevel() {
     engine::logError("ButtonFinishLineController: the level has no loading screen, so NEXT cannot leave it");
     return;
   }
-  const std::vector<std::string>& scenes = engine::scenes().buildList();
-  const size_t next = static_cast<size_t>(engine::scenes().activeScene().buildIndex + 1);
+  const std::vector<std::string>& buildList = scenes().buildList();
+  const size_t next = static_cast<size_t>(scenes().activeScene().buildIndex + 1);
   // The last level of the last map leads to the closing scene.
   const bool gameDone = level->LastLevel && level->map == Map::Map4;
-  loading->PindahScene(gameDone ? "Ending" : next < scenes.size() ? scenes[next] : "Home");
+  loading->PindahScene(gameDone ? "Ending" : next < buildList.size() ? buildList[next] : "Home");
 }
 
 void ButtonFinishLineController::describe(engine::TypeBuilder<ButtonFinishLineController>& type) {

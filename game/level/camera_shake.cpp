@@ -5,19 +5,20 @@
 #include "engine/core/type_registry.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/level/level_for_hero.hpp"
+#include "game/ui/accessibility.hpp"
 
 namespace Velbrin {
 using namespace engine;
 
 void CameraShake::onCreate() {
   claimSceneInstance(this, i);
-  provideLevelToHero();
+  provideLevelToHero(engine());
 }
 
 void CameraShake::onStart() { noise = object().getComponent<VirtualCamera>(); }
 
 void CameraShake::playShake() {
-  if (!i || !i->object().activeInHierarchy()) return;
+  if (!i || !i->object().activeInHierarchy() || !Accessibility::screenShake(i->engine())) return;
   if (i->running_) i->stopRoutine(i->running_);
   i->running_ = i->startRoutine(i->shake());
 }

@@ -45,7 +45,7 @@ void FinishlineController::findPanelParts() {
 
 void FinishlineController::onCreate() {
   claimSceneInstance(this, i);
-  provideLevelToHero();
+  provideLevelToHero(engine());
   findPanelParts();
   setActive(CanvasWin, false);
   nextSceneLoad = scenes().activeScene().buildIndex + 1;
@@ -68,8 +68,8 @@ void FinishlineController::onTriggerEnter(Collider& other) {
   setActive(Canvas, false);
   if (auto* jingle = getComponent<AudioSource>()) jingle->play();
   startRoutine(vanish());
-  const int reached = settings().getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED, 0);
-  if (reached < nextSceneLoad) settings().setInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED, nextSceneLoad);
+  const int reached = settings(engine()).getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED, 0);
+  if (reached < nextSceneLoad) settings(engine()).setInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED, nextSceneLoad);
 }
 
 Routine FinishlineController::vanish() {
@@ -121,7 +121,7 @@ void FinishlineController::tallyStep() {
     if (ScoreManager* score = ScoreManager::instance()) {
       score->CurrentGold += newTotal;
       score->Save();
-      GPG_CloudSaveData::SubmitNewScore(score->Score, true);
+      GPG_CloudSaveData::SubmitNewScore(engine(), score->Score, true);
     }
   }
 }
@@ -138,7 +138,7 @@ void FinishlineController::_2XReward() {
   if (!i || !score) return;
   score->CurrentGold += i->newTotal;
   score->Save();
-  GPG_CloudSaveData::SubmitNewScore(score->Score, true);
+  GPG_CloudSaveData::SubmitNewScore(i->engine(), score->Score, true);
 }
 
 void FinishlineController::describe(engine::TypeBuilder<FinishlineController>& type) {

@@ -25,12 +25,13 @@
 #include "game/state/persistent_instance.hpp"
 #include "game/state/stats_manager.hpp"
 #include "game/level/level_for_hero.hpp"
+#include "game/ui/accessibility.hpp"
 
 namespace Velbrin {
 using namespace engine;
 
 namespace {
-double now() { return gameTime().time; }
+double now(const engine::Engine& e) { return e.time().time; }
 bool shown(const Ref<Canvas>& c) { return c && c->object().activeSelf(); }
 void show(const Ref<Canvas>& c) {
   if (c) c->object().setActive(true);
@@ -55,7 +56,7 @@ void GameManager::setPeluru(int v) {
 
 void GameManager::onCreate() {
   claimSceneInstance(this, i);
-  provideLevelToHero();
+  provideLevelToHero(engine());
   if (panel_anim) panel_anim->setActive(true);
   TimeLimit = LastLevel ? 500.0f : 300.0f;
   peluru = 0;
@@ -105,13 +106,13 @@ void GameManager::SetTimerOn20second() {
   }
   if (anim) anim->setEnabled(true);
   setLabelColour(textTimer.get(), Color{1, 0, 0, 1});
-  if (delay < now() && !FinishlineController::finished()) delay = now() + 1;
+  if (delay < now(engine()) && !FinishlineController::finished()) delay = now(engine()) + 1;
 }
 
 void GameManager::UpdateScoreText() {
   if (!Score_text || !Score_text->activeSelf() || !textMeshScore || !ScoreManager::instance()) return;
   std::string text;
-  if (ScoreManager::scoreText(ScoreManager::instance()->Score, text)) textMeshScore->text = text;
+  if (ScoreManager::scoreText(engine(), ScoreManager::instance()->Score, text)) textMeshScore->text = text;
 }
 
 void GameManager::SetTimeOver() {
@@ -143,21 +144,21 @@ void GameManager::GiveDamageToPlayer(int damage, const AudioClip* collision_soun
   CameraShake::playShake();
   if (PlayerController::i) PlayerController::i->healthPoint -= damage;
   if (!i) return;
-  if (now() > i->delay) {
+  if (now(i->engine()) > i->delay) {
     SfxManager::PlaySfx(collision_sound);
-    i->delay = now() + 0.5;
+    i->delay = now(i->engine()) + 0.5;
   }
 }
 
 void GameManager::PlayerKnockUpAndGiveDamage(int damageToPlayer, int knockUpForce, const AudioClip* collision_sound) {
-  if (!i || now() <= i->delay) return;
+  if (!i || now(i->engine()) <= i->delay) return;
   if (PlayerController* hero = PlayerController::i.get()) {
     hero->healthPoint -= damageToPlayer;
     RefreshCurrentHealth(hero->healthPoint);
     if (PlayerController::rb) PlayerController::rb->setVelocity({0, static_cast<float>(knockUpForce)});
   }
   SfxManager::PlaySfx(collision_sound);
-  i->delay = now() + 0.5;
+  i->delay = now(i->engine()) + 0.5;
 }
 
 void GameManager::SetDarahAtAwake(int healtpoint) {
@@ -175,16 +176,17 @@ void GameManager::RefreshCurrentHealth(int healthPoint) {
   if (i->health_txt) i->health_txt->text = std::to_string(healthPoint);
 }
 
-Color GameManager::healthColour(float v, float m) {
-  if (v >= 0.5f * m) return {0, 1, 0, 1};
-  if (v > 0.25f * m) return {1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
-  return {1, 0, 0, 1};
+Color GameManager::healthColour(const engine::Engine& e, float v, float m) {
+  using Accessibility::HealthBand;
+  if (v >= 0.5f * m) return Accessibility::healthColour(e, HealthBand::Full);
+  if (v > 0.25f * m) return Accessibility::healthColour(e, HealthBand::Half);
+  return Accessibility::healthColour(e, HealthBand::Low);
 }
 
 void GameManager::SetWarnaDarah() {
   if (!i || !i->healthBar || !i->Fill_darah) return;
   if (Image* fill = i->Fill_darah->getComponent<Image>())
-    fill->color = healthColour(i->healthBar->value(), i->healthBar->maxValue);
+    fill->color = healthColour(i->engine(), i->healthBar->value(), i->healthBar->maxValue);
 }
 
 void GameManager::gameOver() {
@@ -224,10 +226,12 @@ void GameManager::showPlayDisplay(bool shown) {
   if (i) setCanvasEnabled(i->CanvasGame, shown);
 }
 
-void GameManager::set_Time_Scale(int value) { gameTime().timeScale = static_cast<float>(value); }
+void GameManager::set_Time_Scale(int value) {
+  if (i) i->gameTime().timeScale = static_cast<float>(value);
+}
 
 void GameManager::pause_audio_rintangan(bool value) {
-  Object* obstacles = findObject("Rintangan");
+  Object* obstacles = i ? i->findObject("Rintangan") : nullptr;
   if (!obstacles) return;
   for (AudioSource* s : obstacles->getComponentsInChildren<AudioSource>(true)) {
     if (value) s->pause();

@@ -81,7 +81,7 @@ class GameManager : public engine::Behaviour {
   engine::Routine SetPanelGameOver(float seconds);
 
   // The fill colour of the health bar for value v of maximum m.
-  static engine::Color healthColour(float v, float m);
+  static engine::Color healthColour(const engine::Engine& e, float v, float m);
 };
 
 }  // namespace Velbrin

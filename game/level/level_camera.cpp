@@ -12,10 +12,15 @@ using namespace engine;
 void LevelCamera::onCreate() {
   claimSceneInstance(this, i);
   _camera = object().getComponent<engine::Camera>();
-  if (_camera) {
-    float s = _camera->orthographicSize, a = _camera->aspect();
-    _screenExtents = {-s * a, -s, 2 * s * a, 2 * s};
-  }
+  measureScreen();
+}
+
+// The view's extents follow the window: a resize (or a phone turned) changes the aspect, and the
+// limits must keep the level's walls at the view's edges.
+void LevelCamera::measureScreen() {
+  if (!_camera) return;
+  float s = _camera->orthographicSize, a = _camera->aspect();
+  _screenExtents = {-s * a, -s, 2 * s * a, 2 * s};
 }
 
 void LevelCamera::onStart() {
@@ -28,6 +33,7 @@ engine::Camera* LevelCamera::Camera() const { return _camera.get(); }
 void LevelCamera::lateUpdate() {
   if (!Target) return;  // the hero was removed: the view stays where it is
   Vec2 p = Target->position() + Offset;
+  measureScreen();
   if (_useBoundRestrictions) p = clampToBounds(p);
   object().setPosition(p);
 }

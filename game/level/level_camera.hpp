@@ -43,6 +43,9 @@ class LevelCamera : public engine::Behaviour {
   void SetTarget(engine::Object* t);
   // The camera position for the followed point p, inside the bounds when they are on.
   engine::Vec2 clampToBounds(engine::Vec2 p) const;
+
+ private:
+  void measureScreen();  // the view's extents at the output's current shape
 };
 
 }  // namespace Velbrin

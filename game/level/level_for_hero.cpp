@@ -1,5 +1,8 @@
 #include "game/level/level_for_hero.hpp"
 
+#include <memory>
+
+#include "engine/core/engine.hpp"
 #include "game/level/button_efek_api.hpp"
 #include "game/level/camera_shake.hpp"
 #include "game/level/finishline_controller.hpp"
@@ -29,9 +32,8 @@ class LevelForHero final : public HeroLevel {
 
 }  // namespace
 
-void provideLevelToHero() {
-  static LevelForHero level;
-  HeroLevel::provide(level);
+void provideLevelToHero(engine::Engine& engine) {
+  if (!engine.get<HeroLevel>()) engine.add<HeroLevel>(std::make_unique<LevelForHero>());
 }
 
 }  // namespace Velbrin

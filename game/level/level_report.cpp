@@ -11,10 +11,10 @@
 
 namespace Velbrin {
 
-void addLevelReportFields() {
-  engine::RunReport::addFiller([](nlohmann::ordered_json& j) {
+void addLevelReportFields(engine::RunReport& report) {
+  report.addFiller([](engine::Engine& e, nlohmann::ordered_json& j) {
     if (ScoreManager* score = ScoreManager::instance()) j["score"] = score->Score;
-    if (engine::SettingsStore* store = engine::SettingsStore::current();
+    if (engine::SettingsStore* store = e.get<engine::SettingsStore>();
         store && store->hasKey(PlayerPrefs_TAG::TAG_LEVEL_REACHED))
       j["level_reached"] = store->getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED);
     GameManager* gm = GameManager::i.get();

@@ -1,6 +1,8 @@
 #include "game/level/level_scene_builder.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -35,6 +37,19 @@ bool readFloats(const std::string& text, float* out, int n) {
     if (!(in >> out[k])) return false;
   std::string rest;
   return !(in >> rest);
+}
+
+// Where the physics stays exact: a level placed near the float's limits breaks the world's sums.
+constexpr float kWorldLimit = 100000;
+
+// `n` numbers within the world's limits; sizes (from `firstSize` on) must not be negative.
+bool readPlace(const std::string& text, float* out, int n, int firstSize) {
+  float v[4];
+  if (!readFloats(text, v, n)) return false;
+  for (int k = 0; k < n; ++k)
+    if (!(std::fabs(v[k]) <= kWorldLimit) || (k >= firstSize && v[k] < 0)) return false;
+  std::copy(v, v + n, out);
+  return true;
 }
 
 // Which ground sprite a tile shows, by its open neighbours. The grid's bottom row runs on below
@@ -243,8 +258,9 @@ void applyHeader(Object* base, const LevelLayout& l, Origin o) {
   }
   if (auto* cam = base->getComponentInChildren<LevelCamera>(true)) {
     float b[4] = {o.x, o.y, static_cast<float>(l.width), static_cast<float>(l.height)};
-    if (auto bounds = l.value("bounds"); bounds && !readFloats(*bounds, b, 4))
-      logError(l.file + ": header 'bounds': expected 'x y width height', found '" + *bounds + "'");
+    if (auto bounds = l.value("bounds"); bounds && !readPlace(*bounds, b, 4, 2))
+      logError(l.file + ": header 'bounds': expected 'x y width height' within 100000, the sizes not negative, found '" +
+               *bounds + "'; the grid's bounds are used");
     cam->_levelBounds = {b[0], b[1], b[2], b[3]};
   }
   if (auto title = l.value("title"))
@@ -257,8 +273,8 @@ bool LevelSceneBuilder::build(Engine& e, const LevelLayout& l) {
   Origin o;
   if (auto origin = l.value("origin")) {
     float v[2];
-    if (readFloats(*origin, v, 2)) o = {v[0], v[1]};
-    else logError(l.file + ": header 'origin': expected 'x y', found '" + *origin + "'");
+    if (readPlace(*origin, v, 2, 2)) o = {v[0], v[1]};
+    else logError(l.file + ": header 'origin': expected 'x y' within 100000, found '" + *origin + "'; 0 0 is used");
   }
   Object* baseTemplate = e.loadTemplate("LevelBase");
   if (!baseTemplate) return false;

@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/button.hpp"
 #include "game/level/button_efek_api.hpp"
 #include "game/level/game_manager.hpp"
 
@@ -26,7 +28,7 @@ void Pause::update() {
 // into the next scene.
 void Pause::onDestroy() {
   if (!enabled() || GamePause) return;
-  AudioListener::setPaused(false);
+  AudioListener::setPaused(engine(), false);
   gameTime().timeScale = 1;
 }
 
@@ -35,7 +37,7 @@ void Pause::PauseGame() {
   setActive(btnEfek, false);
   setActive(panelPause, true);
   setActive(panel, true);
-  AudioListener::setPaused(true);
+  AudioListener::setPaused(engine(), true);
   GameManager::set_Time_Scale(0);
   showScore(false);
 }
@@ -45,7 +47,7 @@ void Pause::Lanjut() {
   for (auto& o : UI) setActive(o, true);
   setActive(panelPause, false);
   setActive(panel, false);
-  AudioListener::setPaused(false);
+  AudioListener::setPaused(engine(), false);
   GameManager::set_Time_Scale(1);
   showScore(true);
 }
@@ -53,6 +55,16 @@ void Pause::Lanjut() {
 void Pause::restart() {
   scenes().loadScene(scenes().activeScene().name);
   gameTime().timeScale = 1;
+}
+
+void PauseOnFocusLoss::update() {
+  const Input* in = engine().get<Input>();
+  if (in && in->focusLost() && pauseButton && pauseButton->isInteractable()) pauseButton->press();
+}
+
+void PauseOnFocusLoss::describe(engine::TypeBuilder<PauseOnFocusLoss>& type) {
+  type.order(Pause::kExecutionOrder);  // after the level manager, as the pause itself
+  ENGINE_FIELDS(type, pauseButton);
 }
 
 void Pause::describe(engine::TypeBuilder<Pause>& type) {

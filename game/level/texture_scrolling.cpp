@@ -1,5 +1,7 @@
 #include "game/level/texture_scrolling.hpp"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/camera/camera.hpp"
@@ -27,6 +29,11 @@ void BackGroundController::onCreate() {
 }
 
 void BackGroundController::update() {
+  if (artWidth > 0)
+    if (const Camera* main = Camera::main()) {
+      const float scale = std::max(1.0f, 2 * main->halfExtents().x / artWidth);
+      object().setLocalScale({scale, scale});
+    }
   if (!target) return;
   float dx = target->position().x - startPosX;
   scrollTo(Background.get(), dx * speedBG);
@@ -45,7 +52,7 @@ void WaterScrollingEffect::update() {
 
 void BackGroundController::describe(engine::TypeBuilder<BackGroundController>& type) {
   ENGINE_FIELDS(type,
-      BG_order, MG_order, FG_order, Background, Midground, Foreground, speedBG, speedMG, speedFG, target);
+      BG_order, MG_order, FG_order, Background, Midground, Foreground, speedBG, speedMG, speedFG, target, artWidth);
 }
 
 void WaterScrollingEffect::describe(engine::TypeBuilder<WaterScrollingEffect>& type) {

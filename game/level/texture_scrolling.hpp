@@ -18,6 +18,9 @@ class BackGroundController : public engine::Behaviour {
   float speedBG = 0, speedMG = 0, speedFG = 0;
   engine::Ref<engine::Object> target;
   float startPosX = 0;
+  // How wide the layers' art is, in world units: a view wider than that (a window stretched wide,
+  // a long phone) has the backdrop scaled up to cover it. 0: never scaled.
+  float artWidth = 0;
 
   void onCreate() override;
   void update() override;

@@ -57,7 +57,7 @@ LevelWorld* dressLevel(Engine& e, Object& base, const LevelLayout& layout) {
   }
   // The fog clears behind the level's own panels.
   for (FogController* fog : copy->getComponentsInChildren<FogController>(true)) {
-    fog->panel_pause = base.find("CanvasPause");
+    fog->panel_pause = base.find("CanvasPause/Panel");  // the canvas itself is always there
     fog->canvasWin = base.find("CanvasWin");
     fog->canvasFailed = base.find("CanvasFailed");
     fog->canvasLoading = base.find("CanvasLoading");

@@ -11,9 +11,9 @@ using namespace engine;
 
 void HeroBot::contribute(InputState& frame) {
   PlayerController* hero = PlayerController::i.get();
-  PhysicsWorld* world = PhysicsWorld::current();
+  PhysicsWorld* world = engine_.get<PhysicsWorld>();
   if (!hero || hero->dead || !world) return;
-  const uint64_t now = Engine::current().time().frameCount;
+  const uint64_t now = engine_.time().frameCount;
   if (boss_ && boss_->contribute(frame, now)) return;
   frame.combineAxis("Horizontal", 1);
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/engine.hpp"
 #include "engine/input/input_source.hpp"
 #include "game/player/bot_skill.hpp"
 
@@ -12,12 +13,13 @@ namespace Velbrin {
 // the boss.
 class HeroBot : public engine::InputSource {
  public:
-  explicit HeroBot(std::unique_ptr<BotSkill> bossSkill) : boss_(std::move(bossSkill)) {}
+  HeroBot(engine::Engine& engine, std::unique_ptr<BotSkill> bossSkill) : engine_(engine), boss_(std::move(bossSkill)) {}
   void contribute(engine::InputState& frame) override;
 
  private:
   uint64_t lastJumpFrame_ = 0;
   uint64_t lastSwordFrame_ = 0;
+  engine::Engine& engine_;
   std::unique_ptr<BotSkill> boss_;  // boss fights only
 };
 

@@ -1,16 +1,13 @@
 #include "game/player/hero_level.hpp"
 
+#include "engine/core/engine.hpp"
+
 namespace Velbrin {
 
-namespace {
-HeroLevel* provided = nullptr;
-}  // namespace
-
-HeroLevel& HeroLevel::current() {
-  static HeroLevel none;
-  return provided ? *provided : none;
+HeroLevel& HeroLevel::of(engine::Engine& engine) {
+  static HeroLevel none;  // holds nothing: every answer is the no-level default
+  HeroLevel* level = engine.get<HeroLevel>();
+  return level ? *level : none;
 }
-
-void HeroLevel::provide(HeroLevel& level) { provided = &level; }
 
 }  // namespace Velbrin

@@ -1,18 +1,21 @@
 #pragma once
 
+namespace engine {
+class Engine;
+}
+
 namespace Velbrin {
 
 // What the hero asks of the level it plays in: the play display and its health bar, the
 // ammunition, whether the run is finished or the fire power-up runs, the camera's shake. The level
-// provides its own as its objects come up (game/level/level_for_hero); until then the hero plays
-// in no level: nothing to show, no ammunition, never finished.
+// provides its own to the engine as its objects come up (game/level/level_for_hero); until then the
+// hero plays in no level: nothing to show, no ammunition, never finished.
 class HeroLevel {
  public:
   virtual ~HeroLevel() = default;
 
-  // The level provided, or no level.
-  static HeroLevel& current();
-  static void provide(HeroLevel& level);
+  // The engine's level, or no level.
+  static HeroLevel& of(engine::Engine& engine);
 
   virtual void showPlayDisplay(bool /*shown*/) {}
   virtual void startHealthBar(int /*healthPoint*/) {}

@@ -26,7 +26,7 @@ namespace Velbrin {
 using namespace engine;
 
 namespace {
-double now() { return gameTime().time; }
+double now(const engine::Engine& e) { return e.time().time; }
 }  // namespace
 
 void PlayerController::setBool(const char* name, bool v) {
@@ -44,7 +44,9 @@ void PlayerController::onCreate() {
   run->clip = run_sound;
   run->playOnAwake = false;
   run->loop = true;
-  run->volume = (AudioManager::instance ? AudioManager::instance->Volume : 1.0f) * 0.5f;
+  // A sound effect: half volume, through the effects group of the effects slider.
+  run->volume = 0.5f;
+  run->output = AudioManager::effectsGroup();
   SuaraRun = run;
   // The hero drops into the level from above its start.
   object().setLocalPosition({-10.204f, 20});
@@ -65,15 +67,15 @@ void PlayerController::Set_Attribute() {
     damageShuriken = stats->current_shurikenDamage;
     damageSword = stats->current_swordDamage;
   }
-  HeroLevel::current().startHealthBar(healthPoint);
+  HeroLevel::of(engine()).startHealthBar(healthPoint);
 }
 
 void PlayerController::update() {
   Input();
-  HeroLevel::current().showHealth(healthPoint);
+  HeroLevel::of(engine()).showHealth(healthPoint);
   if (grounded) jumpCount = JumpValue;
 
-  const bool finished = HeroLevel::current().finished();
+  const bool finished = HeroLevel::of(engine()).finished();
   if (horizontal == 0 || dead || gameTime().timeScale != 1 || knock || jump || finished) {
     isMove = false;
     if (SuaraRun && SuaraRun->isPlaying()) SuaraRun->stop();
@@ -86,10 +88,10 @@ void PlayerController::update() {
   for (auto* s : {&slash, &slash2, &slash3})
     if (*s) (*s)->setLocalScale(slashScale);
 
-  if (now() - lastClickedTime > maxComboDelay) comboCount = 0;
+  if (now(engine()) - lastClickedTime > maxComboDelay) comboCount = 0;
   if (finished) return;
 
-  const bool fire = HeroLevel::current().firePowerUp();
+  const bool fire = HeroLevel::of(engine()).firePowerUp();
   if (skin) skin->setActive(!fire);
   if (mata_laser) mata_laser->setActive(fire);
   for (auto& p : particle_power_up)
@@ -104,10 +106,10 @@ void PlayerController::update() {
 }
 
 void PlayerController::fixedUpdate() {
-  if (PhysicsWorld* world = PhysicsWorld::current(); world && groundCheck)
+  if (PhysicsWorld* world = engine().get<PhysicsWorld>(); world && groundCheck)
     grounded = world->overlapCircle(groundCheck->position(), groundRadius, whatIsGround) != nullptr;
   setBool("Ground", grounded);
-  horizontal = engine::Input::getAxis("Horizontal");
+  horizontal = engine::Input::getAxis(engine(), "Horizontal");
   if (dead || shurikenAttack) return;
   setFloat("Speed", std::fabs(horizontal));
   if (rb) rb->setVelocity({speed * horizontal, rb->velocity().y});
@@ -165,14 +167,14 @@ void PlayerController::Input() {
   AnimationFlags();
   if (knock) return;
 
-  if (engine::Input::getButtonDown("kunai") && !dead && now() > delay) {
-    delay = now() + 0.3;
+  if (engine::Input::getButtonDown(engine(), "kunai") && !dead && now(engine()) > delay) {
+    delay = now(engine()) + 0.3;
     makeThrow();
   } else {
     shurikenAttack = jumpShuriken = runShuriken = false;
   }
 
-  if (engine::Input::getButtonDown("Jump") && !dead && jumpCount > 0) {
+  if (engine::Input::getButtonDown(engine(), "Jump") && !dead && jumpCount > 0) {
     jump = true;
     setBool("Ground", !grounded);
     SfxManager::PlaySfx(jumpSound);
@@ -180,9 +182,9 @@ void PlayerController::Input() {
     jumpCount -= 1;
   }
 
-  const bool sword = engine::Input::getButtonDown("sword");
+  const bool sword = engine::Input::getButtonDown(engine(), "sword");
   if (sword && !dead && grounded) {
-    lastClickedTime = now();
+    lastClickedTime = now(engine());
     if (comboCount++ == 0) {
       setBool("SwordAtk1", true);
       setFloat("Speed", 0);
@@ -211,7 +213,7 @@ PlayerController::ThrowChoice PlayerController::chooseThrow(int p, bool f, Vec2 
 
 void PlayerController::makeThrow() {
   const Vec2 v = rb ? rb->velocity() : Vec2{};
-  HeroLevel& level = HeroLevel::current();
+  HeroLevel& level = HeroLevel::of(engine());
   ThrowChoice c = chooseThrow(level.ammunition(), level.firePowerUp(), v, jump);
   if (c.projectile == Throw::Unchanged) return;
   shurikenAttack = c.shurikenAttack;
@@ -246,12 +248,12 @@ void PlayerController::PlayKnockedAnim() {
 // hero has landed, and the level's title taken away a few seconds later.
 Routine PlayerController::dropIn(Ref<Rigidbody2D> body) {
   co_await seconds(0);
-  HeroLevel::current().showPlayDisplay(false);
+  HeroLevel::of(engine()).showPlayDisplay(false);
   if (body) body->gravityScale = 2;
   co_await seconds(2);
   if (body) body->gravityScale = 5;
   co_await seconds(1.5);
-  HeroLevel::current().showPlayDisplay(true);
+  HeroLevel::of(engine()).showPlayDisplay(true);
   co_await seconds(3);
   if (Object* title = findObject("Judul")) title->setActive(false);
 }

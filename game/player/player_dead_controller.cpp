@@ -17,7 +17,7 @@ void PlayerDeadController::onCreate() {
 void PlayerDeadController::onEnable() {
   PlayerController* hero = PlayerController::i.get();
   if (!hero || !hero->dead) return;
-  HeroLevel::current().heroRemoved();
+  HeroLevel::of(engine()).heroRemoved();
   if (deadEffect) instantiate(*deadEffect, object().position(), 0);
   destroy(&hero->object());
 }

@@ -37,7 +37,7 @@ void ShurikenController::onTriggerEnter(Collider& other) {
                         layer == Layers::index("Axe") || hit.compareTag("gear") || hit.compareTag("laser");
   if (obstacle) {
     SfxManager::PlaySfx(kena_objek);
-    HeroLevel::current().shakeCamera();
+    HeroLevel::of(engine()).shakeCamera();
     breakHere();
   }
   if (bossLayer) {

@@ -14,7 +14,7 @@ void SkinColorPlayer::onStart() { tintEquipped(); }
 void SkinColorPlayer::update() {
   if (scenes().isLoaded("shop") || scenes().isLoaded("home")) {
     tintEquipped();
-  } else if (HeroLevel::current().finished() && !removing_) {
+  } else if (HeroLevel::of(engine()).finished() && !removing_) {
     removing_ = true;
     startRoutine(removeAfterFinish());
   }

@@ -18,7 +18,7 @@ void DropDownLevelType::onCreate() {
 }
 
 void DropDownLevelType::ChanngeTextOption() {
-  dropdown_change_diff->addOptions(GameLanguageManager::language() == 1 ? list_indo : list);
+  dropdown_change_diff->addOptions(GameLanguageManager::language(engine()) == 1 ? list_indo : list);
   const int current = static_cast<int>(LevelManager::levelType());
   if (current >= 0 && current <= 2) dropdown_change_diff->setValue(current);
 }
@@ -32,8 +32,8 @@ void DropDownLevelType::onStart() {
 }
 
 void DropDownLevelType::ChangeDifficulty(Dropdown& dropdown) {
-  settings().setInt(PlayerPrefs_TAG::TAG_LEVEL_TYPE, dropdown.value());
-  const int stored = settings().getInt(PlayerPrefs_TAG::TAG_LEVEL_TYPE);
+  settings(engine()).setInt(PlayerPrefs_TAG::TAG_LEVEL_TYPE, dropdown.value());
+  const int stored = settings(engine()).getInt(PlayerPrefs_TAG::TAG_LEVEL_TYPE);
   LevelManager::setLevelType(static_cast<LevelType>(stored));
   log(std::to_string(stored));
 }

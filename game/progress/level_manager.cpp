@@ -7,6 +7,7 @@
 #include "engine/store/settings_store.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/stored_limits.hpp"
 
 namespace Velbrin {
 using engine::settings;
@@ -17,15 +18,15 @@ void LevelManager::onCreate() { claimPersistentInstance(this, Instance); }
 void LevelManager::onStart() { engine::log(std::to_string(takeStoredLevelType())); }
 
 int LevelManager::takeStoredLevelType() {
-  // Any stored integer is taken over, named or not.
-  int stored = settings().getInt(P::TAG_LEVEL_TYPE);
+  // Only the three difficulties the enemies know; another stored value is brought back once.
+  const int stored = StoredLimits::storedInt(settings(engine()), P::TAG_LEVEL_TYPE, 0, 0, 2);
   level = static_cast<LevelType>(stored);
   return stored;
 }
 
 void LevelManager::SetDefaultLevelReach() {
-  settings().setInt(P::TAG_LEVEL_REACHED, 9);
-  engine::log("Level Reach : " + std::to_string(settings().getInt(P::TAG_LEVEL_REACHED)));
+  settings(engine()).setInt(P::TAG_LEVEL_REACHED, 9);
+  engine::log("Level Reach : " + std::to_string(settings(engine()).getInt(P::TAG_LEVEL_REACHED)));
 }
 
 void LevelManager::describe(engine::TypeBuilder<LevelManager>& type) {

@@ -12,8 +12,8 @@ namespace Velbrin {
 using namespace engine;
 
 void LevelUnlockMap::onCreate() {
-  SoundBackgroundManager::UnpauseBGMenu();
-  CurrentLevelReached = settings().getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED);
+  SoundBackgroundManager::resumeMenu(engine());
+  CurrentLevelReached = settings(engine()).getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED);
 }
 
 void LevelUnlockMap::onStart() { RefreshMap(); }
@@ -33,9 +33,9 @@ void LevelUnlockMap::setButton(Object* btn_enable, Object* btn_disable) {
 
 void UnlockMapInMenu::onCreate() {
   gameTime().timeScale = 1;
-  SoundBackgroundManager::UnpauseBGMenu();
+  SoundBackgroundManager::resumeMenu(engine());
   if (textMap[0]) textMap[0]->text = nameOf(0);
-  CurrentLevelReached = settings().getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED);
+  CurrentLevelReached = settings(engine()).getInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED);
 }
 
 void UnlockMapInMenu::onStart() { UpdateMenu(); }
@@ -51,7 +51,7 @@ void UnlockMapInMenu::UpdateMenu() {
 }
 
 const std::string& UnlockMapInMenu::nameOf(int k) const {
-  return GameLanguageManager::language() == 1 ? mapNameIndo[k] : mapName[k];
+  return GameLanguageManager::language(engine()) == 1 ? mapNameIndo[k] : mapName[k];
 }
 
 void LevelUnlockMap::describe(engine::TypeBuilder<LevelUnlockMap>& type) {

@@ -25,60 +25,61 @@ void ScoreManager::onCreate() {
 }
 
 void ScoreManager::LoadScore() {
-  if (!GPG_CloudSaveData::isAuthenticated()) return;
+  if (!GPG_CloudSaveData::isAuthenticated(engine())) return;
   engine::Ref<ScoreManager> self = this;
-  NetworkManager::CheckInternet([self](bool online) {
+  NetworkManager::CheckInternet([&e = engine(), self](bool online) {
     if (!online) {
       engine::log("cannot load score, no internet");
       return;
     }
-    engine::GameServices* gs = engine::GameServices::current();
+    engine::GameServices* gs = e.get<engine::GameServices>();
     if (!gs) return;
-    const std::string board = engine::BuildSettings::current().leaderboardId;
-    gs->loadScores(board, engine::LeaderboardQuery{}, [self, board](const engine::LeaderboardScoreData& data) {
+    const std::string board = engine::buildSettings(e).leaderboardId;
+    gs->loadScores(board, engine::LeaderboardQuery{}, [&e, self, board](const engine::LeaderboardScoreData& data) {
       // No score of the player on the board yet is no best to take: the stored score stays.
       if (!data.valid || !data.localUserScore) {
         engine::log("error load score");
         return;
       }
-      engine::GameServices* gs = engine::GameServices::current();
+      engine::GameServices* gs = e.get<engine::GameServices>();
       if (!self || !gs) return;
       self->Score = static_cast<int32_t>(static_cast<uint32_t>(data.localUserScore->value));
       engine::log("score succes loadeddddd, your score : " + std::to_string(self->Score));
-      gs->reportScore(self->Score, board, [self](bool ok) {
+      gs->reportScore(self->Score, board, [&e, self](bool ok) {
         if (!ok) {
           engine::log("error reporting score");
           return;
         }
         if (!self) return;
-        settings().setInt(P::TAG_SCORE, self->Score);
+        settings(e).setInt(P::TAG_SCORE, self->Score);
         engine::log("score succes reporting to leaderboard, your score : " +
-                    std::to_string(settings().getInt(P::TAG_SCORE, 0)));
-        GPG_CloudSaveData::SubmitNewScore(self->Score, false);
+                    std::to_string(settings(e).getInt(P::TAG_SCORE, 0)));
+        GPG_CloudSaveData::SubmitNewScore(e, self->Score, false);
       });
     });
   });
 }
 
 void ScoreManager::onStart() {
-  CurrentGold = StoredLimits::count(P::TAG_CURRENT_GOLD, settings().getInt(P::TAG_CURRENT_GOLD, CurrentGold));
-  CurrentDiamond =
-      StoredLimits::count(P::TAG_CURRENT_DIAMOND, settings().getInt(P::TAG_CURRENT_DIAMOND, CurrentDiamond));
-  Score = StoredLimits::count(P::TAG_SCORE, settings().getInt(P::TAG_SCORE, Score));
+  using L = StoredLimits;
+  CurrentGold = L::storedInt(settings(engine()), P::TAG_CURRENT_GOLD, CurrentGold, 0, L::kCountMax);
+  CurrentDiamond = L::storedInt(settings(engine()), P::TAG_CURRENT_DIAMOND, CurrentDiamond, 0, L::kCountMax);
+  Score = L::storedInt(settings(engine()), P::TAG_SCORE, Score, 0, L::kCountMax);
 }
 
 void ScoreManager::update() {
-  if (engine::scenes().isLoaded("Shop")) Save();
+  if (scenes().isLoaded("Shop")) Save();
 }
 
 void ScoreManager::Save() {
-  settings().setInt(P::TAG_CURRENT_GOLD, CurrentGold);
-  settings().setInt(P::TAG_CURRENT_DIAMOND, CurrentDiamond);
-  settings().setInt(P::TAG_SCORE, Score);
+  engine::SettingsStore::Transaction group(settings(engine()));
+  settings(engine()).setInt(P::TAG_CURRENT_GOLD, CurrentGold);
+  settings(engine()).setInt(P::TAG_CURRENT_DIAMOND, CurrentDiamond);
+  settings(engine()).setInt(P::TAG_SCORE, Score);
 }
 
-bool ScoreManager::scoreText(int score, std::string& out) {
-  int language = GameLanguageManager::language();
+bool ScoreManager::scoreText(const engine::Engine& e, int score, std::string& out) {
+  int language = GameLanguageManager::language(e);
   if (language != 0 && language != 1) return false;
   char digits[16];
   std::snprintf(digits, sizeof digits, "%010d", score);
@@ -91,11 +92,11 @@ engine::Routine ScoreManager::ScoreUpdater(engine::Ref<engine::TextMesh> textMes
   while (Score < target) {
     ++Score;
     std::string text;
-    if (textMesh && scoreText(Score, text)) textMesh->text = text;
+    if (textMesh && scoreText(engine(), Score, text)) textMesh->text = text;
     co_await engine::seconds(0.02);
     if (Score >= target) {
-      GPG_CloudSaveData::SubmitNewScore(Score, true);
-      settings().setInt(P::TAG_SCORE, Score);
+      GPG_CloudSaveData::SubmitNewScore(engine(), Score, true);
+      settings(engine()).setInt(P::TAG_SCORE, Score);
     }
   }
 }

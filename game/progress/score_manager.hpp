@@ -33,7 +33,7 @@ class ScoreManager : public engine::Behaviour {
   // at the end submits the score with a cloud save after it.
   engine::Routine ScoreUpdater(engine::Ref<engine::TextMesh> textMesh, int ScoreToAdd);
   // "SCORE : " or "SKOR : " and the ten-digit score; false for a language with no text.
-  static bool scoreText(int score, std::string& out);
+  static bool scoreText(const engine::Engine& e, int score, std::string& out);
 };
 
 }  // namespace Velbrin

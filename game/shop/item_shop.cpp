@@ -43,7 +43,7 @@ void ItemShop::onCreate() {
   if (!Instance) Instance = this;
   if (ScoreManager* score = ScoreManager::instance()) score->LoadScore();
   changeFuntionifBuyDone();
-  SoundBackgroundManager::UnpauseBGMenu();
+  SoundBackgroundManager::resumeMenu(engine());
 }
 
 void ItemShop::onStart() { HandleLoadData(); }
@@ -63,7 +63,7 @@ void ItemShop::changeFuntionifBuyDone() {
 
 // The padlock goes and the button equips the item from now on.
 void ItemShop::unlock(ItemKind kind, int index) {
-  if (engine::Object* lock = padlock(kind, index)) engine::destroy(lock);
+  if (engine::Object* lock = padlock(kind, index)) destroy(lock);
   if (engine::Button* button = itemButton(kind, index)) {
     engine::Ref<ItemShop> self = this;
     button->onClick.addListener([self, kind, index] {
@@ -77,7 +77,7 @@ void ItemShop::equipOnly(ItemKind kind, int index) {
   const std::vector<CatalogueItem>& list = catalogue(kind);
   for (int k = 0; k < static_cast<int>(list.size()); ++k) {
     shop->picked(kind)[k] = k == index;
-    settings().setInt(ShopManager::pickedKey(kind, k), k == index ? 1 : 0);
+    settings(engine()).setInt(ShopManager::pickedKey(kind, k), k == index ? 1 : 0);
   }
 }
 
@@ -94,13 +94,17 @@ void ItemShop::buy(ItemKind kind, int index) {
     show(item.currency == Currency::gold ? CanvasFaiLGold : CanvasFailDM);
     playAudio(1);
   } else {
+    // The item, its equipping and its price reach the store together: a kill in between can
+    // leave neither a free item nor a paid-for one missing.
+    engine::SettingsStore::Transaction purchase(settings(engine()));
     equipOnly(kind, index);
     unlock(kind, index);
     shop->owned(kind)[index] = true;
-    settings().setInt(ShopManager::ownedKey(kind, index), 1);
+    settings(engine()).setInt(ShopManager::ownedKey(kind, index), 1);
     show(CanvasDone);
     playAudio(0);
     balance -= item.price;
+    score->Save();
     engine::log(std::string(item.name) + " " + std::to_string(index));
   }
   requestCloudSave();
@@ -113,10 +117,13 @@ void ItemShop::use(ItemKind kind, int index) {
     return;
   }
   const CatalogueItem& item = catalogue(kind)[index];
-  equipOnly(kind, index);
-  if (index == 0) {
-    shop->owned(kind)[index] = true;
-    settings().setInt(ShopManager::ownedKey(kind, index), 1);
+  {
+    engine::SettingsStore::Transaction change(settings(engine()));  // never nothing equipped, never two
+    equipOnly(kind, index);
+    if (index == 0) {
+      shop->owned(kind)[index] = true;
+      settings(engine()).setInt(ShopManager::ownedKey(kind, index), 1);
+    }
   }
   engine::log(std::string(item.name) + " " + std::to_string(index));
   // The third sword has never asked for a save of its own; the next save carries it.
@@ -125,7 +132,7 @@ void ItemShop::use(ItemKind kind, int index) {
 }
 
 void ItemShop::HandleLoadData() {
-  if (GPG_CloudSaveData::isAuthenticated()) {
+  if (GPG_CloudSaveData::isAuthenticated(engine())) {
     CloneCanvasCircleloading(true);
     NetworkManager::CheckInternet(CanvasRetryLoad, [](bool) {});
   }
@@ -136,7 +143,7 @@ void ItemShop::HandleLoadData() {
   });
 }
 
-void ItemShop::CloneCanvasCircleloading(bool enabled) { CanvasCircleClone = Velbrin::CloneCanvasCircleloading(enabled); }
+void ItemShop::CloneCanvasCircleloading(bool enabled) { CanvasCircleClone = Velbrin::CloneCanvasCircleloading(engine(), enabled); }
 
 void ItemShop::update() {
   if (CanvasRetryLoad && CanvasRetryLoad->isActiveAndEnabled() && CanvasCircleClone)
@@ -147,7 +154,7 @@ void ItemShop::update() {
   }
   ShopManager* shop = ShopManager::Instance();
   if (shop) {
-    if (GameLanguageManager::language() != 0) {
+    if (GameLanguageManager::language(engine()) != 0) {
       shop->UpdateTextUI_INDONESIA(scrollItemSkin.get(), scrollItemShuriken.get(), scrollItemSword.get());
       ChangeTextButtonSwordIndo();
       ChangeTextButtonShurikenIndo();

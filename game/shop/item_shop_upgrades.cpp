@@ -1,5 +1,6 @@
 #include "engine/core/log.hpp"
 #include "engine/core/number_text.hpp"
+#include "engine/store/settings_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -80,8 +81,12 @@ void ItemShop::buyLevel(Stat stat) {
       show(CanvasFailDM);
       playAudio(1);
     } else {
+      // The level and its price reach the store together.
+      engine::SettingsStore::Transaction purchase(engine::settings(engine()));
       r.step();
       score->CurrentDiamond -= r.price;
+      Stats_Manager::instance()->SaveStat();
+      score->Save();
       playAudio(0);
       setText(r.priceText, std::to_string(r.price));
       show(CanvasDoneUpgrades);
@@ -129,7 +134,7 @@ void ItemShop::UpdateTextPrice() {
 
 void ItemShop::UpdateTextStatValue() {
   Stats_Manager* s = Stats_Manager::instance();
-  const int language = GameLanguageManager::language();
+  const int language = GameLanguageManager::language(engine());
   if (!s || (language != 0 && language != 1)) return;
   const bool indo = language == 1;
   auto range = [](int lo, int hi) { return std::to_string(lo) + " - " + std::to_string(hi); };

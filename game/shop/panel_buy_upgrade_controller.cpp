@@ -10,8 +10,9 @@
 namespace Velbrin {
 namespace {
 
-void question(engine::Text* text, const char* english, const char* indonesian, int ItemShop::*price) {
-  const int language = GameLanguageManager::language();
+void question(const engine::Engine& e, engine::Text* text, const char* english, const char* indonesian,
+              int ItemShop::*price) {
+  const int language = GameLanguageManager::language(e);
   if (!text || !ItemShop::Instance || (language != 0 && language != 1)) return;
   const bool indo = language == 1;
   text->text = std::string(indo ? indonesian : english) + std::to_string((*ItemShop::Instance).*price) +
@@ -21,21 +22,21 @@ void question(engine::Text* text, const char* english, const char* indonesian, i
 }  // namespace
 
 void PanelBuyUpgradeController::UpdateTextHealth() {
-  question(text_panel_up_health.get(), "Upgrade +20 Health With ", "Tingkatkan +20 Darah Dengan ", &ItemShop::price_up_hp);
+  question(engine(), text_panel_up_health.get(), "Upgrade +20 Health With ", "Tingkatkan +20 Darah Dengan ", &ItemShop::price_up_hp);
 }
 
 void PanelBuyUpgradeController::UpdateTextSword() {
-  question(text_panel_up_sword.get(), "Upgrade +20 Sword Damage With ", "Tingkatkan +20 Kerusakan Pedang Dengan \n",
+  question(engine(), text_panel_up_sword.get(), "Upgrade +20 Sword Damage With ", "Tingkatkan +20 Kerusakan Pedang Dengan \n",
            &ItemShop::price_up_sword);
 }
 
 void PanelBuyUpgradeController::UpdateTextShuriken() {
-  question(text_panel_up_shuriken.get(), "Upgrade +20 Shuriken Damage With ",
+  question(engine(), text_panel_up_shuriken.get(), "Upgrade +20 Shuriken Damage With ",
            "Tingkatkan +20 Kerusakan Shuriken Dengan \n", &ItemShop::price_up_shuriken);
 }
 
 void PanelBuyUpgradeController::UpdateTextSpeed() {
-  question(text_panel_up_speed.get(), "Upgrade +0.4 Speed With ", "Tingkatkan +0.4 Kecepatan Dengan ",
+  question(engine(), text_panel_up_speed.get(), "Upgrade +0.4 Speed With ", "Tingkatkan +0.4 Kecepatan Dengan ",
            &ItemShop::price_up_speed);
 }
 

@@ -8,10 +8,10 @@ namespace Velbrin {
 template <class T>
 bool claimPersistentInstance(T* self, engine::Ref<T>& instance) {
   if (instance && &instance->object() != &self->object()) {
-    engine::destroyNow(&self->object());
+    self->engine().destroyNow(&self->object());
     return false;
   }
-  engine::keepAcrossScenes(&self->object());
+  self->engine().keepAcrossScenes(&self->object());
   instance = self;
   return true;
 }

@@ -13,6 +13,7 @@ class PlayerPrefs_TAG : public engine::Behaviour {
 
   static constexpr const char* TAG_LANGUAGE = "LANGUAGE";
   static constexpr const char* TAG_VOLUME = "VOLUME";
+  static constexpr const char* TAG_SFX_VOLUME = "SFX_VOLUME";  // the sound effects' slider, 1 full
   static constexpr const char* TAG_FIRST_LOAD_DATA = "FIRST_LOAD_DATA";
   static constexpr const char* TAG_FIRST_LOGIN = "FIRST_LOGIN";
   static constexpr const char* TAG_LEVEL_REACHED = "LEVEL_REACHED";

@@ -13,26 +13,26 @@ using P = PlayerPrefs_TAG;
 void ShopManager::onCreate() { claimPersistentInstance(this, instance); }
 
 void ShopManager::update() {
-  if (engine::scenes().isLoaded("Home")) LoadDataItem();
+  if (scenes().isLoaded("Home")) LoadDataItem();
 }
 
 void ShopManager::LoadDataItem() {
   for (ItemKind kind : {ItemKind::sword, ItemKind::shuriken, ItemKind::skin}) {
     std::span<bool> own = owned(kind), pick = picked(kind);
     for (size_t k = 0; k < own.size(); ++k) {
-      own[k] = settings().getInt(ownedKey(kind, static_cast<int>(k))) != 0;
-      pick[k] = settings().getInt(pickedKey(kind, static_cast<int>(k))) != 0;
+      own[k] = settings(engine()).getInt(ownedKey(kind, static_cast<int>(k))) != 0;
+      pick[k] = settings(engine()).getInt(pickedKey(kind, static_cast<int>(k))) != 0;
     }
   }
 }
 
 void ShopManager::SetDefaultValueInShop() {
-  settings().setInt(P::TAG_SKIN_0, 1);
-  settings().setInt(P::TAG_SWORD_0, 1);
-  settings().setInt(P::TAG_SHURIKEN_0, 1);
-  settings().setInt(P::TAG_PICK_SWORD_0, 1);
-  settings().setInt(P::TAG_PICK_SKIN_0, 1);
-  settings().setInt(P::TAG_PICK_SHURIKEN_0, 1);
+  settings(engine()).setInt(P::TAG_SKIN_0, 1);
+  settings(engine()).setInt(P::TAG_SWORD_0, 1);
+  settings(engine()).setInt(P::TAG_SHURIKEN_0, 1);
+  settings(engine()).setInt(P::TAG_PICK_SWORD_0, 1);
+  settings(engine()).setInt(P::TAG_PICK_SKIN_0, 1);
+  settings(engine()).setInt(P::TAG_PICK_SHURIKEN_0, 1);
 }
 
 namespace {

@@ -21,23 +21,23 @@ void Stats_Manager::onStart() { readStoredUpgrades(); }
 
 void Stats_Manager::update() {
   // The home screen is where upgrades and equipment change, so the store is the truth there.
-  if (engine::scenes().isLoaded("Home")) readStoredUpgrades();
+  if (scenes().isLoaded("Home")) readStoredUpgrades();
 }
 
 void Stats_Manager::readStoredUpgrades() {
-  tambahan_health = StoredLimits::upgrade(P::TAG_TAMBAHAN_HEALTH, settings().getInt(P::TAG_TAMBAHAN_HEALTH));
-  tambahan_ShurikenDamage =
-      StoredLimits::upgrade(P::TAG_TAMBAHAN_SHURIKEN_DMG, settings().getInt(P::TAG_TAMBAHAN_SHURIKEN_DMG));
-  tambahan_swordDamage = StoredLimits::upgrade(P::TAG_TAMBAHAN_SWORD_DMG, settings().getInt(P::TAG_TAMBAHAN_SWORD_DMG));
-  tambahan_speed = StoredLimits::speedUpgrade(P::TAG_TAMBAHAN_SPEED, settings().getFloat(P::TAG_TAMBAHAN_SPEED));
+  using L = StoredLimits;
+  tambahan_health = L::storedInt(settings(engine()), P::TAG_TAMBAHAN_HEALTH, 0, 0, L::kUpgradeMax);
+  tambahan_ShurikenDamage = L::storedInt(settings(engine()), P::TAG_TAMBAHAN_SHURIKEN_DMG, 0, 0, L::kUpgradeMax);
+  tambahan_swordDamage = L::storedInt(settings(engine()), P::TAG_TAMBAHAN_SWORD_DMG, 0, 0, L::kUpgradeMax);
+  tambahan_speed = L::storedFloat(settings(engine()), P::TAG_TAMBAHAN_SPEED, 0, 0, L::kSpeedUpgradeMax);
   GetCurrentStat();
 }
 
 void Stats_Manager::SetDefaultPlayerStats() {
-  settings().setInt(P::TAG_TAMBAHAN_HEALTH, 0);
-  settings().setInt(P::TAG_TAMBAHAN_SHURIKEN_DMG, 0);
-  settings().setFloat(P::TAG_TAMBAHAN_SPEED, 0.0f);
-  settings().setInt(P::TAG_TAMBAHAN_SWORD_DMG, 0);
+  settings(engine()).setInt(P::TAG_TAMBAHAN_HEALTH, 0);
+  settings(engine()).setInt(P::TAG_TAMBAHAN_SHURIKEN_DMG, 0);
+  settings(engine()).setFloat(P::TAG_TAMBAHAN_SPEED, 0.0f);
+  settings(engine()).setInt(P::TAG_TAMBAHAN_SWORD_DMG, 0);
   min_shuriken_dmg = 10;
   max_shuriken_dmg = 30;
   min_sword_dmg = 20;
@@ -91,10 +91,10 @@ void Stats_Manager::AcakDamage() {
 }
 
 void Stats_Manager::SaveStat() {
-  settings().setInt(P::TAG_TAMBAHAN_HEALTH, tambahan_health);
-  settings().setInt(P::TAG_TAMBAHAN_SHURIKEN_DMG, tambahan_ShurikenDamage);
-  settings().setInt(P::TAG_TAMBAHAN_SWORD_DMG, tambahan_swordDamage);
-  settings().setFloat(P::TAG_TAMBAHAN_SPEED, tambahan_speed);
+  settings(engine()).setInt(P::TAG_TAMBAHAN_HEALTH, tambahan_health);
+  settings(engine()).setInt(P::TAG_TAMBAHAN_SHURIKEN_DMG, tambahan_ShurikenDamage);
+  settings(engine()).setInt(P::TAG_TAMBAHAN_SWORD_DMG, tambahan_swordDamage);
+  settings(engine()).setFloat(P::TAG_TAMBAHAN_SPEED, tambahan_speed);
 }
 
 void Stats_Manager::describe(engine::TypeBuilder<Stats_Manager>& type) {

@@ -10,28 +10,28 @@
 namespace Velbrin {
 using engine::settings;
 
-int GameLanguageManager::language() {
+int GameLanguageManager::language(const engine::Engine& e) {
   if (Instance) return Instance->Language;
-  return engine::SettingsStore::current() ? settings().getInt(PlayerPrefs_TAG::TAG_LANGUAGE) : 0;
+  return e.get<engine::SettingsStore>() ? settings(e).getInt(PlayerPrefs_TAG::TAG_LANGUAGE) : 0;
 }
 
 void GameLanguageManager::onCreate() {
   claimPersistentInstance(this, Instance);
   // Labels read the language as they are created, before any update of ours.
-  if (Instance.get() == this) Language = settings().getInt(PlayerPrefs_TAG::TAG_LANGUAGE);
+  if (Instance.get() == this) Language = settings(engine()).getInt(PlayerPrefs_TAG::TAG_LANGUAGE);
 }
 
 void GameLanguageManager::update() {
-  if (engine::scenes().isLoaded("Home") || engine::scenes().isLoaded("loadData"))
-    Language = settings().getInt(PlayerPrefs_TAG::TAG_LANGUAGE);
+  if (scenes().isLoaded("Home") || scenes().isLoaded("loadData"))
+    Language = settings(engine()).getInt(PlayerPrefs_TAG::TAG_LANGUAGE);
 }
 
 void GameLanguageManager::SetDefaultLanguage() {
   if (engine::Device::systemLanguage() == "Indonesian") {
-    settings().setInt(PlayerPrefs_TAG::TAG_LANGUAGE, 1);
+    settings(engine()).setInt(PlayerPrefs_TAG::TAG_LANGUAGE, 1);
     engine::log("system language INDONESIA");
   } else {
-    settings().setInt(PlayerPrefs_TAG::TAG_LANGUAGE, 0);
+    settings(engine()).setInt(PlayerPrefs_TAG::TAG_LANGUAGE, 0);
     engine::log("default system language English");
   }
 }

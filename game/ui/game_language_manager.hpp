@@ -10,7 +10,7 @@ class GameLanguageManager : public engine::Behaviour {
  public:
   static inline engine::Ref<GameLanguageManager> Instance;
   // The current language; before the manager exists (the splash screen) the stored one.
-  static int language();
+  static int language(const engine::Engine& e);
 
   int Language = 0;
 

@@ -6,7 +6,7 @@
 
 namespace Velbrin {
 
-void InAppReview::Rate() { engine::Device::openUrl(engine::BuildSettings::current().storePage); }
+void InAppReview::Rate() { engine::Device::openUrl(buildSettings(engine()).storePage); }
 
 void InAppReview::describe(engine::TypeBuilder<InAppReview>& type) {
   ENGINE_OPS(type, Rate);

@@ -24,7 +24,7 @@ void ChangeTextController::update() {
 }
 
 void ChangeTextController::apply() {
-  const int language = GameLanguageManager::language();
+  const int language = GameLanguageManager::language(engine());
   if (language != 0 && language != 1) return;
   const std::string& text = language == 1 ? bahasa_indo : bahasa_inggris;
   if (textType == TextType::text) {
@@ -37,7 +37,7 @@ void ChangeTextController::apply() {
 void DropDownGameLanguage::onCreate() {
   dropdown_change_language = getComponent<Dropdown>();
   if (!dropdown_change_language) return;
-  const int language = GameLanguageManager::language();
+  const int language = GameLanguageManager::language(engine());
   if (language == 1 || language == 0) dropdown_change_language->setValue(language);
   // Attached only now, so the selection above does not count as a change.
   Ref<DropDownGameLanguage> self(this);
@@ -47,8 +47,8 @@ void DropDownGameLanguage::onCreate() {
 }
 
 void DropDownGameLanguage::ChangeLanguages(Dropdown& dropdown) {
-  settings().setInt(PlayerPrefs_TAG::TAG_LANGUAGE, dropdown.value());
-  log("language : " + std::to_string(settings().getInt(PlayerPrefs_TAG::TAG_LANGUAGE)));
+  settings(engine()).setInt(PlayerPrefs_TAG::TAG_LANGUAGE, dropdown.value());
+  log("language : " + std::to_string(settings(engine()).getInt(PlayerPrefs_TAG::TAG_LANGUAGE)));
   scenes().loadScene("home");
 }
 

@@ -27,8 +27,8 @@ int stepOf(Slider& s) {
   s.setValue(0);
   return 0;
 }
-void storeStep(const std::array<const char*, 6>& keys, int step) {
-  for (int n = 0; n < 6; ++n) settings().setInt(keys[n], n == step ? 1 : 0);
+void storeStep(engine::SettingsStore& store, const std::array<const char*, 6>& keys, int step) {
+  for (int n = 0; n < 6; ++n) store.setInt(keys[n], n == step ? 1 : 0);
 }
 }  // namespace
 
@@ -90,14 +90,14 @@ void Option::SAVEBtnSize() {
   if (!BtnSize) return;
   int step = stepOf(*BtnSize);
   applySize(step);
-  storeStep(OptionManager::kSizeKeys, step);
+  storeStep(settings(engine()), OptionManager::kSizeKeys, step);
 }
 
 void Option::SaveTransparent() {
   if (!BtnTransparen) return;
   int step = stepOf(*BtnTransparen);
   applyAlpha(step);
-  storeStep(OptionManager::kAlphaKeys, step);
+  storeStep(settings(engine()), OptionManager::kAlphaKeys, step);
 }
 
 void Option::SaveAndRefresh() {

@@ -4,7 +4,7 @@
 
 namespace Velbrin {
 
-void PindahScene::pindahScene(const std::string& NamaScene) { engine::scenes().loadScene(NamaScene); }
+void PindahScene::pindahScene(const std::string& NamaScene) { scenes().loadScene(NamaScene); }
 
 void PindahScene::describe(engine::TypeBuilder<PindahScene>& type) {
   ENGINE_OPS(type, pindahScene);

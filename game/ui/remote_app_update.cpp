@@ -9,7 +9,7 @@ namespace Velbrin {
 using namespace engine;
 
 void RemoteAppUpdate::onCreate() {
-  RemoteConfig* config = RemoteConfig::current();
+  RemoteConfig* config = engine().get<RemoteConfig>();
   if (!config) {
     logError("RemoteAppUpdate: no remote configuration service");
     return;
@@ -22,19 +22,19 @@ void RemoteAppUpdate::onCreate() {
 }
 
 void RemoteAppUpdate::onDestroy() {
-  if (RemoteConfig* config = RemoteConfig::current(); config && subscription_) config->unsubscribe(subscription_);
+  if (RemoteConfig* config = engine().get<RemoteConfig>(); config && subscription_) config->unsubscribe(subscription_);
   subscription_ = 0;
 }
 
 void RemoteAppUpdate::ApplyRemoteSettings(bool) {
-  RemoteConfig* config = RemoteConfig::current();
+  RemoteConfig* config = engine().get<RemoteConfig>();
   const std::string remote = config ? config->getString("newAppVersion", "") : "";
   const std::string& installed = Device::appVersion();
   if (!remote.empty() && remote != installed && panelUpdate) panelUpdate->setActive(true);
   log("current version : " + installed + " - remote version : " + remote);
 }
 
-void RemoteAppUpdate::GoUpdate() { Device::openUrl(BuildSettings::current().storePage); }
+void RemoteAppUpdate::GoUpdate() { Device::openUrl(buildSettings(engine()).storePage); }
 
 void RemoteAppUpdate::describe(engine::TypeBuilder<RemoteAppUpdate>& type) {
   ENGINE_FIELDS(type, panelUpdate);

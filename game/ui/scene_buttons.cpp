@@ -3,9 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/device/device.hpp"
-#include "engine/store/settings_store.hpp"
 #include "engine/ui/button.hpp"
-#include "game/state/player_prefs_tag.hpp"
 
 namespace Velbrin {
 using namespace engine;
@@ -32,12 +30,6 @@ void AppQuit::ExitGame() {
 
 void PrivacyPolicy::GotoPrivacyPolicyPage(const std::string& link) { Device::openUrl(link); }
 
-void Cheat::CheatLevel() {
-  settings().setInt(PlayerPrefs_TAG::TAG_LEVEL_REACHED, 100);
-  scenes().loadScene(scenes().activeScene().name);
-  log("CHEAT LEVEL DONE");
-}
-
 void buttonBackScript::describe(engine::TypeBuilder<buttonBackScript>& type) {
   ENGINE_OPS(type, gotoHome, gotoMenu);
 }
@@ -48,10 +40,6 @@ void AppQuit::describe(engine::TypeBuilder<AppQuit>& type) {
 
 void PrivacyPolicy::describe(engine::TypeBuilder<PrivacyPolicy>& type) {
   ENGINE_OPS(type, GotoPrivacyPolicyPage);
-}
-
-void Cheat::describe(engine::TypeBuilder<Cheat>& type) {
-  ENGINE_OPS(type, CheatLevel);
 }
 
 }  // namespace Velbrin

@@ -26,11 +26,4 @@ class PrivacyPolicy : public engine::Behaviour {
   void GotoPrivacyPolicyPage(const std::string& link);
 };
 
-// A developer shortcut that opens every level.
-class Cheat : public engine::Behaviour {
- public:
-  static void describe(engine::TypeBuilder<Cheat>& type);
-  void CheatLevel();
-};
-
 }  // namespace Velbrin

@@ -1,8 +1,12 @@
 #include "game/ui/splash_and_credits.hpp"
 
+#include <utility>
+
 #include "engine/anim/animator.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/device/device.hpp"
+#include "engine/input/input.hpp"
+#include "engine/store/settings_store.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/text_mesh.hpp"
 #include "game/ui/game_language_manager.hpp"
@@ -33,6 +37,17 @@ Routine splash_controller::title() {
   }
   if (textMesh) textMesh->faceDilate = -1;
   co_await seconds(1);
+  settings(engine()).setInt(kSeenKey, 1);
+  next();
+}
+
+void splash_controller::update() {
+  const Input* in = engine().get<Input>();
+  if (in && in->anyPressed() && settings(engine()).getInt(kSeenKey) == 1) next();
+}
+
+void splash_controller::next() {
+  if (std::exchange(leaving_, true)) return;
   scenes().loadScene(scenes().activeScene().buildIndex + 1);
 }
 
@@ -49,7 +64,7 @@ void Credits::resetTransform() { object().setPosition(transformAwal); }
 
 void GetAppVersion::onCreate() {
   text_version = getComponent<Text>();
-  const int language = GameLanguageManager::language();
+  const int language = GameLanguageManager::language(engine());
   if (!text_version || (language != 0 && language != 1)) return;
   text_version->text = (language == 0 ? "Version : " : "Versi : ") + Device::appVersion();
 }

@@ -10,15 +10,21 @@ class TextMesh;
 namespace Velbrin {
 
 // The splash title: sharpens its outline, runs its animation, thins its face away, then opens the
-// next scene of the build list (about 5.9 s of game time).
+// next scene of the build list (about 5.9 s of game time). Once the splash has been seen to its
+// end on a start ("SPLASH_SEEN" is stored), a key, a gamepad button or a tap opens the next scene
+// at once.
 class splash_controller : public engine::Behaviour {
  public:
+  static constexpr const char* kSeenKey = "SPLASH_SEEN";
   engine::Ref<engine::TextMesh> textMesh;
   engine::Ref<engine::Animator> anim;
   void onCreate() override;
+  void update() override;
 
  private:
   engine::Routine title();
+  void next();
+  bool leaving_ = false;
 };
 
 // Scrolling credits: rise at `speed` and start again from the top after 3000 units.

@@ -25,7 +25,7 @@ class EventRecorder : public Behaviour {
 // An engine with its animation system, and a folder of animation files of the test's own.
 class AnimTest : public EngineTest {
  protected:
-  AnimTest() : system(*engine) {
+  AnimTest() {
     registerAnimTypes();
     TypeRegistry::add<EventRecorder>("EventRecorder")
         .op("Hit", &EventRecorder::hit)
@@ -52,7 +52,7 @@ class AnimTest : public EngineTest {
   }
   std::string pathOf(const std::string& name) const { return (dir / (name + ".json")).string(); }
 
-  AnimationSystem system;
+  AnimationSystem& system = engine->add(std::make_unique<AnimationSystem>(*engine));
   std::filesystem::path dir;
 };
 

@@ -116,7 +116,7 @@ TEST_F(AnimationFileTest, SceneFieldsNameAnimationFilesAndParticleSettings) {
   EXPECT_EQ(read(*particles, "shape", "Circle"), "");
   EXPECT_EQ(particles->shape, ParticleShape::Circle);
 
-  Object* copy = instantiate(*o);
+  Object* copy = eng().instantiate(*o);
   EXPECT_EQ(copy->getComponent<Animator>()->controller, animator->controller);
   EXPECT_EQ(copy->getComponent<ParticleSystem>()->startLifetime.max, 1.5f);
 }

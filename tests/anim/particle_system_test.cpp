@@ -149,7 +149,7 @@ TEST_F(ParticleSystemTest, SameSeedSameParticles) {
     frames(20);
     std::vector<Vec2> out;
     for (const Particle& p : ps->particles()) out.push_back(p.position);
-    destroyNow(&ps->object());
+    eng().destroyNow(&ps->object());
     return out;
   };
   auto first = run();

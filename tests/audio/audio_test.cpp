@@ -17,11 +17,9 @@ class AudioTest : public EngineTest {
   AudioTest() {
     AudioClips::clear();
     AudioMixers::clear();
-    eng().addSubsystem(&audio);
     music = AudioClips::add(clipOfLength("music", 10));
     hit = AudioClips::add(clipOfLength("hit", 0.45));
   }
-  ~AudioTest() override { eng().removeSubsystem(&audio); }
 
   static AudioClip clipOfLength(const char* name, double seconds) {
     AudioClip c;
@@ -39,8 +37,8 @@ class AudioTest : public EngineTest {
   }
   const NullAudioBackend::Play& last() const { return backend.plays().back(); }
 
-  NullAudioBackend backend;
-  Audio audio{backend};
+  NullAudioBackend& backend = eng().addAs<AudioBackend>(std::make_unique<NullAudioBackend>());
+  Audio& audio = eng().add(std::make_unique<Audio>(eng(), backend));
   const AudioClip* music = nullptr;
   const AudioClip* hit = nullptr;
 };
@@ -125,7 +123,7 @@ TEST_F(AudioTest, DisablingTheSourceOrRemovingItsObjectStopsIt) {
   ASSERT_EQ(backend.playingCount(), 2);
   a->object().setActive(false);
   EXPECT_EQ(backend.playingCount(), 1);
-  destroyNow(&b->object());
+  eng().destroyNow(&b->object());
   EXPECT_EQ(backend.playingCount(), 0);
   a->object().setActive(true);
   EXPECT_EQ(backend.playingCount(), 1) << "play on awake again";
@@ -170,7 +168,7 @@ TEST_F(AudioTest, ListenerPauseHoldsEverySoundAndListenerVolumeScalesThem) {
   AudioSource* bgm = source("Bgm", music);
   AudioSource* sfx = source("Sfx");
   sfx->playOneShot(hit);
-  AudioListener::setPaused(true);
+  AudioListener::setPaused(eng(), true);
   for (const auto& p : backend.plays()) EXPECT_TRUE(p.mix.paused) << p.clip;
   sfx->playOneShot(hit);
   EXPECT_TRUE(last().mix.paused) << "a sound started during the pause waits for its end";
@@ -178,15 +176,15 @@ TEST_F(AudioTest, ListenerPauseHoldsEverySoundAndListenerVolumeScalesThem) {
   EXPECT_EQ(backend.playingCount(), 3) << "nothing runs out while paused";
   EXPECT_TRUE(bgm->isPlaying()) << "the source itself still plays";
 
-  AudioListener::setPaused(false);
-  AudioListener::setVolume(0);
+  AudioListener::setPaused(eng(), false);
+  AudioListener::setVolume(eng(), 0);
   for (const auto& p : backend.plays()) {
     EXPECT_FALSE(p.mix.paused) << p.clip;
     EXPECT_EQ(p.mix.volume, 0) << p.clip;
   }
   frames(5, 0.1f);
   EXPECT_EQ(backend.playingCount(), 1) << "the one-shots ran out once resumed";
-  AudioListener::setVolume(1);
+  AudioListener::setVolume(eng(), 1);
   EXPECT_FLOAT_EQ(backend.plays()[0].mix.volume, 1) << "the music, still playing";
 }
 

@@ -72,7 +72,7 @@ TEST_F(SceneFiles, FieldsOfEveryKindAndReferencesLoadBeforeOnCreate) {
      "children": [{"name": "Child", "active": false}]}
   ]})");
   ASSERT_TRUE(ContentLibrary::install(eng(), dir.string()));
-  ASSERT_TRUE(scenes().loadScene("FIRST"));
+  ASSERT_TRUE(eng().scenes().loadScene("FIRST"));
   frames(1);
   EXPECT_EQ(Log::errorCount(), 0) << Log::lines().back().text;
   Object* a = eng().findObject("A");
@@ -96,7 +96,7 @@ TEST_F(SceneFiles, FieldsOfEveryKindAndReferencesLoadBeforeOnCreate) {
   EXPECT_EQ(h->list[0].get(), a);
   ASSERT_TRUE(h->templ);
   EXPECT_FALSE(h->templ->activeInHierarchy()) << "templates are inactive assets";
-  Object* coin = instantiate(*h->templ);
+  Object* coin = eng().instantiate(*h->templ);
   EXPECT_EQ(coin->getComponent<Holder>()->label, "coin");
 }
 
@@ -109,7 +109,7 @@ TEST_F(SceneFiles, BadContentIsLoggedWithFileObjectAndFieldAndTheRestLoads) {
         "templ": "prefab:Ghost"}]}
   ]})");
   ContentLibrary::install(eng(), dir.string());
-  scenes().loadScene("first");
+  eng().scenes().loadScene("first");
   frames(1);
   const std::string file = (dir / "scenes/first.json").string();
   for (const char* line : {": object Bad: unknown field 'wat'", ": object Bad: unknown component type 'Nope'",
@@ -127,16 +127,16 @@ TEST_F(SceneFiles, BadContentIsLoggedWithFileObjectAndFieldAndTheRestLoads) {
 TEST_F(SceneFiles, MalformedJsonAndMissingScenesNeverCrash) {
   write("scenes/first.json", R"({"objects": [ {"name": "A", )");
   ContentLibrary::install(eng(), dir.string());
-  scenes().loadScene("first");
+  eng().scenes().loadScene("first");
   frames(1);
   const std::string file = (dir / "scenes/first.json").string();
   bool malformed = std::any_of(Log::lines().begin(), Log::lines().end(),
                                [&](const LogLine& l) { return l.text.rfind(file + ": malformed JSON at byte", 0) == 0; });
   EXPECT_TRUE(malformed);
-  scenes().loadScene("Second");
+  eng().scenes().loadScene("Second");
   frames(1);
   EXPECT_TRUE(Log::contains("scene 'Second' has no file " + (dir / "scenes/Second.json").string()));
-  EXPECT_TRUE(scenes().isLoaded("second"));
+  EXPECT_TRUE(eng().scenes().isLoaded("second"));
 }
 
 TEST_F(SceneFiles, NumbersBeyondTheDoubleRangeAreLoggedInEveryKindOfFile) {
@@ -145,9 +145,9 @@ TEST_F(SceneFiles, NumbersBeyondTheDoubleRangeAreLoggedInEveryKindOfFile) {
   write("scenes/first.json", R"({"objects": [{"name": "B", "prefab": "Big"}]})");
   write("scenes/Second.json", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "speed": -1e400}]}]})");
   ContentLibrary::install(eng(), dir.string());
-  scenes().loadScene("first");
+  eng().scenes().loadScene("first");
   frames(1);
-  scenes().loadScene("Second");
+  eng().scenes().loadScene("Second");
   frames(1);
   for (const char* file : {"scenes/Second.json", "prefabs/Big.json"})
     EXPECT_TRUE(std::any_of(Log::lines().begin(), Log::lines().end(), [&](const LogLine& l) {
@@ -172,7 +172,7 @@ TEST_F(SceneFiles, NumbersBeyondAFieldsTypeAreLoggedAndTheFieldKeepsItsValue) {
     write("scenes/first.json", std::string(R"({"objects": [{"name": "A", "components": [{"type": "Holder", ")") + c.field +
                                    "\": " + c.value + "}]}]}");
     ContentLibrary::install(eng(), dir.string());
-    scenes().loadScene("first");
+    eng().scenes().loadScene("first");
     frames(1);
     EXPECT_TRUE(std::any_of(Log::lines().begin(), Log::lines().end(), [&](const LogLine& l) {
       return l.text.find(std::string("field '") + c.field + "'") != std::string::npos;
@@ -192,7 +192,7 @@ TEST_F(SceneFiles, NodesMadeFromTemplatesOverrideItsFieldsAndTransform) {
     {"name": "Watcher", "components": [{"type": "Holder", "target": "@Boss/Eye"}]}
   ]})");
   ContentLibrary::install(eng(), dir.string());
-  scenes().loadScene("first");
+  eng().scenes().loadScene("first");
   frames(1);
   Object* boss = eng().findObject("Boss");
   ASSERT_NE(boss, nullptr);
@@ -202,6 +202,57 @@ TEST_F(SceneFiles, NodesMadeFromTemplatesOverrideItsFieldsAndTransform) {
   EXPECT_EQ(holders[0]->label, "base");
   EXPECT_EQ(boss->position(), (Vec2{5, 0}));
   EXPECT_EQ(eng().findObject("Watcher")->getComponent<Holder>()->target.get(), boss->find("Eye"));
+}
+
+// Templates that hold themselves once overflowed the stack (exit 139).
+TEST_F(SceneFiles, TemplatesHoldingEachOtherAreNamedAndLeftOut) {
+  write("prefabs/Selfish.json", R"({"name": "Selfish", "children": [{"prefab": "Selfish"}]})");
+  write("prefabs/Mirror.json", R"({"name": "Mirror", "components": [{"type": "Holder", "templ": "prefab:Mirror"}]})");
+  write("prefabs/Ping.json", R"({"name": "Ping", "children": [{"prefab": "Pong"}]})");
+  write("prefabs/Pong.json", R"({"name": "Pong", "components": [{"type": "Holder", "templ": "prefab:Ping", "count": 2}]})");
+  write("scenes/first.json", R"({"objects": [{"prefab": "Selfish"}, {"prefab": "Mirror"}, {"prefab": "Ping"},
+                                              {"name": "After", "components": [{"type": "Holder", "count": 7}]}]})");
+  ContentLibrary::install(eng(), dir.string());
+  eng().scenes().loadScene("first");
+  frames(1);
+  const auto cycle = [&](const std::vector<std::string>& files) {
+    std::string chain;
+    for (const std::string& f : files) chain += (chain.empty() ? "" : " -> ") + (dir / "prefabs" / (f + ".json")).string();
+    return Log::contains("templates hold each other: " + chain + "; the inner one is left out");
+  };
+  EXPECT_TRUE(cycle({"Selfish", "Selfish"}));
+  EXPECT_TRUE(cycle({"Mirror", "Mirror"}));
+  EXPECT_TRUE(cycle({"Ping", "Pong", "Ping"}));
+  ASSERT_NE(eng().findObject("After"), nullptr) << "the rest of the scene loads";
+  EXPECT_EQ(eng().findObject("After")->getComponent<Holder>()->count, 7);
+  ASSERT_NE(eng().findObject("Ping"), nullptr);
+  EXPECT_EQ(eng().findObject("Ping")->find("Pong")->getComponent<Holder>()->count, 2);
+}
+
+// A scene nested 100,000 deep once overflowed the stack in the builder and in its messages.
+TEST_F(SceneFiles, DeepNestingIsRefusedWithALineAndQuotesStayShort) {
+  constexpr int kDeep = 100000;
+  std::string nodes, arrays;
+  for (int k = 0; k < kDeep; ++k) nodes += R"({"name": "n", "children": [)";
+  for (int k = 0; k < kDeep; ++k) nodes += "]}";
+  for (int k = 0; k < kDeep; ++k) arrays += "[";
+  for (int k = 0; k < kDeep; ++k) arrays += "]";
+  write("scenes/first.json", R"({"objects": [)" + nodes + R"(, {"name": "Odd", "children": [)" + arrays +
+                                 R"(], "components": [)" + arrays + R"(]}, {"name": "After"}]})");
+  write("build.json", R"({"scenes": ["first", )" + arrays + "]}");
+  ContentLibrary::install(eng(), dir.string());
+  eng().scenes().loadScene("first");
+  frames(1);
+  EXPECT_NE(eng().findObject("After"), nullptr);
+  int deep = 0;
+  for (const LogLine& l : Log::lines()) {
+    deep += l.text.find("children nested more than 64 deep") != std::string::npos;
+    EXPECT_LT(l.text.size(), 2000u) << "a quoted value is cut";
+  }
+  EXPECT_EQ(deep, 1);
+  EXPECT_TRUE(std::any_of(Log::lines().begin(), Log::lines().end(), [](const LogLine& l) {
+    return l.text.find("nested more than 16 deep") != std::string::npos;
+  }));
 }
 
 TEST_F(SceneFiles, ResourcesAreLoadedOnceByNameAndUnknownOnesAreLogged) {

@@ -74,5 +74,22 @@ TEST_F(AtomicFile, AFailedWriteKeepsTheOldFileAndSaysWhy) {
   EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
 }
 
+TEST_F(AtomicFile, LinksBesideOrAtTheFileAreNeverWrittenThrough) {
+  const fs::path outside = dir / "outside";
+  fs::create_directories(outside);
+  const std::string path = (dir / "save.json").string();
+  std::string error;
+  for (const std::string& at : {path + ".tmp", path}) {
+    SCOPED_TRACE(at);
+    { std::ofstream(outside / "victim") << "precious"; }
+    fs::remove(at);
+    fs::create_symlink(outside / "victim", at);
+    ASSERT_TRUE(writeFileAtomically(path, "the new save", error)) << error;
+    EXPECT_EQ(readBytes(outside / "victim"), "precious");
+    EXPECT_EQ(readBytes(path), "the new save");
+    EXPECT_FALSE(fs::is_symlink(path));
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -80,6 +80,39 @@ TEST_F(LogFileTest, ReopeningAddsToTheFileAndAFullFileIsMovedAsideFirst) {
   EXPECT_NE(readAll(path()).find("third run"), std::string::npos);
 }
 
+// One broken sprite set once wrote 456,559 error lines in four seconds; a 3 MB value went in
+// as one line.
+TEST_F(LogFileTest, RepeatedErrorsAreCountedAndLongLinesCut) {
+  ASSERT_TRUE(Log::openFile(path().string()));
+  Log::clear();
+  for (int i = 0; i < 456559; ++i) logError("sprite 'x' has no frames");
+  logWarning("remote config version: " + std::string(3 << 20, '7'));
+  log("info lines are the game's own texts");
+  log("info lines are the game's own texts");
+  EXPECT_EQ(Log::errorCount(), 456559);
+  std::vector<std::string> expected = {"sprite 'x' has no frames"};
+  for (const char* n : {"10", "100", "1000", "10000", "100000"})
+    expected.push_back(std::string("sprite 'x' has no frames (") + n + " times)");
+  std::vector<std::string> errors;
+  for (const LogLine& l : Log::lines())
+    if (l.level == LogLevel::Error) errors.push_back(l.text);
+  EXPECT_EQ(errors, expected);
+  EXPECT_EQ(Log::count("info lines are the game's own texts"), 2);
+  Log::closeFile();
+  const std::string file = readAll(path());
+  EXPECT_LT(file.size(), 4000u);
+  EXPECT_NE(file.find("more bytes)"), std::string::npos);
+}
+
+TEST_F(LogFileTest, ALinkInTheLogsPlaceIsNeverWrittenThrough) {
+  const fs::path victim = dir_ / "victim";
+  { std::ofstream(victim) << "precious"; }
+  fs::create_symlink(victim, path());
+  EXPECT_FALSE(Log::openFile(path().string()));
+  logError("a line");
+  EXPECT_EQ(readAll(victim), "precious");
+}
+
 TEST_F(LogFileTest, AFileThatCannotBeOpenedIsReportedAndTheLogGoesOn) {
   EXPECT_FALSE(Log::openFile((dir_ / "no-such-folder" / "velbrin.log").string()));
   log("still logged");

@@ -16,7 +16,7 @@ class Removal : public EngineTest {
 
 TEST_F(Removal, DestroyWaitsForTheEndOfTheFrameAndTakesChildren) {
   struct SelfRemover : Behaviour {
-    void update() override { destroy(&object()); }
+    void update() override { engine().destroy(&object()); }
   };
   Object* parent = eng().createObject("parent");
   parent->addComponent<SelfRemover>();
@@ -36,7 +36,7 @@ TEST_F(Removal, DestroyWaitsForTheEndOfTheFrameAndTakesChildren) {
 TEST_F(Removal, DelayedRemovalHappensAfterItsGameTime) {
   Object* o = eng().createObject("o");
   Ref<Object> ref(o);
-  destroy(o, 0.5f);
+  eng().destroy(o, 0.5f);
   frames(29);  // 0.483 s
   EXPECT_TRUE(ref);
   frames(1);
@@ -48,7 +48,7 @@ TEST_F(Removal, DestroyNowIsImmediateAndRefsReadNull) {
   auto* p = o->addComponent<Probe>();
   Ref<Object> ref(o);
   Ref<Behaviour> asBase(p);
-  destroyNow(o);
+  eng().destroyNow(o);
   EXPECT_FALSE(ref);
   EXPECT_FALSE(asBase);
   EXPECT_EQ(eng().findObject("p"), nullptr);
@@ -61,7 +61,7 @@ struct Manager : Behaviour {
   static inline Ref<Manager> i;
   void onCreate() override {
     if (i && i.get() != this) {
-      destroy(&object());
+      engine().destroy(&object());
       return;
     }
     i = this;
@@ -76,7 +76,7 @@ TEST_F(Removal, StaticSingleInstanceIsARefThatClearsWithItsObject) {
   frames(1);
   EXPECT_EQ(Manager::i.get(), first->getComponent<Manager>());
   EXPECT_EQ(eng().findObject("m2"), nullptr);
-  destroyNow(first);
+  eng().destroyNow(first);
   EXPECT_FALSE(Manager::i);
 }
 
@@ -84,7 +84,7 @@ TEST_F(Removal, RemovingOneComponentKeepsTheObject) {
   Object* o = eng().createObject("o");
   auto* p = o->addComponent<Probe>();
   p->tag = "p";
-  destroy(p);
+  eng().destroy(p);
   frames(1);
   EXPECT_EQ(o->getComponent<Probe>(), nullptr);
   EXPECT_EQ(journal().back(), "p.destroy");

@@ -83,7 +83,7 @@ TEST_F(Routines, DeactivationAndRemovalStopRoutinesButDisablingDoesNot) {
   EXPECT_EQ(w->marks.size(), 2u);
   o->setActive(true);
   w->startRoutine(w->ticker());
-  destroyNow(o);
+  eng().destroyNow(o);
   frames(1);
   EXPECT_EQ(eng().routines().running(), 0u);
 }

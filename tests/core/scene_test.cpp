@@ -24,18 +24,18 @@ class Scenes : public EngineTest {
 
 TEST_F(Scenes, LoadAppliesAtTheStartOfTheNextFrameAndKeepsKeptObjects) {
   Object* kept = eng().createObject("manager");
-  keepAcrossScenes(kept);
-  ASSERT_TRUE(scenes().loadScene("Home"));
+  eng().keepAcrossScenes(kept);
+  ASSERT_TRUE(eng().scenes().loadScene("Home"));
   EXPECT_TRUE(loads.empty()) << "applied next frame";
   frames(1);
   EXPECT_EQ(loads, std::vector<std::string>{"Home"});
-  EXPECT_TRUE(scenes().isLoaded("home"));
-  EXPECT_TRUE(scenes().isLoaded(1));
-  EXPECT_EQ(scenes().activeScene().name, "Home");
+  EXPECT_TRUE(eng().scenes().isLoaded("home"));
+  EXPECT_TRUE(eng().scenes().isLoaded(1));
+  EXPECT_EQ(eng().scenes().activeScene().name, "Home");
   Ref<Object> homeObject(eng().findObject("from Home"));
   ASSERT_TRUE(homeObject);
 
-  ASSERT_TRUE(scenes().loadScene(2));
+  ASSERT_TRUE(eng().scenes().loadScene(2));
   frames(1);
   EXPECT_FALSE(homeObject) << "the old scene's objects are removed";
   EXPECT_EQ(std::count(journal().begin(), journal().end(), "Home.destroy"), 1);
@@ -44,13 +44,13 @@ TEST_F(Scenes, LoadAppliesAtTheStartOfTheNextFrameAndKeepsKeptObjects) {
 }
 
 TEST_F(Scenes, NamesMatchWithoutCaseAndUnknownScenesAreRefused) {
-  EXPECT_EQ(scenes().buildIndexOf("HOME"), 1);
-  EXPECT_TRUE(scenes().loadScene("LEVEL1"));
-  EXPECT_FALSE(scenes().loadScene("Shop"));
+  EXPECT_EQ(eng().scenes().buildIndexOf("HOME"), 1);
+  EXPECT_TRUE(eng().scenes().loadScene("LEVEL1"));
+  EXPECT_FALSE(eng().scenes().loadScene("Shop"));
   EXPECT_TRUE(Log::contains("scene 'Shop' is not in the build list"));
-  EXPECT_FALSE(scenes().loadScene(7));
+  EXPECT_FALSE(eng().scenes().loadScene(7));
   frames(1);
-  EXPECT_EQ(scenes().activeScene().name, "Level1") << "a refused request leaves the earlier one";
+  EXPECT_EQ(eng().scenes().activeScene().name, "Level1") << "a refused request leaves the earlier one";
 }
 
 }  // namespace

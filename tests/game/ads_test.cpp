@@ -19,14 +19,10 @@ using P = PlayerPrefs_TAG;
 class Ads : public OnlineTest {
  protected:
   Ads() {
-    engine::BuildSettings settings = engine::BuildSettings::current();
-    settings.adsGameId = "4100391";
-    engine::BuildSettings::set(settings);
-    eng().addSubsystem(&ads);
+    eng().get<engine::BuildSettings>()->adsGameId = "4100391";
     load("sample");
     startManagers();
   }
-  ~Ads() override { eng().removeSubsystem(&ads); }
 
   ButtonRewardAds* button(ButtonRewardAds::rewardType type, float chestWaitMs = 0) {
     eng().beginCreationBatch();
@@ -44,11 +40,12 @@ class Ads : public OnlineTest {
   }
   int notices() {
     int n = 0;
-    for (engine::Object* c : engine::findObject("Canvas")->children()) n += c->name() == "TextRewardStatus(Clone)";
+    for (engine::Object* c : eng().findObject("Canvas")->children()) n += c->name() == "TextRewardStatus(Clone)";
     return n;
   }
 
-  engine::LocalRewardedAds ads{{"Rewarded_Android"}};
+  engine::LocalRewardedAds& ads = eng().addAs<engine::RewardedAds>(
+      std::make_unique<engine::LocalRewardedAds>(std::vector<std::string>{"Rewarded_Android"}));
 };
 
 TEST_F(Ads, FinishedFreeDiamondAdvertRestartsTheChestAndPaysOnlyOnClaim) {
@@ -89,7 +86,7 @@ TEST_F(Ads, SkippedOrFailedAdvertsOnlyLog) {
     EXPECT_FALSE(b->panelDmReward->activeSelf()) << c.line;
     EXPECT_TRUE(b->buttonDmReward->interactable) << c.line;
     EXPECT_EQ(store->getString(P::TAG_LASTCHESTOPEN), "0") << c.line;
-    engine::destroyNow(engine::findObject("Canvas"));
+    eng().destroyNow(eng().findObject("Canvas"));
   }
 }
 

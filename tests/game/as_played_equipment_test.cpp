@@ -74,7 +74,8 @@ TEST_F(EquipmentAsPlayed, EveryShopItemHasAPictureOfItsOwnAndEverySwordAHeroHold
 
 TEST_F(EquipmentAsPlayed, ASwordBoughtInTheShopIsTheHerosSwordAndSlashColourInALevel) {
   openShopWith(5000, 0);
-  tapAndWait("Shop/Canvas/Items/ListSword/Cell3/PadlockSword3/ButtonBuy", 10);
+  tapAndWait("Shop/Canvas/Items/ListSword/Cell3/PadlockSword3/ButtonBuy", 3);
+  tapAndWait("Shop/Canvas/ConfirmItem/Panel/ButtonYes", 10);  // the purchase confirmed
   ASSERT_TRUE(engine::Log::contains("sword 3")) << "bought with the shop's own button";
   ASSERT_EQ(ShopManager::Instance()->equippedSword(), 3);
   tapAndWait("Shop/Canvas/CanvasDone/Panel/ButtonOk", 3);
@@ -127,6 +128,7 @@ TEST_F(EquipmentAsPlayed, ThePreviewTakesTheSkinBoughtOrAppliedOnTheNextFrame) {
 
   tapAndWait("Shop/Canvas/Items/TabSkin", 5);
   tapAndWait("Shop/Canvas/Items/ListSkin/Cell2/PadlockSkin2/ButtonBuy", 3);
+  tapAndWait("Shop/Canvas/ConfirmItem/Panel/ButtonYes", 3);
   ASSERT_EQ(ShopManager::Instance()->equippedSkin(), 2);
   EXPECT_EQ(aura->startColor, skinColour(2));
   EXPECT_NE(aura->startColor, skinColour(0));
@@ -169,6 +171,7 @@ TEST_F(EquipmentAsPlayed, TappingAnItemsPictureTriesItOnTheShopsPreviewUntilSome
   EXPECT_EQ(body->variant, look->Sword[5]) << "both tries at once";
 
   tapAndWait("Shop/Canvas/Items/ListSkin/Cell1/PadlockSkin1/ButtonBuy", 3);
+  tapAndWait("Shop/Canvas/ConfirmItem/Panel/ButtonYes", 3);
   ASSERT_EQ(ShopManager::Instance()->equippedSkin(), 1);
   EXPECT_EQ(aura->startColor, skinColour(1)) << "the bought skin, no longer the tried one";
   EXPECT_EQ(body->variant, look->Sword[0]) << "the sword worn (none stored: the first) again";

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/recording_format.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/device/device.hpp"
@@ -20,7 +21,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_draw_list.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "game/session.hpp"
+#include "app/session.hpp"
 
 namespace Velbrin::testing {
 
@@ -108,7 +109,7 @@ class AsPlayedTest : public ::testing::Test {
 
   // The texts on screen in drawing order: the last one is on top.
   std::vector<std::string> textsOnScreen() {
-    engine::UiSystem* ui = engine::UiSystem::current();
+    engine::UiSystem* ui = eng().get<engine::UiSystem>();
     engine::UiDrawList list;
     if (ui) ui->buildDrawList(ui->outputWidth(), ui->outputHeight(), list);
     std::vector<std::string> out;
@@ -123,7 +124,7 @@ class AsPlayedTest : public ::testing::Test {
   // The names of the shown buttons whose boxes overlap `box` in the current layout.
   std::vector<std::string> shownButtonsUnder(const engine::UiRect& box) {
     std::vector<std::string> out;
-    engine::UiSystem* ui = engine::UiSystem::current();
+    engine::UiSystem* ui = eng().get<engine::UiSystem>();
     for (engine::Button* b : eng().findObjectsOfType<engine::Button>()) {
       const engine::UiNode* node = ui ? ui->nodeOf(&b->object()) : nullptr;
       if (b->object().activeInHierarchy() && node && overlap(box, node->placement.box())) out.push_back(b->object().name());
@@ -148,7 +149,7 @@ class AsPlayedTest : public ::testing::Test {
   // The same at `across` (0 left edge, 1 right edge) of the object's width: a slider's far end.
   std::string tapAt(const std::string& path, int frame, float across, int holdFrames = 1) {
     engine::Object* o = eng().findObject(path);
-    engine::UiSystem* ui = engine::UiSystem::current();
+    engine::UiSystem* ui = eng().get<engine::UiSystem>();
     EXPECT_TRUE(o && ui) << path;
     if (!o || !ui) return "";
     ui->layout(ui->outputWidth(), ui->outputHeight());
@@ -177,7 +178,7 @@ class AsPlayedTest : public ::testing::Test {
 
   std::filesystem::path dataDir;
   std::unique_ptr<Session> session;
-  engine::InputReplay replay;
+  engine::InputReplay replay{Velbrin::kRecordingFormat};
 };
 
 }  // namespace Velbrin::testing

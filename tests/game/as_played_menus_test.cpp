@@ -108,6 +108,9 @@ TEST_F(MenusTest, GoldWonInALevelBuysASword) {
   tapInto("Level/CanvasWin/Panel/ButtonHome", "Home");
   tapInto("Canvas/ButtonShop", "Shop");
   tapNow("Shop/Canvas/Items/ListSword/Cell1/PadlockSword1/ButtonBuy");
+  ASSERT_TRUE(shown("Shop/Canvas/ConfirmItem")) << "asked before spending";
+  EXPECT_NE(stored(P::TAG_SWORD_1), 1) << "nothing spent yet";
+  tapNow("Shop/Canvas/ConfirmItem/Panel/ButtonYes");
   EXPECT_TRUE(shown("Shop/Canvas/CanvasDone"));
   idle(2);
   EXPECT_EQ(stored(P::TAG_SWORD_1), 1);

@@ -52,8 +52,8 @@ class MonsterAsPlayed : public AsPlayedTest, public ::testing::WithParamInterfac
   }
   // Floor at the monster's height under every half unit from it to `length` along `side`, with no
   // wall and no roof low enough to stop a jump.
-  static bool flatFloor(Vec2 at, float side, float length) {
-    engine::PhysicsWorld* world = engine::PhysicsWorld::current();
+  bool flatFloor(Vec2 at, float side, float length) {
+    engine::PhysicsWorld* world = eng().get<engine::PhysicsWorld>();
     const uint32_t ground = engine::Layers::mask({"Ground", "Pad"});
     if (world->raycast(at + Vec2{0, 0.8f}, {side, 0}, length, ground)) return false;
     for (float d = 0; d <= length; d += 0.5f) {

@@ -82,6 +82,25 @@ TEST_F(AsPlayedTest, PauseStopsTheBladesAndResumeLetsThemSpin) {
   EXPECT_NE(blades[0]->object().rotation(), paused);
 }
 
+// The window losing focus (or minimised, or the web page hidden) reaches the input as one event.
+TEST_F(AsPlayedTest, LosingFocusPausesTheLevelUntilThePlayerResumes) {
+  start(9);
+  idle(300);
+  ASSERT_TRUE(GameManager::i);
+  session->input().windowFocusLost();
+  idle(2);
+  ASSERT_TRUE(shown("Level/CanvasPause/Panel")) << "the pause panel is up";
+  const float left = GameManager::i->TimeLimit;
+  idle(180);  // focus back, three seconds on
+  EXPECT_TRUE(shown("Level/CanvasPause/Panel")) << "it waits for the player";
+  EXPECT_FLOAT_EQ(GameManager::i->TimeLimit, left) << "the level's time stands";
+  session->input().windowFocusLost();  // lost again while paused: nothing changes
+  idle(2);
+  play("velbrin-input 1\n" + tap("Level/CanvasPause/Panel/ButtonResume", 2) + "end 60\n");
+  EXPECT_FALSE(shown("Level/CanvasPause/Panel"));
+  EXPECT_LT(GameManager::i->TimeLimit, left - 0.5f) << "the clock runs again";
+}
+
 TEST_F(AsPlayedTest, RetryFromThePausePanelRestartsTheLevelWithClockAndSoundRunning) {
   start(9);
   play(std::string(kToTheAmmunition) + "end 300\n");
@@ -92,7 +111,7 @@ TEST_F(AsPlayedTest, RetryFromThePausePanelRestartsTheLevelWithClockAndSoundRunn
   EXPECT_EQ(GameManager::Peluru(), 0) << "a fresh level";
   EXPECT_FALSE(shown("Level/CanvasPause/Panel"));
   EXPECT_EQ(eng().time().timeScale, 1);
-  EXPECT_FALSE(engine::AudioListener::paused());
+  EXPECT_FALSE(engine::AudioListener::paused(eng()));
 }
 
 TEST_F(AsPlayedTest, HomeFromThePausePanelGoesThroughTheLoadingScreenAndLeavesThePauseBehind) {
@@ -105,7 +124,7 @@ TEST_F(AsPlayedTest, HomeFromThePausePanelGoesThroughTheLoadingScreenAndLeavesTh
   ASSERT_EQ(sceneName(), "Home");
   idle(2);
   EXPECT_EQ(eng().time().timeScale, 1) << "the game clock runs in Home";
-  EXPECT_FALSE(engine::AudioListener::paused()) << "and so does the sound";
+  EXPECT_FALSE(engine::AudioListener::paused(eng())) << "and so does the sound";
 }
 
 // Map 1, level 4: running on and swinging at the first monster drives it back over the edge of

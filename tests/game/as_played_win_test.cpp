@@ -111,9 +111,9 @@ TEST_F(WinPanelTest, AWatchedAdvertDoublesTheShownResultAndTheClaimPaysTheTotalO
   idle(5);
   EXPECT_EQ(storedGold(), 2 * total);
   EXPECT_FALSE(shown(std::string(kPanel) + "Reward2X")) << "one claim per advert";
-  auto* local = dynamic_cast<engine::LocalGameServices*>(engine::GameServices::current());
+  auto* local = dynamic_cast<engine::LocalGameServices*>(eng().get<engine::GameServices>());
   ASSERT_TRUE(local);
-  EXPECT_EQ(local->localPlayerScore(engine::BuildSettings::current().leaderboardId), ScoreManager::instance()->Score);
+  EXPECT_EQ(local->localPlayerScore(buildSettings(eng()).leaderboardId), ScoreManager::instance()->Score);
   EXPECT_TRUE(engine::Log::contains("Saving progress to the cloud... filename: QK_saveData"));
 }
 
@@ -131,16 +131,16 @@ TEST_F(WinPanelTest, OfflineTheAdvertButtonOnlyTellsThereIsNoConnection) {
 
 TEST_F(WinPanelTest, AnOfflineFinishHoldsTheWayHomeUntilARetrySavesTheScore) {
   start(9, true);  // signed in ...
-  auto* web = dynamic_cast<engine::ScriptedWebRequests*>(engine::WebRequests::current());
+  auto* web = dynamic_cast<engine::ScriptedWebRequests*>(eng().get<engine::WebRequests>());
   ASSERT_TRUE(web);
   web->online = false;  // ... but the connection drops before the finish
   play(proofRun("Map1_Level1"));
   idleUntil([&] { return shown(std::string(kPanel) + "ButtonHome"); }, 900);
   idle(10);  // the connection check answers
   ASSERT_TRUE(engine::Log::contains("error not internet cannot submit score"));
-  auto* local = dynamic_cast<engine::LocalGameServices*>(engine::GameServices::current());
+  auto* local = dynamic_cast<engine::LocalGameServices*>(eng().get<engine::GameServices>());
   ASSERT_TRUE(local);
-  const std::string board = engine::BuildSettings::current().leaderboardId;
+  const std::string board = buildSettings(eng()).leaderboardId;
   EXPECT_FALSE(local->localPlayerScore(board)) << "nothing reached the board";
 
   tapOn("ButtonHome");

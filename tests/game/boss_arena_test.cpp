@@ -155,7 +155,7 @@ TEST_F(BossArena, TheSwordDoesNotHurtTheWaitingBoss) {
     ASSERT_TRUE(boss) << level;
     EXPECT_EQ(boss->HealthPoint, 1000) << level << ": the scene's value, untouched";
     EXPECT_FALSE(boss->dead) << level;
-    EXPECT_EQ(engine::findObject("DamageText(Clone)"), nullptr) << level << ": no number either";
+    EXPECT_EQ(eng().findObject("DamageText(Clone)"), nullptr) << level << ": no number either";
     openTheFight();
     EXPECT_TRUE(boss->isReadyToBattle) << level;
     EXPECT_GT(boss->HealthPoint, 1000) << level << ": the fight starts at the difficulty's health";

@@ -34,11 +34,12 @@ TEST(BossStats, HealthDamageAndBonusPerBossAndDifficulty) {
 
 TEST(BossBar, GreenDownToHalfYellowAboveAQuarterRedBelow) {
   using C = CanvasHealthBossController;
-  EXPECT_EQ(C::fillColour(4000, 8000).g, 1.0f);
-  EXPECT_EQ(C::fillColour(4000, 8000).r, 0.0f);
-  EXPECT_NEAR(C::fillColour(3999, 8000).g, 235 / 255.0f, 1e-6);
-  EXPECT_EQ(C::fillColour(2000, 8000).g, 0.0f);
-  EXPECT_EQ(C::fillColour(2000, 8000).r, 1.0f);
+  const engine::Engine e;  // no store: the standard colours
+  EXPECT_EQ(C::fillColour(e, 4000, 8000).g, 1.0f);
+  EXPECT_EQ(C::fillColour(e, 4000, 8000).r, 0.0f);
+  EXPECT_NEAR(C::fillColour(e, 3999, 8000).g, 235 / 255.0f, 1e-6);
+  EXPECT_EQ(C::fillColour(e, 2000, 8000).g, 0.0f);
+  EXPECT_EQ(C::fillColour(e, 2000, 8000).r, 1.0f);
 }
 
 // The built-in player, with only the player's controls, wins each fight on every difficulty.

@@ -54,7 +54,7 @@ TEST_F(LevelCameraTest, FollowsWithTheOffsetAndStaysWhenTheTargetIsGone) {
   cam->Offset = {2, 6};
   frames(1);
   EXPECT_EQ(cam->object().position(), (Vec2{5, 10}));
-  engine::destroyNow(hero);
+  eng().destroyNow(hero);
   frames(1);
   EXPECT_EQ(cam->object().position(), (Vec2{5, 10}));
 }

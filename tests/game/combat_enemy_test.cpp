@@ -40,8 +40,8 @@ TEST_F(Monster, TurnsAtAWallByTheFloorsTag) {
     // Turned monsters keep away from the wall; one that keeps facing it presses against it.
     const float gap = std::abs(m->object().position().x - (c.startRight ? 12.5f : 1.5f));
     EXPECT_GT(gap, c.endsRight != c.startRight ? 1.0f : 0.3f) << c.startRight << " " << c.floorTag;
-    engine::destroyNow(&m->object());
-    engine::destroyNow(wall);
+    eng().destroyNow(&m->object());
+    eng().destroyNow(wall);
   }
 }
 
@@ -80,7 +80,7 @@ TEST_F(Monster, StrikesAHeroInFrontThroughTheLevelManager) {
   EXPECT_GE(lost, m->min_dmg);
   EXPECT_LT(lost, m->max_dmg);
   EXPECT_EQ(numberText(), "-" + std::to_string(lost));
-  engine::Object* shown = engine::findObject("DamageText(Clone)");
+  engine::Object* shown = eng().findObject("DamageText(Clone)");
   ASSERT_NE(shown, nullptr);
   EXPECT_NEAR(shown->position().x, heroAt().x - 1, 0.1f) << "on the hero's far side from the monster";
   EXPECT_GE(plays(hitSound()), 1);
@@ -194,7 +194,7 @@ TEST_F(Monster, ADeadZonePaysLikeAKillAndLeavingTheScenePaysNothing) {
 
   EnemyAI* left = spawnMonster(heroAt() + Vec2{12, -1});
   frames(2);
-  engine::destroyNow(&left->object());
+  eng().destroyNow(&left->object());
   EXPECT_EQ(countNamed("TestCoin(Clone)") - coins, 3);
   EXPECT_EQ(GameManager::Bonus() - bonus, EnemyAI::bonusFor(LevelManager::levelType()));
 }
@@ -209,7 +209,7 @@ TEST_F(Monster, TheBarColourKeepsItsColourAtExactlyHalfAndAQuarter) {
   const Case cases[] = {{80, true, green}, {50, false, {}}, {40, true, yellow}, {25, false, {}}, {10, true, red}};
   for (const Case& c : cases) {
     engine::Color out{0.5f, 0.5f, 0.5f, 1};
-    EXPECT_EQ(EnemyAI::barColour(c.v, 100, out), c.changes) << c.v;
+    EXPECT_EQ(EnemyAI::barColour(eng(), c.v, 100, out), c.changes) << c.v;
     if (c.changes) {
       EXPECT_EQ(out, c.colour) << c.v;
     }

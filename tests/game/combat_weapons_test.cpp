@@ -104,7 +104,7 @@ TEST_F(SwordHits, ComboHitsKnockBackAtMostOncePerHalfSecond) {
   };
   comboHit(1);
   const double firstStamp = sword->delay;
-  EXPECT_DOUBLE_EQ(firstStamp, engine::gameTime().time + 0.5) << "the first combo hit already knocks back";
+  EXPECT_DOUBLE_EQ(firstStamp, eng().time().time + 0.5) << "the first combo hit already knocks back";
   EXPECT_FLOAT_EQ(m->rb->velocity().x, 8) << "backwards from a monster facing left";
   frames(12);  // 0.2 s: the knock-back is over, its cooldown is not
   EXPECT_FLOAT_EQ(m->rb->velocity().x, 0);
@@ -115,7 +115,7 @@ TEST_F(SwordHits, ComboHitsKnockBackAtMostOncePerHalfSecond) {
   comboHit(0);
   EXPECT_DOUBLE_EQ(sword->delay, firstStamp) << "no knock-back outside a combo";
   comboHit(3);
-  EXPECT_DOUBLE_EQ(sword->delay, engine::gameTime().time + 0.5);
+  EXPECT_DOUBLE_EQ(sword->delay, eng().time().time + 0.5);
 }
 
 class Shuriken : public CombatTest {
@@ -173,8 +173,8 @@ TEST_F(Shuriken, BreaksOnObstaclesByLayerOrTagAndPassesOtherThings) {
     frames(15);
     EXPECT_EQ(!s, c.breaks) << c.layer << " " << c.tag;
     EXPECT_EQ(plays(hitSound()) - hits, c.breaks ? 1 : 0) << c.layer << " " << c.tag;
-    if (s) engine::destroyNow(&s->object());
-    engine::destroyNow(box);
+    if (s) eng().destroyNow(&s->object());
+    eng().destroyNow(box);
     frames(1);
   }
 }
@@ -217,8 +217,8 @@ TEST_F(CombatTest, SwordLookAndSlashTintFollowTheEquippedSword) {
     EXPECT_EQ(look->SwordPick->variant, c.picture) << c.equipped;
     for (int k = 0; k < 5; ++k) EXPECT_EQ((*glows[k])->activeSelf(), k == c.glow) << c.equipped << " glow " << k;
     EXPECT_EQ(particles->startColor, c.tint) << c.equipped;
-    engine::destroyNow(o);
-    engine::destroyNow(slash);
+    eng().destroyNow(o);
+    eng().destroyNow(slash);
   }
 }
 

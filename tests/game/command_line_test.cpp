@@ -32,17 +32,6 @@ std::string dataDir(const std::string& tag) {
   return dir;
 }
 
-TEST(CommandLine, HelpHasALineForEveryFlagAndTheLevelNumbering) {
-  const std::string help = output("--help", 1);
-  for (const char* flag : {"--headless", "--scene NAME", "--level N", "--frames N", "--seconds S", "--fps F", "--bot",
-                           "--input FILE", "--record FILE", "--seed N", "--difficulty D", "--data-dir DIR", "--content DIR",
-                           "--screenshot FILE", "--report", "--verbose", "--help"})
-    EXPECT_NE(help.find("\n  " + std::string(flag)), std::string::npos) << flag << " has no line of its own";
-  EXPECT_NE(help.find("0 splash"), std::string::npos);
-  EXPECT_NE(help.find("9..48 the forty levels"), std::string::npos);
-  EXPECT_NE(help.find("content/build.json"), std::string::npos) << "where --scene names come from";
-}
-
 TEST(CommandLine, StderrIsQuietByDefaultAndTheInformationGoesToTheLogFile) {
   const std::string dir = dataDir("quiet");
   const std::string args = "--headless --level 9 --frames 5 --data-dir " + dir;
@@ -63,23 +52,25 @@ int exitStatus(const std::string& args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(CommandLine, ValuesThatCannotMakeARunAreRefused) {
-  struct Case {
-    const char* args;
-    const char* error;
-  };
-  const Case cases[] = {
-      {"--fps nan", "--fps: not a number: nan"},         {"--fps inf", "--fps: not a number: inf"},
-      {"--fps 0", "--fps must be above 0"},              {"--fps 1e9", "--fps must be above 0"},
-      {"--seconds 1e300", "--seconds must be from 0 to"}, {"--seconds nan", "--seconds: not a number: nan"},
-      {"--seconds -1", "--seconds must be from 0 to"},   {"--data-dir ''", "--data-dir needs a value"},
-      {"--level 9 --level 10", "--level is given twice"}, {"--bot --bot", "--bot is given twice"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(exitStatus(std::string("--headless ") + c.args), 2) << c.args;
-    const std::string err = output(std::string("--headless ") + c.args, 2);
-    EXPECT_NE(err.find(c.error), std::string::npos) << c.args << ": " << err;
-  }
+// The parser's refusals are tested in-process (tests/app); here, what the executable does with one,
+// and the refusals that need the content.
+TEST(CommandLine, RunsThatCannotBeMadeAreRefusedWithTheReason) {
+  EXPECT_EQ(exitStatus("--headless --frames -5"), 2);
+  EXPECT_NE(output("--headless --frames -5", 2).find("--frames must be at least 1"), std::string::npos);
+
+  const std::string dir = dataDir("refused");
+  const std::string data = " --data-dir " + dir;
+  const std::string prove = "--headless --scene Home --prove " + dir + "/out.input" + data;
+  EXPECT_EQ(exitStatus(prove), 2);
+  EXPECT_NE(output(prove, 2).find("--prove searches a level, and Home is none"), std::string::npos);
+
+  const std::string content = dir + "/content";
+  fs::create_directories(content);
+  std::ofstream(content + "/build.json") << R"({"scenes": []})";
+  const std::string empty = "--headless --frames 1 --content " + content + data;
+  EXPECT_EQ(exitStatus(empty), 1);
+  EXPECT_NE(output(empty, 2).find("the build list names no scene"), std::string::npos) << output(empty, 2);
+  fs::remove_all(dir);
 }
 
 TEST(CommandLine, AFileTheRunWasAskedForAndCouldNotWriteFailsTheRun) {
@@ -97,8 +88,9 @@ TEST(CommandLine, AFileTheRunWasAskedForAndCouldNotWriteFailsTheRun) {
 }
 
 TEST(CommandLine, ABadFlagIsNamedOnStderrWithTheUsage) {
+  EXPECT_EQ(exitStatus("--levle 9"), 2);
   const std::string err = output("--levle 9", 2);
   EXPECT_NE(err.find("unknown argument --levle"), std::string::npos) << err;
-  EXPECT_NE(err.find("usage: velbrin"), std::string::npos);
+  EXPECT_NE(err.find("Usage: velbrin"), std::string::npos);
 }
 }  // namespace

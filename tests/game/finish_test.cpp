@@ -55,7 +55,7 @@ TEST_F(Finish, CountsGoldThenBonusThenTotalOneUnitAFrameAndStoresTheTotalOnce) {
   frames(1);
   EXPECT_TRUE(winButton->activeSelf());
   EXPECT_EQ(score->CurrentGold, goldBefore + 18);
-  EXPECT_EQ(settings().getInt(P::TAG_CURRENT_GOLD, -1), goldBefore + 18);
+  EXPECT_EQ(settings(eng()).getInt(P::TAG_CURRENT_GOLD, -1), goldBefore + 18);
   frames(30);
   EXPECT_EQ(score->CurrentGold, goldBefore + 18) << "the reward is stored once";
   EXPECT_EQ(playsOf("countingPoint"), 36);
@@ -66,7 +66,7 @@ TEST_F(Finish, CountsGoldThenBonusThenTotalOneUnitAFrameAndStoresTheTotalOnce) {
   EXPECT_EQ(label(counter("TextTotal")), "36");
   FinishlineController::_2XReward();
   EXPECT_EQ(score->CurrentGold, goldBefore + 36);
-  EXPECT_EQ(settings().getInt(P::TAG_CURRENT_GOLD, -1), goldBefore + 36);
+  EXPECT_EQ(settings(eng()).getInt(P::TAG_CURRENT_GOLD, -1), goldBefore + 36);
 }
 
 TEST_F(Finish, NothingEarnedShowsTheButtonsOnThePanelsFirstFrameAndAddsNothing) {
@@ -110,17 +110,17 @@ TEST_F(Finish, HeroStopsAndVanishesAndTheSkinEffectGoesWithIt) {
 }
 
 TEST_F(Finish, LevelReachedOnlyEverRises) {
-  const int next = engine::scenes().activeScene().buildIndex + 1;
+  const int next = eng().scenes().activeScene().buildIndex + 1;
   struct Case {
     int stored, expected;
   };
   const Case cases[] = {{next - 1, next}, {0, next}, {next, next}, {next + 4, next + 4}};
   for (const Case& c : cases) {
-    settings().setInt(P::TAG_LEVEL_REACHED, c.stored);
+    settings(eng()).setInt(P::TAG_LEVEL_REACHED, c.stored);
     Object* o = place("FinishLine", heroAt());
     frames(3);
     ASSERT_TRUE(o->getComponent<FinishlineController>()->FinishGame);
-    EXPECT_EQ(settings().getInt(P::TAG_LEVEL_REACHED, -1), c.expected) << "stored " << c.stored;
+    EXPECT_EQ(settings(eng()).getInt(P::TAG_LEVEL_REACHED, -1), c.expected) << "stored " << c.stored;
   }
 }
 

@@ -35,7 +35,7 @@ TEST_F(Laser, DamageByMapAndDifficulty) {
     LevelManager::setLevelType(c.level);
     LaserController* laser = fire(heroAt() + Vec2{0, 30});
     EXPECT_EQ(laser->damage, c.damage) << static_cast<int>(c.map) << " " << static_cast<int>(c.level);
-    engine::destroyNow(&laser->object());
+    eng().destroyNow(&laser->object());
   }
   int kept = 11;
   EXPECT_FALSE(LaserController::damageFor(static_cast<Map>(4), LevelType::easy, kept));
@@ -131,7 +131,7 @@ TEST_F(Laser, AShootingMonsterFiresBeyondItsAttackRangeOncePerSecond) {
     if (c.shots > 0) {
       EXPECT_GT(m->delay, eng().time().time) << "the landing hit waits for the shared stamp";
     }
-    engine::destroyNow(&m->object());
+    eng().destroyNow(&m->object());
   }
 }
 

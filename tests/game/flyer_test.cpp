@@ -83,7 +83,7 @@ TEST_F(Flyer, StatsByKindAndDifficultyAndTheBatKeepsItsOwn) {
     EXPECT_FLOAT_EQ(bat->speed, 3.5f);
     EXPECT_FLOAT_EQ(bat->follow_range, 14);
     EXPECT_EQ(bat->slider->maxValue, 250);
-    engine::destroyNow(&bat->object());
+    eng().destroyNow(&bat->object());
   }
 }
 
@@ -119,7 +119,7 @@ TEST_F(Flyer, DistanceDecidesChaseVolleyOrHome) {
     }
     EXPECT_TRUE(bird->moveRight) << "faces the hero";
     EXPECT_GT(bird->object().localScale().x, 0);
-    engine::destroyNow(&bird->object());
+    eng().destroyNow(&bird->object());
   }
 }
 
@@ -208,13 +208,13 @@ TEST_F(Flyer, AKillPaysFiveCoinsBonusScoreAndCountsItsSection) {
         EXPECT_NEAR(o->position().y, at.y + 1, 0.1f);
       }
     for (engine::Object* o : levelRoot->children())
-      if (o->name() == "TestCoin(Clone)") engine::destroyNow(o);
+      if (o->name() == "TestCoin(Clone)") eng().destroyNow(o);
   }
   // Removed without being killed: nothing.
   BirdAI* left = spawnBird(heroAt() + Vec2{15, 8});
   frames(1);
   const int bonus = GameManager::Bonus();
-  engine::destroyNow(&left->object());
+  eng().destroyNow(&left->object());
   EXPECT_EQ(GameManager::Bonus(), bonus);
 }
 

@@ -30,7 +30,7 @@ class FrontDoorTest : public OnlineTest {
     return c;
   }
   void setLanguage(int language) {
-    engine::settings().setInt("LANGUAGE", language);
+    engine::settings(eng()).setInt("LANGUAGE", language);
     if (GameLanguageManager::Instance) GameLanguageManager::Instance->Language = language;
   }
   // Frames until a scene load is asked for; -1 when none within `limit`.

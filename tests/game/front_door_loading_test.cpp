@@ -12,8 +12,8 @@ namespace {
 using engine::Log;
 
 // Authored hidden, as in the scenes: the controller runs once PindahScene shows it.
-LoadingController* makeLoadingScreen() {
-  engine::Object* screen = engine::engineNow().createObject("CanvasLoading");
+LoadingController* makeLoadingScreen(engine::Engine& e) {
+  engine::Object* screen = e.createObject("CanvasLoading");
   screen->setActive(false);
   auto* loader = screen->addComponent<LoadingController>();
   loader->CanvasLoading = screen;
@@ -27,7 +27,7 @@ TEST_F(FrontDoorTest, TextCycleRunsItsThirtySixStepsInRealTimeWhileTheClockIsSto
 
   startManagers();
   setLanguage(1);
-  LoadingController* loader = makeLoadingScreen();
+  LoadingController* loader = makeLoadingScreen(eng());
   loader->LoadingText = makeText("Label");
   loader->PindahScene("Menu");
   EXPECT_TRUE(loader->CanvasLoading->activeSelf());
@@ -56,7 +56,7 @@ TEST_F(FrontDoorTest, TextCycleRunsItsThirtySixStepsInRealTimeWhileTheClockIsSto
 TEST_F(FrontDoorTest, BarFillsInFiveHundredFramesThenLoadsTheScene) {
   startManagers();
   setLanguage(2);
-  LoadingController* loader = makeLoadingScreen();
+  LoadingController* loader = makeLoadingScreen(eng());
   loader->progressBar = makeBar();
   loader->LoadingText = makeText("Label");
   frames(1);
@@ -75,7 +75,7 @@ TEST_F(FrontDoorTest, SignedInWithASaveRetryPanelTheBarWaitsForTheConnection) {
   engine::Object* inside = eng().createObject("Panel", &retryCanvas->object());
   auto* retry = inside->addComponent<RetrySaveData>();
   retry->canvas = inside;
-  LoadingController* loader = makeLoadingScreen();
+  LoadingController* loader = makeLoadingScreen(eng());
   loader->progressBar = makeBar();
   frames(1);
   ASSERT_EQ(RetrySaveData::i.get(), retry);
@@ -108,23 +108,23 @@ TEST_F(FrontDoorTest, RecoveryPanelsFollowFirstLoadDataOnlyWhileSignedIn) {
     frames(2);
     const std::string shown = restart->activeSelf() ? (shop->activeSelf() ? "both" : "restart")
                                                     : (shop->activeSelf() ? "shop" : "none");
-    EXPECT_EQ(shown, expect) << "FIRST_LOAD_DATA " << engine::settings().getInt("FIRST_LOAD_DATA", -1);
+    EXPECT_EQ(shown, expect) << "FIRST_LOAD_DATA " << engine::settings(eng()).getInt("FIRST_LOAD_DATA", -1);
     return reload;
   };
-  ASSERT_FALSE(engine::settings().hasKey("FIRST_LOAD_DATA"));
+  ASSERT_FALSE(engine::settings(eng()).hasKey("FIRST_LOAD_DATA"));
   showsAfterAFrame("none");  // signed out
 
   services.signInNow();
   ReloadGame* first = showsAfterAFrame("restart");
   first->Restart();
-  EXPECT_EQ(engine::settings().getInt("FIRST_LOAD_DATA"), 2);
+  EXPECT_EQ(engine::settings(eng()).getInt("FIRST_LOAD_DATA"), 2);
   EXPECT_TRUE(eng().scenes().hasPendingLoad());
   frames(1);
   EXPECT_EQ(eng().scenes().activeScene().buildIndex, 0);
 
   ReloadGame* second = showsAfterAFrame("shop");
   second->GotoShop();
-  EXPECT_EQ(engine::settings().getInt("FIRST_LOAD_DATA"), 3);
+  EXPECT_EQ(engine::settings(eng()).getInt("FIRST_LOAD_DATA"), 3);
   frames(1);
   EXPECT_EQ(eng().scenes().activeScene().name, "Shop");
   showsAfterAFrame("none");

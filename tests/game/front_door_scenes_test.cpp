@@ -17,15 +17,17 @@ class FrontDoorScenesTest : public FrontDoorTest {
   FrontDoorScenesTest() {
     engine::registerCameraTypes();
     engine::registerAudioTypes();
-    // The menu music stands in as a named clip; the synthesiser is not part of these tests.
-    if (!engine::AudioClips::find("menu_music")) {
+    // The menu music and Home's interface sounds stand in as named clips; the synthesiser is not
+    // part of these tests.
+    for (const char* name : {"menu_music", "ui_success", "ui_failure"}) {
+      if (engine::AudioClips::find(name)) continue;
       engine::AudioClip clip;
-      clip.name = "menu_music";
+      clip.name = name;
       clip.lengthSeconds = 1;
       engine::AudioClips::add(clip);
     }
   }
-  engine::RemoteConfig remoteConfig{""};
+  engine::RemoteConfig& remoteConfig = eng().add(std::make_unique<engine::RemoteConfig>(eng(), ""));
   // Frames until `scene` is the active one; -1 when it is not within `limit`.
   int framesUntilScene(const std::string& scene, int limit) {
     for (int n = 1; n <= limit; ++n) {
@@ -65,7 +67,7 @@ TEST_F(FrontDoorScenesTest, StartUpPathReachesHomeOnlineAndSignedIn) {
 
 TEST_F(FrontDoorScenesTest, MenuButtonsGoThroughTheLoadingScreenToTheLevel) {
   startManagers();
-  engine::settings().setInt("LEVEL_REACHED", 9);
+  engine::settings(eng()).setInt("LEVEL_REACHED", 9);
   load("Home");
   EXPECT_EQ(Log::errorCount(), 0) << errors();
   engine::Object* loading = eng().findObject("CanvasLoading");

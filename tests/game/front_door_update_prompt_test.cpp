@@ -15,8 +15,7 @@ using engine::Log;
 using engine::testing::LoopbackServer;
 
 TEST_F(GameTest, UpdatePromptShowsForAnyOtherRemoteVersion) {
-  engine::CurlWebRequests curl;
-  eng().addSubsystem(&curl);
+  eng().addAs<engine::WebRequests>(std::make_unique<engine::CurlWebRequests>());
   const std::string installed = engine::Device::appVersion();
   engine::Device::setAppVersion("1.2");
   const struct {
@@ -26,7 +25,7 @@ TEST_F(GameTest, UpdatePromptShowsForAnyOtherRemoteVersion) {
   for (const auto& c : cases) {
     Log::clear();
     LoopbackServer server(LoopbackServer::reply(200, std::string(R"({"newAppVersion":")") + c.remote + "\"}"));
-    engine::RemoteConfig config(server.url("/config"));
+    eng().add(std::make_unique<engine::RemoteConfig>(eng(), server.url("/config")));
     engine::Object* panel = eng().createObject("PanelUpdate");
     panel->setActive(false);
     engine::Object* holder = eng().createObject("RemoteAppUpdate");
@@ -42,8 +41,8 @@ TEST_F(GameTest, UpdatePromptShowsForAnyOtherRemoteVersion) {
     EXPECT_EQ(panel->activeSelf(), c.prompt) << "remote " << c.remote;
     eng().destroyNow(holder);  // unsubscribes before its config goes
     eng().destroyNow(panel);
+    eng().remove<engine::RemoteConfig>();
   }
-  eng().removeSubsystem(&curl);
   engine::Device::setAppVersion(installed);
 }
 

@@ -23,7 +23,7 @@ class GameTest : public engine::testing::EngineTest {
     engine::Device::setSystemLanguage("");
   }
   void load(const std::string& scene, int frameCount = 2) {
-    engine::scenes().loadScene(scene);
+    eng().scenes().loadScene(scene);
     frames(frameCount);
   }
 };

@@ -116,7 +116,7 @@ TEST_F(Gates, CrossingAClearedSectionsLineOnlyRemovesTheLine) {
 }
 
 TEST_F(Gates, AMissingCanvasOrSectionIsSkipped) {
-  engine::destroyNow(canvas);
+  eng().destroyNow(canvas);
   canvas = eng().createObject("NotTheCanvas", levelRoot);
   UnlockLockedManager* gates = startGates({placeholder()});
   gates->lockedManager[3].useSesion = true;  // no barrier, no line: nothing to remove

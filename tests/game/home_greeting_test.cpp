@@ -17,7 +17,7 @@ class HomeNoticeTest : public AsPlayedTest {
   void expectClearOnEveryScreen(const std::string& boxPath) {
     engine::Object* notice = eng().findObject(boxPath);
     ASSERT_NE(notice, nullptr) << "no notice at " << boxPath;
-    engine::UiSystem* ui = engine::UiSystem::current();
+    engine::UiSystem* ui = eng().get<engine::UiSystem>();
     for (const Screen s : kSidewaysScreens) {
       SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
       ui->layout(s.width, s.height);
@@ -36,7 +36,7 @@ class HomeNoticeTest : public AsPlayedTest {
   }
   // The draw command of `text` at 1280 x 720, or null when it is not drawn.
   const engine::UiDrawCommand* drawnAt720(const std::string& text) {
-    engine::UiSystem::current()->buildDrawList(1280, 720, list_);
+    eng().get<engine::UiSystem>()->buildDrawList(1280, 720, list_);
     for (const auto& c : list_.commands)
       if (c.kind == engine::UiDrawCommand::Kind::Text && c.text == text) return &c;
     return nullptr;

@@ -21,7 +21,7 @@ namespace {
 TEST_F(AsPlayedTest, HomesHeroIsWhollyOnScreenAndClearOfTheButtonsOnEveryScreenShape) {
   start(2);
   idle(30);
-  engine::UiSystem* ui = engine::UiSystem::current();
+  engine::UiSystem* ui = eng().get<engine::UiSystem>();
   engine::Object* hero = eng().findObject("Canvas/Preview/Hero");
   ASSERT_TRUE(ui && hero);
   for (const Screen s : kSidewaysScreens) {
@@ -44,7 +44,7 @@ TEST_F(AsPlayedTest, HomesRestartPanelHidesTheMenuColumnWholeAndLeavesTheSideBut
   start(2, /*online=*/true);
   idle(30);
   ASSERT_TRUE(shown("CanvasRecovery/panel_restart"));
-  engine::UiSystem* ui = engine::UiSystem::current();
+  engine::UiSystem* ui = eng().get<engine::UiSystem>();
   for (const Screen s : kSidewaysScreens) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
     ui->layout(s.width, s.height);
@@ -108,7 +108,7 @@ TEST_P(HomeWordsTest, NoTwoRunIntoEachOtherAndNoneLiesUnderAnotherButton) {
   ASSERT_TRUE(measure.ok()) << "the fonts cannot be opened";
   startReturning(2, {{PlayerPrefs_TAG::TAG_LANGUAGE, GetParam()}});
   idle(10);
-  engine::UiSystem* ui = engine::UiSystem::current();
+  engine::UiSystem* ui = eng().get<engine::UiSystem>();
   for (const Screen s : kSidewaysScreens) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
     engine::UiDrawList list;
@@ -143,10 +143,10 @@ TEST_F(AsPlayedTest, HomesCreditsRollIsNeverLongGoneFromItsPanel) {
   start(2);
   idle(5);
   tapNow("Canvas/ButtonCredits", 1);
-  const std::string roll = eng().findObject("Canvas/CreditsPanel/Roll")->getComponent<engine::Text>()->text;
+  const std::string roll = eng().findObject("Canvas/CreditsPanel/Viewport/Roll")->getComponent<engine::Text>()->text;
   auto rollShows = [&] {
     engine::UiDrawList list;
-    engine::UiSystem::current()->buildDrawList(1280, 720, list);
+    eng().get<engine::UiSystem>()->buildDrawList(1280, 720, list);
     for (const auto& c : list.commands)
       if (c.kind == engine::UiDrawCommand::Kind::Text && c.text == roll) {
         const engine::UiRect seen = c.clip.on ? measure.drawnRect(c).intersect(c.clip.rect) : measure.drawnRect(c);
@@ -177,7 +177,7 @@ TEST_F(AsPlayedTest, HomesPanelsStandWhollyOnScreenOnEveryScreenShape) {
     idle(30);
     tapNow(o.button, 10);
     ASSERT_TRUE(shown(o.panel));
-    engine::UiSystem* ui = engine::UiSystem::current();
+    engine::UiSystem* ui = eng().get<engine::UiSystem>();
     for (const Screen s : kSidewaysScreens) {
       SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
       ui->layout(s.width, s.height);

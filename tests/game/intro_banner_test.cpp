@@ -49,7 +49,7 @@ TEST_F(AsPlayedTest, TheFailedPanelHidesAnIntroBannerStillUp) {
   play("velbrin-input 1\n1 Horizontal=1\nend 360\n");
   ASSERT_TRUE(shown("Level/CanvasFailed/Panel")) << "the hero no longer falls in the first 6 s";
   ASSERT_TRUE(shown("Level/Judul/Banner"));
-  engine::UiSystem* ui = engine::UiSystem::current();
+  engine::UiSystem* ui = eng().get<engine::UiSystem>();
   for (const Screen s : kSidewaysScreens) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
     ui->layout(s.width, s.height);

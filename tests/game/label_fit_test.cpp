@@ -26,14 +26,15 @@ const LanguageWords kEnglish{
      "REWARD READY!", "FREE", "LANGUAGE", "DIFFICULTY", "ENGLISH", "EASY", "MUSIC VOLUME", "BUTTON SIZE",
      "TRANSPARENCY", "SAVE", "CLOSE", "SWORD", "SKIN", "UPGRADE", "IN USE", "BUY", "APPLY", "CHOOSE A MAP",
      "LOCKED", "GREEN VALLEY", "PAUSED", "RESUME", "RETRY", "HOME", "LEVEL CLEAR", "GOLD", "2X GOLD", "NEXT",
-     "LEVEL FAILED"},
+     "LEVEL FAILED", "CONTROLS", "ACCESSIBILITY", "EFFECTS VOLUME", "SCREEN SHAKE", "TEXT SIZE"},
     {"USERNAME", "Version :", "SCORE :", "HEALTH", "SPEED"}};
 const LanguageWords kIndonesian{
     {"MAIN", "TOKO", "PENGATURAN", "MASUK", "SUARA", "PERINGKAT", "KREDIT", "NILAI", "KELUAR",
      "KEBIJAKAN PRIVASI", "HADIAH SIAP!", "GRATIS", "BAHASA", "KESULITAN", "INDONESIA", "MUDAH", "VOLUME MUSIK",
      "UKURAN TOMBOL", "TRANSPARANSI", "SIMPAN", "TUTUP", "PEDANG", "KOSTUM", "TINGKATKAN", "DIPAKAI", "BELI",
      "PAKAI", "PILIH PETA", "TERKUNCI", "LEMBAH HIJAU", "JEDA", "LANJUT", "ULANG", "MENU", "LEVEL SELESAI",
-     "EMAS", "2X EMAS", "LEVEL GAGAL"},
+     "EMAS", "2X EMAS", "LEVEL GAGAL", "KONTROL", "AKSESIBILITAS", "VOLUME EFEK", "GETARAN LAYAR",
+     "UKURAN TEKS"},
     {"NAMA PENGGUNA", "Versi :", "SKOR :", "DARAH", "KECEPATAN"}};
 
 class LabelFitTest : public AsPlayedTest, public ::testing::WithParamInterface<int> {
@@ -47,7 +48,7 @@ class LabelFitTest : public AsPlayedTest, public ::testing::WithParamInterface<i
   void expectLabelsFit(const std::string& screen) {
     SCOPED_TRACE(screen);
     engine::UiDrawList list;
-    engine::UiSystem::current()->buildDrawList(1280, 720, list);
+    eng().get<engine::UiSystem>()->buildDrawList(1280, 720, list);
     int labels = 0;
     // The words above the last full-screen image (a backdrop or a panel's shade) are the ones
     // read together: no two of them may run into each other.
@@ -78,13 +79,30 @@ class LabelFitTest : public AsPlayedTest, public ::testing::WithParamInterface<i
 };
 
 TEST_P(LabelFitTest, MenusAndShop) {
-  startIn(2);
+  // Gold enough for a sword, so the shop asks before buying it.
+  startReturning(2, {{PlayerPrefs_TAG::TAG_LANGUAGE, GetParam()}, {PlayerPrefs_TAG::TAG_CURRENT_GOLD, 5000}});
+  idle(5);
   expectLabelsFit("Home");
   tapNow("Canvas/ButtonOptions");
   expectLabelsFit("options");
+  tapNow("Canvas/OptionsPanel/ButtonControls");
+  expectLabelsFit("controls");
+  tapNow("Canvas/ControlsPanel/jump");
+  expectLabelsFit("controls, listening");
+  tapNow("Canvas/ControlsPanel/jump");
+  tapNow("Canvas/ControlsPanel/ButtonClose");
+  tapNow("Canvas/OptionsPanel/ButtonAccessibility");
+  for (int step = 0; step < 2; ++step) {
+    expectLabelsFit("accessibility");
+    tapNow("Canvas/AccessibilityPanel/ButtonColours");
+  }
+  tapNow("Canvas/AccessibilityPanel/ButtonClose");
   tapNow("Canvas/OptionsPanel/ButtonClose");
   tapInto("Canvas/ButtonShop", "Shop");
   expectLabelsFit("shop, swords");
+  tapNow("Shop/Canvas/Items/ListSword/Cell1/PadlockSword1/ButtonBuy");
+  expectLabelsFit("shop, the purchase question");
+  tapNow("Shop/Canvas/ConfirmItem/Panel/ButtonNo");
   tapNow("Shop/Canvas/Items/TabShuriken");
   expectLabelsFit("shop, shurikens");
   tapNow("Shop/Canvas/Items/TabSkin");

@@ -104,7 +104,7 @@ TEST_F(LevelBuilder, BadSettingsNameTheLineAndColumn) {
 // there: a bounce far stronger than any stomp's neither lifts a body out of the level nor carries
 // the hero over the line.
 TEST_F(LevelBuilder, TheGridIsClosedAboveAndAGateLineReachesItsTop) {
-  engine::PhysicsWorld physics(eng());
+  engine::PhysicsWorld& physics = eng().add(std::make_unique<engine::PhysicsWorld>(eng()));
   std::string grid;
   for (int r = 0; r < 22; ++r) grid += "#..............\n";
   grid += "#.....!..h..|..\n";
@@ -139,6 +139,26 @@ TEST_F(LevelBuilder, TheGridIsClosedAboveAndAGateLineReachesItsTop) {
   frames(3);
   ASSERT_TRUE(gate.batas);
   EXPECT_TRUE(gate.batas->activeSelf()) << "crossed high up, the line still shuts the gate";
+}
+
+// An origin near the float's limit once tripped the physics engine's own check (exit 134).
+TEST_F(LevelBuilder, OriginsAndBoundsOutsideTheWorldAreRefusedByName) {
+  engine::PhysicsWorld physics(eng());
+  for (const char* header : {"origin: 3.3e38 -3.3e38", "origin: nan 0", "origin: 1e6 0", "bounds: 0 0 -40 12",
+                             "bounds: 0 0 1e30 12"}) {
+    SCOPED_TRACE(header);
+    ASSERT_TRUE(build(std::string(header) + "\nlegend:\n  # = ground\n  h = prefab:Monster\n---\n"
+                                            "...h...\n#######\n"));
+    const std::string key = std::string(header).substr(0, std::string(header).find(':'));
+    EXPECT_TRUE(std::any_of(Log::lines().begin(), Log::lines().end(), [&](const engine::LogLine& l) {
+      return l.text.rfind("test.level: header '" + key + "'", 0) == 0;
+    }));
+    frames(30);  // the monster falls and walks in a world that stays exact
+    for (const auto& ground : eng().findObjectsOfType<engine::BoxCollider2D>())
+      EXPECT_LE(std::fabs(ground->object().position().x), 100000.0f);
+    eng().scenes().loadScene("sample");
+    frames(1);
+  }
 }
 
 TEST_F(LevelBuilder, ASettingThatIsNotUtf8IsNamedNotFatal) {

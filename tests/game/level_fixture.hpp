@@ -29,22 +29,11 @@ namespace Velbrin::testing {
 class LevelTest : public GameTest {
  protected:
   LevelTest() {
-    input = std::make_unique<engine::Input>();
-    eng().addSubsystem(input.get());
-    physics = std::make_unique<engine::PhysicsWorld>(eng());
-    animation = std::make_unique<engine::AnimationSystem>(eng());
-    audio = std::make_unique<engine::Audio>(backend);
-    eng().addSubsystem(audio.get());
+    input = &eng().add(std::make_unique<engine::Input>());
+    physics = &eng().add(std::make_unique<engine::PhysicsWorld>(eng()));
+    animation = &eng().add(std::make_unique<engine::AnimationSystem>(eng()));
+    audio = &eng().add(std::make_unique<engine::Audio>(eng(), backend));
     load("sample", 1);
-  }
-  ~LevelTest() override {
-    engine::destroyNow(levelRoot);
-    eng().removeSubsystem(audio.get());
-    eng().removeSubsystem(input.get());
-    audio.reset();
-    animation.reset();
-    physics.reset();
-    input.reset();
   }
 
   // Builds the level's objects; the hero drops in from y = 20 onto the ground at y = 0.
@@ -130,11 +119,11 @@ class LevelTest : public GameTest {
   }
   engine::ScriptedInput& script() { return input->script(); }
 
-  engine::NullAudioBackend backend;
-  std::unique_ptr<engine::Input> input;
-  std::unique_ptr<engine::PhysicsWorld> physics;
-  std::unique_ptr<engine::AnimationSystem> animation;
-  std::unique_ptr<engine::Audio> audio;
+  engine::NullAudioBackend& backend = eng().addAs<engine::AudioBackend>(std::make_unique<engine::NullAudioBackend>());
+  engine::Input* input = nullptr;
+  engine::PhysicsWorld* physics = nullptr;
+  engine::AnimationSystem* animation = nullptr;
+  engine::Audio* audio = nullptr;
   engine::Object* levelRoot = nullptr;
   engine::Object* timer = nullptr;
   engine::Ref<engine::Canvas> canvasGame, canvasFailed;

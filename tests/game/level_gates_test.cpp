@@ -104,7 +104,7 @@ TEST_P(ShippedGates, NoWayPastAGateAvoidsItsLineOrItsShutBarrier) {
   ASSERT_TRUE(layout);
   engine::Vec2 origin{0, 0};
   if (auto o = layout->value("origin")) std::istringstream(*o) >> origin.x >> origin.y;
-  ASSERT_TRUE(engine::scenes().loadScene(scene));
+  ASSERT_TRUE(eng().scenes().loadScene(scene));
   frames(2);
 
   // The level is closed above along the whole grid, and the hero drops in under that edge.

@@ -30,7 +30,7 @@ TEST_F(LevelPlay, TimerStartsAt300Or500OnTheLastLevelAndTimeOutFailsWithoutDeath
     buildLevel(last);
     frames(1);
     EXPECT_FLOAT_EQ(manager->TimeLimit, last ? 500 : 300);
-    engine::destroyNow(levelRoot);
+    eng().destroyNow(levelRoot);
     frames(1);
   }
   buildLevel();
@@ -86,7 +86,7 @@ TEST_F(LevelPlay, HealthBarColourAtItsBoundaries) {
   const engine::Color green{0, 1, 0, 1}, yellow{1, 235 / 255.0f, 4 / 255.0f, 1}, red{1, 0, 0, 1};
   for (const Case& c : {Case{100, green}, Case{50, green}, Case{49.9f, yellow}, Case{25.1f, yellow}, Case{25, red},
                         Case{0, red}})
-    EXPECT_EQ(GameManager::healthColour(c.v, 100), c.c) << c.v;
+    EXPECT_EQ(GameManager::healthColour(eng(), c.v, 100), c.c) << c.v;
 }
 
 TEST_F(LevelPlay, DeathRemovesTheHeroAndShowsTheFailedPanelAboutTwoSecondsLater) {
@@ -118,12 +118,12 @@ TEST_F(LevelPlay, WhilePausedTheTimeScaleStaysZeroAgainstTheManagersReset) {
   frames(30);
   EXPECT_EQ(eng().time().timeScale, 0);
   EXPECT_NEAR(eng().time().time, before, 1.0 / 60 + 1e-6) << "game time stands still";
-  EXPECT_TRUE(engine::AudioListener::paused());
+  EXPECT_TRUE(engine::AudioListener::paused(eng()));
   pause->setEnabled(false);
   pause->Lanjut();
   frames(2);
   EXPECT_EQ(eng().time().timeScale, 1);
-  EXPECT_FALSE(engine::AudioListener::paused());
+  EXPECT_FALSE(engine::AudioListener::paused(eng()));
 }
 
 }  // namespace

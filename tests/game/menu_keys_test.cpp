@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/store/settings_store.hpp"
+#include "engine/input/input.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "tests/game/as_played_fixture.hpp"
 #include "tests/game/run_report.hpp"
@@ -61,4 +62,24 @@ TEST_F(MenuKeysPlayed, TheOptionsSlidersAndDropDownsAreWalkedAndSetByKeys) {
   EXPECT_FALSE(difficulty->getComponent<engine::Dropdown>()->isExpanded()) << "Enter closed the list";
 }
 
+}  // namespace
+
+namespace {
+TEST_F(MenuKeysPlayed, AnOpenListIsOpaqueAndEscapeClosesItLeavingThePanelUp) {
+  startReturning(2, {});
+  idle(3);
+  tapNow("Canvas/ButtonOptions");
+  tapNow("Canvas/OptionsPanel/DropdownLanguage");
+  auto* list = eng().findObject("Canvas/OptionsPanel/DropdownLanguage")->getComponent<engine::Dropdown>();
+  ASSERT_TRUE(list->isExpanded());
+  EXPECT_EQ(list->listColor.a, 1) << "nothing under the list shows through";
+  session->input().setReplay(nullptr);
+  session->input().keyDown(engine::Key::Escape);
+  eng().runFrame(1.0f / 60);
+  session->input().keyUp(engine::Key::Escape);
+  eng().runFrame(1.0f / 60);
+  EXPECT_FALSE(list->isExpanded());
+  EXPECT_TRUE(shown("Canvas/OptionsPanel")) << "Escape closed the list only";
+  EXPECT_EQ(list->value(), 0);
+}
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(Menus, LanguageDropDownShowsTheValueWithoutStoringAndStoresAChoice) {
   EXPECT_EQ(store->getInt(P::TAG_LANGUAGE, -1), 0);
   EXPECT_TRUE(Log::contains("language : 0"));
   frames(1);
-  EXPECT_TRUE(engine::scenes().isLoaded("Home"));
+  EXPECT_TRUE(eng().scenes().isLoaded("Home"));
 }
 
 TEST_F(Menus, DifficultyDropDownNamesStoresAndAppliesAtOnce) {
@@ -147,12 +147,12 @@ TEST_F(Menus, SoundToggleSilencesTheListenerForTheRun) {
   toggle->on = "icon_sound_on";
   toggle->off = "icon_sound_off";
   toggle->ToggleMusic();
-  EXPECT_EQ(engine::AudioListener::volume(), 0);
+  EXPECT_EQ(engine::AudioListener::volume(eng()), 0);
   frames(1);
   EXPECT_EQ(toggle->toggle->sprite, "icon_sound_off");
   toggle->ToggleMusic();
   frames(1);
-  EXPECT_EQ(engine::AudioListener::volume(), 1);
+  EXPECT_EQ(engine::AudioListener::volume(eng()), 1);
   EXPECT_EQ(toggle->toggle->sprite, "icon_sound_on");
 }
 
@@ -163,7 +163,7 @@ TEST_F(Menus, BackButtonGoesHomeFromTheMenuAndToTheMenuElsewhere) {
     frames(1);
     back->getComponent<engine::Button>()->press();
     frames(1);
-    EXPECT_TRUE(engine::scenes().isLoaded(std::string(from) == "Menu" ? "Home" : "Menu")) << from;
+    EXPECT_TRUE(eng().scenes().isLoaded(std::string(from) == "Menu" ? "Home" : "Menu")) << from;
   }
 }
 
@@ -196,10 +196,10 @@ TEST_F(Menus, SplashSharpensThenThinsItsTitleAndOpensTheNextSceneAfterAbout59Sec
   frames(60);
   EXPECT_FLOAT_EQ(text->outlineSoftness, 0);
   frames(290);  // 5.85 s in all
-  EXPECT_TRUE(engine::scenes().isLoaded("Map1"));
+  EXPECT_TRUE(eng().scenes().isLoaded("Map1"));
   EXPECT_FLOAT_EQ(text->faceDilate, -1);
   frames(6);
-  EXPECT_TRUE(engine::scenes().isLoaded(6)) << "the next scene of the build list";
+  EXPECT_TRUE(eng().scenes().isLoaded(6)) << "the next scene of the build list";
 }
 
 }  // namespace

@@ -31,18 +31,11 @@ class OnlineTest : public GameTest {
     engine::BuildSettings settings;
     settings.leaderboardId = kBoard;
     settings.probeUrl = "http://127.0.0.1:9/probe";
-    engine::BuildSettings::set(settings);
+    eng().add(std::make_unique<engine::BuildSettings>(settings));
     engine::Device::setClockOverride(kNow);
     GPG_CloudSaveData::mClient.reset();
-    eng().addSubsystem(&web);
-    eng().addSubsystem(&services);
   }
-  ~OnlineTest() override {
-    eng().removeSubsystem(&services);
-    eng().removeSubsystem(&web);
-    engine::Device::setClockOverride(0);
-    engine::BuildSettings::set({});
-  }
+  ~OnlineTest() override { engine::Device::setClockOverride(0); }
 
   // The probe, then the persistent managers of the first scene.
   void startManagers() {
@@ -52,8 +45,9 @@ class OnlineTest : public GameTest {
     frames(1);
   }
 
-  engine::ScriptedWebRequests web;
-  engine::ScriptedGameServices services;
+  engine::ScriptedWebRequests& web = eng().addAs<engine::WebRequests>(std::make_unique<engine::ScriptedWebRequests>());
+  engine::ScriptedGameServices& services =
+      eng().addAs<engine::GameServices>(std::make_unique<engine::ScriptedGameServices>());
 };
 
 }  // namespace Velbrin::testing

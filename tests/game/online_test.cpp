@@ -62,11 +62,9 @@ TEST_F(OnlineTest, StartUpProbeOfALoopbackServerAndOfAClosedPort) {
   for (const std::string& url : {server.url("/generate_204"), engine::testing::LoopbackServer::closedPortUrl()}) {
     const bool reachable = url == server.url("/generate_204");
     Log::clear();
-    engine::BuildSettings s = engine::BuildSettings::current();
-    s.probeUrl = url;
-    engine::BuildSettings::set(s);
-    engine::CurlWebRequests curl;  // the current client while it lives
-    eng().addSubsystem(&curl);
+    eng().get<engine::BuildSettings>()->probeUrl = url;
+    eng().remove<engine::WebRequests>();  // the network in place of the scripted client
+    eng().addAs<engine::WebRequests>(std::make_unique<engine::CurlWebRequests>());
     engine::Object* spinner = eng().createObject("Spinner");
     spinner->setActive(false);
     engine::Object* holder = eng().createObject("NetworkManager");
@@ -85,7 +83,6 @@ TEST_F(OnlineTest, StartUpProbeOfALoopbackServerAndOfAClosedPort) {
                                         : std::string("Done Checking : youre offline because Couldn't connect to server")))
         << url;
     eng().destroyNow(holder);
-    eng().removeSubsystem(&curl);
   }
 }
 
@@ -103,7 +100,7 @@ TEST_F(OnlineTest, OfflineOperationsStayOffline) {
   std::vector<bool> answers;
   gpg->LoadData([&](bool ok) { answers.push_back(ok); });
   gpg->SaveData();
-  GPG_CloudSaveData::SubmitNewScore(50, true, [&](bool ok) { answers.push_back(ok); });
+  GPG_CloudSaveData::SubmitNewScore(eng(), 50, true, [&](bool ok) { answers.push_back(ok); });
   frames(2);
   EXPECT_EQ(answers, (std::vector<bool>{false, false}));
   for (const char* line : {"no internet connection data cannot loaded", "no internet connection data cannot saved",
@@ -129,7 +126,7 @@ TEST_F(OnlineTest, FirstSignInLoadsTheCloudRecordAndAppliesIt) {
         std::string("Loading game progress from the cloud."), std::string("Load game succes at ") + kNowText,
         "savedData has been readed : " + kRecord})
     EXPECT_TRUE(Log::contains(line)) << line;
-  EXPECT_EQ(settings().getInt(P::TAG_LEVEL_REACHED), 15);
+  EXPECT_EQ(settings(eng()).getInt(P::TAG_LEVEL_REACHED), 15);
   EXPECT_EQ(ScoreManager::instance()->Score, 300);
   EXPECT_EQ(ScoreManager::instance()->CurrentGold, 1234);
   ASSERT_TRUE(GPG_CloudSaveData::mClient);
@@ -154,7 +151,7 @@ TEST_F(OnlineTest, SignInButtonShowsTheRestartPanelAfterASignIn) {
   EXPECT_FALSE(panel->activeSelf());
   frames(6);
   EXPECT_TRUE(panel->activeSelf());
-  EXPECT_TRUE(GPG_CloudSaveData::isAuthenticated());
+  EXPECT_TRUE(GPG_CloudSaveData::isAuthenticated(eng()));
   EXPECT_EQ(Log::errorCount(), 0);
 }
 
@@ -171,7 +168,7 @@ TEST_F(OnlineTest, RefusedSignInAnswersFalseAndLoadsNothing) {
   EXPECT_FALSE(GPG_CloudSaveData::mClient);
 }
 
-TEST_F(OnlineTest, SubmittedScoreIsFollowedByTheCloudSaveOnlyWhenAskedAndAccepted) {
+TEST_F(OnlineTest, SubmittedScoreIsFollowedByTheCloudSaveWhenAsked) {
   struct Case {
     bool thenSave;
     bool accepted;
@@ -182,22 +179,24 @@ TEST_F(OnlineTest, SubmittedScoreIsFollowedByTheCloudSaveOnlyWhenAskedAndAccepte
   services.signInNow();
   web.online = true;
   for (const Case& c : {Case{true, true, "Game Last Saved At : 12/23/2026 9:05:07 AM written", 1},
-                        Case{false, true, "then save : false", 0}, Case{true, false, "Submit Score was error", 0}}) {
+                        Case{false, true, "then save : false", 0},
+                        // A refused score once kept every later save from the cloud.
+                        Case{true, false, "Submit Score was error", 1}}) {
     Log::clear();
     services.commits.clear();
     services.descriptions.clear();
     services.reports.clear();
     services.reportSucceeds = c.accepted;
-    settings().setInt(P::TAG_CURRENT_GOLD, 480);
-    GPG_CloudSaveData::SubmitNewScore(125, c.thenSave);
+    settings(eng()).setInt(P::TAG_CURRENT_GOLD, 480);
+    GPG_CloudSaveData::SubmitNewScore(eng(), 125, c.thenSave);
     frames(8);
     EXPECT_EQ(services.reports, (std::vector<int64_t>{125}));
     EXPECT_TRUE(Log::contains("submiting score new score : 125"));
     EXPECT_TRUE(Log::contains(c.line)) << c.line;
     ASSERT_EQ(services.commits.size(), c.commits) << c.line;
     if (c.commits) {
-      EXPECT_EQ(services.commits[0], CloudRecord::build().value());
-      EXPECT_EQ(settings().getString(GPG_CloudSaveData::kSaveDataKey), services.commits[0]);
+      EXPECT_EQ(services.commits[0], CloudRecord::build(*store).value());
+      EXPECT_EQ(settings(eng()).getString(GPG_CloudSaveData::kSaveDataKey), services.commits[0]);
       EXPECT_EQ(services.descriptions[0], "Last Saved At : 12/23/2026 9:05:07 AM");
     }
   }
@@ -268,20 +267,20 @@ TEST_F(OnlineTest, CountUpSubmitsTheNewScoreWithACloudSave) {
   score->startRoutine(score->ScoreUpdater(nullptr, 5));
   frames(30);
   EXPECT_EQ(score->Score, 125);
-  EXPECT_EQ(settings().getInt(P::TAG_SCORE), 125);
+  EXPECT_EQ(settings(eng()).getInt(P::TAG_SCORE), 125);
   EXPECT_EQ(services.reports, (std::vector<int64_t>{125}));
   EXPECT_EQ(services.commits.size(), 1u);
 }
 
 TEST_F(OnlineTest, LoadScoreTakesTheBetterLeaderboardBestAndReportsItAgain) {
-  settings().setInt(P::TAG_SCORE, 700);
+  settings(eng()).setInt(P::TAG_SCORE, 700);
   services.signInNow();
   services.putScore(kBoard, services.userId(), "Player", 900);
   web.online = true;
   startManagers();  // the score holder asks the board when it is created
   frames(10);
   EXPECT_EQ(ScoreManager::instance()->Score, 900);
-  EXPECT_EQ(settings().getInt(P::TAG_SCORE), 900);
+  EXPECT_EQ(settings(eng()).getInt(P::TAG_SCORE), 900);
   EXPECT_TRUE(Log::contains("score succes loadeddddd, your score : 900"));
   EXPECT_TRUE(Log::contains("score succes reporting to leaderboard, your score : 900"));
   EXPECT_EQ(services.reports, (std::vector<int64_t>{900, 900})) << "reported, then submitted";
@@ -290,7 +289,7 @@ TEST_F(OnlineTest, LoadScoreTakesTheBetterLeaderboardBestAndReportsItAgain) {
 }
 
 TEST_F(OnlineTest, LoadScoreOfflineOrWithoutABoardScoreKeepsTheStoredScore) {
-  settings().setInt(P::TAG_SCORE, 700);
+  settings(eng()).setInt(P::TAG_SCORE, 700);
   services.signInNow();
   startManagers();  // offline
   frames(4);
@@ -300,7 +299,7 @@ TEST_F(OnlineTest, LoadScoreOfflineOrWithoutABoardScoreKeepsTheStoredScore) {
   frames(6);
   EXPECT_TRUE(Log::contains("error load score"));
   EXPECT_EQ(ScoreManager::instance()->Score, 700);
-  EXPECT_EQ(settings().getInt(P::TAG_SCORE), 700);
+  EXPECT_EQ(settings(eng()).getInt(P::TAG_SCORE), 700);
   EXPECT_TRUE(services.reports.empty());
 }
 

@@ -74,8 +74,8 @@ TEST_F(Pickups, HealthPackAddsFiftyUpToTheStartingHealth) {
     EXPECT_EQ(hero->healthPoint, c.after) << "from " << c.before;
     EXPECT_EQ(healthBar->value(), c.after);
   }
-  ASSERT_NE(engine::findObject("TextHealth(Clone)"), nullptr);
-  EXPECT_EQ(engine::findObject("TextHealth(Clone)")->getComponent<engine::TextMesh>()->text, "Health +50");
+  ASSERT_NE(eng().findObject("TextHealth(Clone)"), nullptr);
+  EXPECT_EQ(eng().findObject("TextHealth(Clone)")->getComponent<engine::TextMesh>()->text, "Health +50");
 }
 
 TEST_F(Pickups, HealthPackTakenInTheFrameOfDeathGrantsNothing) {
@@ -97,8 +97,8 @@ TEST_F(Pickups, AmmunitionPackFliesToItsCounterAndPaysOnArrival) {
   EXPECT_TRUE(pack->getComponent<SettingItemShuriken>()->gotoTarget);
   EXPECT_EQ(pack->getComponentInChildren<engine::ParticleSystem>(true), nullptr) << "its glow is removed";
   EXPECT_EQ(GameManager::Peluru(), 0);
-  ASSERT_NE(engine::findObject("TextShuriken(Clone)"), nullptr);
-  EXPECT_EQ(engine::findObject("TextShuriken(Clone)")->getComponent<engine::TextMesh>()->text, "Shuriken +10");
+  ASSERT_NE(eng().findObject("TextShuriken(Clone)"), nullptr);
+  EXPECT_EQ(eng().findObject("TextShuriken(Clone)")->getComponent<engine::TextMesh>()->text, "Shuriken +10");
   frames(60);
   EXPECT_FALSE(pack);
   EXPECT_EQ(GameManager::Peluru(), 10);
@@ -116,7 +116,7 @@ TEST_F(Pickups, FirePowerUpUsesEveryItemRunsFifteenSecondsDoublesDamageAndThrows
   EXPECT_FALSE(manager->Set_Kunai_Button()) << "no ammunition, no power-up";
 
   fire->PlayEfek();
-  EXPECT_NE(engine::findObject("TextPowerUp(Clone)"), nullptr);
+  EXPECT_NE(eng().findObject("TextPowerUp(Clone)"), nullptr);
   frames(1, 0.02f);
   EXPECT_TRUE(ButtonEfekApi::running());
   EXPECT_EQ(label(fire->WaktuEfek.get()), "15");
@@ -132,7 +132,7 @@ TEST_F(Pickups, FirePowerUpUsesEveryItemRunsFifteenSecondsDoublesDamageAndThrows
   hero->ShurikenApi = fireShuriken;
   script().tap("kunai");
   frames(2, 0.02f);
-  EXPECT_NE(engine::findObject("FireShuriken(Clone)"), nullptr);
+  EXPECT_NE(eng().findObject("FireShuriken(Clone)"), nullptr);
   EXPECT_EQ(GameManager::Peluru(), 0);
 
   // The remaining seconds count down in whole numbers, and the run ends at 15 s.
@@ -203,7 +203,7 @@ TEST_F(Skin, PreviewTakesTheEquippedSkinsColourOnHomeAndShop) {
     preview->addComponent<SkinColorPlayer>()->skins = {effect};
     for (const Case& c : cases) {
       for (const char* k : {P::TAG_PICK_SKIN_0, P::TAG_PICK_SKIN_1, P::TAG_PICK_SKIN_2, P::TAG_PICK_SKIN_3})
-        engine::settings().setInt(k, k == std::string(c.key) ? 1 : 0);
+        engine::settings(eng()).setInt(k, k == std::string(c.key) ? 1 : 0);
       ShopManager::Instance()->LoadDataItem();  // the shop's own flags follow the store
       frames(1);
       EXPECT_EQ(effect->startColor, c.colour) << scene << " " << c.key;

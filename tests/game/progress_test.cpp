@@ -7,6 +7,7 @@
 #include "game/progress/online/cloud_record.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/progress_stamp.hpp"
 #include "game/state/stats_manager.hpp"
 #include "tests/game/game_fixture.hpp"
 
@@ -20,7 +21,7 @@ class CloudRecordTest : public GameTest {
 };
 
 TEST_F(CloudRecordTest, FirstRunRecordIsTheFortyFieldDefault) {
-  auto record = CloudRecord::build();
+  auto record = CloudRecord::build(*store);
   ASSERT_TRUE(record);
   EXPECT_EQ(*record, "0|9|0|0|0|0|0|0|0|0|1|0|0|0|1|0|0|0|1|0|0|0|0|0|0|1|0|0|0|0|0|0|1|0|0|0|1|0|0|0|");
   EXPECT_TRUE(engine::Log::contains("Getting Save String .........."));
@@ -47,7 +48,7 @@ TEST_F(CloudRecordTest, ApplyingGoesFieldByFieldAndStopsAtTheFirstBadOne) {
   fields[19] = "x";        // field 20, a letter
   std::string record;
   for (auto& f : fields) record += f + "|";
-  EXPECT_FALSE(CloudRecord::apply(record));
+  EXPECT_FALSE(CloudRecord::apply(*store, record));
   EXPECT_EQ(store->getInt(P::TAG_LEVEL_REACHED), 23);
   EXPECT_EQ(ScoreManager::instance()->Score, 900);
   EXPECT_EQ(ScoreManager::instance()->CurrentGold, 75);
@@ -55,16 +56,18 @@ TEST_F(CloudRecordTest, ApplyingGoesFieldByFieldAndStopsAtTheFirstBadOne) {
   EXPECT_FLOAT_EQ(Stats_Manager::instance()->tambahan_speed, 1.6f);
   EXPECT_EQ(store->getInt(P::TAG_SWORD_0), 1) << "field 19 applied";
   EXPECT_EQ(store->getInt(P::TAG_SWORD_1), 0) << "field 20 and after not applied";
-  EXPECT_EQ(store->getInt(P::TAG_SCORE, -1), -1) << "in-memory values reach the store only through their owners";
+  EXPECT_EQ(store->getInt(P::TAG_SCORE, -1), 900) << "the store holds the state the record was taken for";
+  EXPECT_EQ(store->getInt(P::TAG_CURRENT_GOLD, -1), 75);
+  EXPECT_EQ(ProgressStamp::local(*store), 0u) << "a cloud record is not progress made on this device";
   EXPECT_FALSE(engine::Log::contains("load save string ..........."));
 
   fields[19] = "1";
   record.clear();
   for (auto& f : fields) record += f + "|";
-  EXPECT_TRUE(CloudRecord::apply(record + "7|8|9|10|11|"));
+  EXPECT_TRUE(CloudRecord::apply(*store, record + "7|8|9|10|11|"));
   EXPECT_EQ(store->getInt(P::TAG_SWORD_1), 1);
   EXPECT_TRUE(engine::Log::contains("load save string ..........."));
-  EXPECT_FALSE(CloudRecord::apply("")) << "an empty record changes nothing";
+  EXPECT_FALSE(CloudRecord::apply(*store, "")) << "an empty record changes nothing";
 }
 
 // The record's forty fields, in order, as the store keys they stand for.
@@ -84,7 +87,7 @@ TEST_F(CloudRecordTest, AHandWrittenRecordReachesEachFieldAndRoundTripsThroughAF
   // A different value in every field, so that any two fields swapped show.
   std::string record = "2|23|900|42|75|31|60|40|1.2|80|";
   for (int k = 10; k < 40; ++k) record += std::to_string(100 + k) + "|";
-  ASSERT_TRUE(CloudRecord::apply(record));
+  ASSERT_TRUE(CloudRecord::apply(*store, record));
   ScoreManager* score = ScoreManager::instance();
   Stats_Manager* stats = Stats_Manager::instance();
   EXPECT_EQ(store->getInt(kRecordKeys[0]), 2);
@@ -102,24 +105,23 @@ TEST_F(CloudRecordTest, AHandWrittenRecordReachesEachFieldAndRoundTripsThroughAF
   // Through the owners into the store and built again: the same record.
   score->Save();
   stats->SaveStat();
-  const auto built = CloudRecord::build();
+  const auto built = CloudRecord::build(*store);
   ASSERT_TRUE(built);
   EXPECT_EQ(*built, record);
 
   // Applied to a fresh store and built again: still the same.
-  auto fresh = engine::SettingsStore::inMemory();
-  engine::SettingsStore::setCurrent(fresh.get());
-  EXPECT_TRUE(CloudRecord::apply(*built));
+  eng().remove<engine::SettingsStore>();
+  store = &eng().add(engine::SettingsStore::inMemory());
+  EXPECT_TRUE(CloudRecord::apply(*store, *built));
   score->Save();
   stats->SaveStat();
-  EXPECT_EQ(CloudRecord::build(), built);
-  engine::SettingsStore::setCurrent(store.get());
+  EXPECT_EQ(CloudRecord::build(*store), built);
 }
 
 TEST_F(CloudRecordTest, CountsAndUpgradesBeyondTheGamesRangeAreBroughtIntoIt) {
   std::string record = "1|9|2147483647|0|2147483647|-5|2147483647|2147483647|2|-2147483648|";
   for (int k = 10; k < 40; ++k) record += "0|";
-  ASSERT_TRUE(CloudRecord::apply(record));
+  ASSERT_TRUE(CloudRecord::apply(*store, record));
   EXPECT_EQ(ScoreManager::instance()->Score, 1000000000);
   EXPECT_EQ(ScoreManager::instance()->CurrentGold, 1000000000);
   EXPECT_EQ(ScoreManager::instance()->CurrentDiamond, 0);
@@ -128,12 +130,12 @@ TEST_F(CloudRecordTest, CountsAndUpgradesBeyondTheGamesRangeAreBroughtIntoIt) {
   EXPECT_EQ(Stats_Manager::instance()->tambahan_swordDamage, 0);
   EXPECT_TRUE(engine::Log::contains("\"CURRENT_GOLD\" holds 2147483647, beyond 0 to 1000000000; using 1000000000"));
   record.replace(record.find("|2|"), 3, "|nan|");
-  EXPECT_FALSE(CloudRecord::apply(record)) << "a speed that is no number stops the record";
+  EXPECT_FALSE(CloudRecord::apply(*store, record)) << "a speed that is no number stops the record";
 }
 
 TEST_F(CloudRecordTest, BuildingFailsOnAChestTimeThatIsNoTickCount) {
   store->setString(P::TAG_LASTCHESTOPEN, "yesterday");
-  EXPECT_FALSE(CloudRecord::build());
+  EXPECT_FALSE(CloudRecord::build(*store));
 }
 
 class LevelSelect : public GameTest {
@@ -176,7 +178,7 @@ TEST_F(LevelSelect, LevelsOpenUpToTheReachedBuildIndex) {
       default: screen<levelUnlockMap4>(c.reached); break;
     }
     EXPECT_EQ(playable(), c.playable) << "reached " << c.reached << " map " << c.map;
-    engine::destroyNow(buttons);
+    eng().destroyNow(buttons);
   }
 }
 
@@ -200,7 +202,7 @@ TEST_F(LevelSelect, MapsOpenAtTheirFirstLevelsIndex) {
       EXPECT_EQ((*maps[k])->interactable, k < open) << reached;
       EXPECT_EQ((*locks[k])->activeSelf(), k >= open) << reached;
     }
-    engine::destroyNow(o);
+    eng().destroyNow(o);
   }
 }
 

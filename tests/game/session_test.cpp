@@ -1,4 +1,4 @@
-#include "game/session.hpp"
+#include "app/session.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,6 @@ TEST(Session, ALevelRunsAndTheWholeGameShutsDownCleanly) {
     for (int i = 0; i < 60; ++i) session.engine().runFrame(1.0f / 60);
     EXPECT_TRUE(session.engine().scenes().isLoaded("Map1_Level1"));
   }
-  EXPECT_EQ(engine::Engine::currentOrNull(), nullptr) << "the session's engine is no longer current";
   EXPECT_EQ(engine::Log::errorCount(), 0);
   std::filesystem::remove_all(dir);
   engine::Device::setDataDirectory("");

@@ -15,7 +15,7 @@ TEST_F(AsPlayedTest, TheShopsPanelsStandOnScreenUnderItsTopBarOnEveryPhoneShape)
   start(2);
   idle(5);
   tapInto("Canvas/ButtonShop", "Shop");
-  engine::UiSystem* ui = engine::UiSystem::current();
+  engine::UiSystem* ui = eng().get<engine::UiSystem>();
   auto box = [&](const std::string& name) { return ui->nodeOf(eng().findObject("Shop/Canvas/" + name))->placement.box(); };
   for (const Screen s : kSidewaysScreens) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));

@@ -39,7 +39,7 @@ class Shop : public GameTest {
     return shop().itemButton(kind, k)->object().getComponentInChildren<engine::Text>(true)->text;
   }
   bool shown(const char* name) {
-    engine::Object* o = engine::findObject(name);
+    engine::Object* o = eng().findObject(name);
     return o && o->activeSelf();
   }
 };
@@ -168,7 +168,7 @@ TEST_F(Shop, StoredMaximumShowsOnTheFirstFrame) {
 TEST_F(Shop, ConfirmationTexts) {
   Stats_Manager::instance()->tambahan_health = 40;
   open();
-  auto* panel = engine::findObject("Canvas")->getComponent<PanelBuyUpgradeController>();
+  auto* panel = eng().findObject("Canvas")->getComponent<PanelBuyUpgradeController>();
   ASSERT_TRUE(panel);
   panel->UpdateTextHealth();
   EXPECT_EQ(panel->text_panel_up_health->text, "Upgrade +20 Health With 300 Diamond ?");
@@ -182,14 +182,14 @@ TEST_F(Shop, ConfirmationTexts) {
 
 TEST_F(Shop, SceneControlsReachTheirActions) {
   open(0, 100);
-  auto press = [](const char* path) {
-    engine::Object* o = engine::findObject(path);
+  auto press = [this](const char* path) {
+    engine::Object* o = eng().findObject(path);
     ASSERT_TRUE(o) << path;
     o->getComponent<engine::Button>()->press();
   };
   press("Shop/Canvas/Upgrades/RowHealth/ButtonAdd");
   EXPECT_TRUE(shown("ConfirmHealth"));
-  EXPECT_EQ(engine::findObject("Shop/Canvas/ConfirmHealth/Panel/Text")->getComponent<engine::Text>()->text,
+  EXPECT_EQ(eng().findObject("Shop/Canvas/ConfirmHealth/Panel/Text")->getComponent<engine::Text>()->text,
             "Upgrade +20 Health With 100 Diamond ?");
   press("Shop/Canvas/ConfirmHealth/Panel/ButtonYes");
   EXPECT_FALSE(shown("ConfirmHealth"));

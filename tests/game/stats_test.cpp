@@ -109,6 +109,9 @@ TEST_F(Stats, StoredValuesBeyondWhatTheGameMakesAreBroughtIntoRange) {
   EXPECT_EQ(stats->tambahan_ShurikenDamage, 0);
   EXPECT_FLOAT_EQ(stats->tambahan_speed, 2.0f);
   EXPECT_TRUE(engine::Log::contains("\"TAMBAHAN_HEALTH\" holds 2147483647, beyond 0 to 100; using 100"));
+  EXPECT_EQ(engine::Log::count("\"TAMBAHAN_HEALTH\" holds 2147483647, beyond 0 to 100; using 100"), 1)
+      << "once, though Home reads the upgrades every frame";
+  EXPECT_EQ(store->getInt(P::TAG_TAMBAHAN_HEALTH), 100) << "the value in range is stored back";
   store->setFloat(P::TAG_TAMBAHAN_SPEED, std::numeric_limits<float>::quiet_NaN());
   load("Home");
   EXPECT_FLOAT_EQ(stats->tambahan_speed, 0.0f);

@@ -16,7 +16,7 @@
 #include "game/enemies/enemy_ai.hpp"
 #include "game/level/level_world.hpp"
 #include "game/level/world_dressing.hpp"
-#include "game/session.hpp"
+#include "app/session.hpp"
 #include "game/ui/decorations.hpp"
 #include "game/ui/game_language_manager.hpp"
 #include "tests/game/game_fixture.hpp"
@@ -120,7 +120,7 @@ TEST(ShippedWorlds, FirstLevelsOfMapOneAndFourLookAndSoundDifferent) {
   engine::Object* level = game.eng().findObject("Level");
   ASSERT_NE(level, nullptr);
   ASSERT_NE(fog->panel_pause.get(), nullptr);
-  EXPECT_EQ(fog->panel_pause.get(), level->find("CanvasPause")) << "off behind the pause panel";
+  EXPECT_EQ(fog->panel_pause.get(), level->find("CanvasPause/Panel")) << "off behind the pause panel";
   EXPECT_EQ(fog->canvasWin.get(), level->find("CanvasWin"));
   engine::Object* props = game.eng().findObject("World/Props");
   ASSERT_NE(props, nullptr);

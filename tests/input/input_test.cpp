@@ -11,26 +11,34 @@
 namespace engine::testing {
 namespace {
 
+// The keys and buttons the game ships with.
+InputBindings shipped() {
+  auto b = InputBindings::load(std::string(VELBRIN_CONTENT_DIR) + "/config/input.json");
+  EXPECT_TRUE(b.has_value());
+  return b.value_or(InputBindings{});
+}
+
 class InputTest : public EngineTest {
  protected:
-  InputTest() { eng().addSubsystem(&input); }
-  ~InputTest() override { eng().removeSubsystem(&input); }
+  InputTest() { input.setDefaultBindings(shipped()); }
 
   struct Edges {
     bool down, held, up;
     bool operator==(const Edges&) const = default;
   };
-  Edges jump() const { return {Input::getButtonDown("Jump"), Input::getButton("Jump"), Input::getButtonUp("Jump")}; }
+  Edges jump() const {
+    return {Input::getButtonDown(*engine, "Jump"), Input::getButton(*engine, "Jump"), Input::getButtonUp(*engine, "Jump")};
+  }
 
-  Input input;
+  Input& input = eng().add(std::make_unique<Input>());
 };
 
 // Reads the controls from every phase of the frame, as the hero does.
 struct Reader : Behaviour {
   std::vector<bool> downInFixed;
   int framesWithDown = 0;
-  void fixedUpdate() override { downInFixed.push_back(Input::getButtonDown("Jump")); }
-  void update() override { framesWithDown += Input::getButtonDown("Jump"); }
+  void fixedUpdate() override { downInFixed.push_back(Input::getButtonDown(engine(), "Jump")); }
+  void update() override { framesWithDown += Input::getButtonDown(engine(), "Jump"); }
 };
 
 TEST_F(InputTest, PressedThisFrameIsTrueForExactlyOneFrameThenHeldThenReleased) {
@@ -62,17 +70,17 @@ TEST_F(InputTest, ATapShorterThanAFrameStillReadsAsOnePress) {
   input.keyDown(Key::J);
   input.keyUp(Key::J);
   frames(1);
-  EXPECT_TRUE(Input::getButtonDown("sword"));
+  EXPECT_TRUE(Input::getButtonDown(eng(), "sword"));
   frames(1);
-  EXPECT_TRUE(Input::getButtonUp("sword"));
-  EXPECT_FALSE(Input::getButton("sword"));
+  EXPECT_TRUE(Input::getButtonUp(eng(), "sword"));
+  EXPECT_FALSE(Input::getButton(eng(), "sword"));
 }
 
 TEST_F(InputTest, HorizontalAxisFromKeyboardGamepadAndJoystick) {
   KeyboardSource& keys = input.keyboard();
   auto axisNow = [&] {
     frames(1);
-    return Input::getAxis("Horizontal");
+    return Input::getAxis(eng(), "Horizontal");
   };
   keys.keyDown(Key::Left);
   EXPECT_EQ(axisNow(), -1);
@@ -122,7 +130,7 @@ TEST_F(InputTest, TouchButtonsAreHeldUntilTheirLastPointerLifts) {
   touch.pointerUp(1);
   frames(1);
   EXPECT_EQ(jump(), (Edges{false, true, false}));
-  EXPECT_FALSE(Input::getButton("kunai"));
+  EXPECT_FALSE(Input::getButton(eng(), "kunai"));
   touch.pointerUp(2);
   frames(1);
   EXPECT_EQ(jump(), (Edges{false, false, true}));
@@ -143,7 +151,7 @@ TEST_F(InputTest, ReplayReproducesTheRecordedInputFrameByFrame) {
   const std::vector<Step> script = {{0, {}},          {1.0f / 3, {}},       {1.0f / 3, {"Jump"}}, {-1, {"Jump", "sword"}},
                                     {-1, {"sword"}},  {0, {}},              {0, {}},              {0.25f, {"kunai"}},
                                     {0, {"kunai"}},   {0, {}}};
-  InputRecorder recorder;
+  InputRecorder recorder{"velbrin-input"};
   input.setRecorder(&recorder);
   std::vector<InputState> live;
   for (const Step& s : script) {
@@ -157,7 +165,7 @@ TEST_F(InputTest, ReplayReproducesTheRecordedInputFrameByFrame) {
   const auto path = tempFile("replay.txt");
   ASSERT_TRUE(recorder.save(path.string()));
 
-  InputReplay replay;
+  InputReplay replay{"velbrin-input"};
   ASSERT_TRUE(replay.load(path.string()));
   std::filesystem::remove(path);
   EXPECT_EQ(replay.frameCount(), int(script.size()));
@@ -175,7 +183,7 @@ TEST_F(InputTest, ReplayReproducesTheRecordedInputFrameByFrame) {
 }
 
 TEST_F(InputTest, MalformedReplayNamesFileAndLineAndKeepsTheEarlierReplay) {
-  InputReplay replay;
+  InputReplay replay{"velbrin-input"};
   ASSERT_TRUE(replay.parse("velbrin-input 1\n5 Jump\nend 8\n", "good.txt"));
   struct Case {
     const char* text;
@@ -243,13 +251,17 @@ TEST(MenuControls, KeysAndPadButtonsReachTheMenuControls) {
   for (const Case& c : cases) {
     for (Key k : c.keys) {
       KeyboardSource keyboard;
+      GamepadSource unused;
+      shipped().applyTo(keyboard, unused);
       keyboard.keyDown(k);
       InputState frame;
       keyboard.contribute(frame);
       EXPECT_TRUE(frame.isHeld(c.control)) << c.control;
     }
     for (GamepadButton b : c.pad) {
+      KeyboardSource unused;
       GamepadSource pad;
+      shipped().applyTo(unused, pad);
       pad.buttonDown(b);
       InputState frame;
       pad.contribute(frame);
@@ -268,14 +280,18 @@ TEST(MenuControls, TheStickWalksTheMenusOnlyPastHalfWay) {
                         {GamepadAxis::LeftY, -0.8f, "NavUp"},   {GamepadAxis::LeftY, 0.8f, "NavDown"},
                         {GamepadAxis::LeftX, 0.4f, nullptr},    {GamepadAxis::LeftY, -0.3f, nullptr}};
   for (const Case& c : cases) {
+    KeyboardSource unused;
     GamepadSource pad;
+    shipped().applyTo(unused, pad);
     pad.axisMotion(c.axis, c.value);
     InputState frame;
     pad.contribute(frame);
     int walks = 0;
     for (const char* n : {"NavLeft", "NavRight", "NavUp", "NavDown"}) walks += frame.isHeld(n);
     EXPECT_EQ(walks, c.held ? 1 : 0) << c.value;
-    if (c.held) EXPECT_TRUE(frame.isHeld(c.held));
+    if (c.held) {
+      EXPECT_TRUE(frame.isHeld(c.held));
+    }
   }
 }
 

@@ -11,8 +11,6 @@ namespace {
 
 class WebRequestsTest : public testing::EngineTest {
  protected:
-  WebRequestsTest() { eng().addSubsystem(&web); }
-  ~WebRequestsTest() override { eng().removeSubsystem(&web); }
 
   // Frames until the request is done; real sockets need real time between frames.
   bool framesUntilDone(const WebRequest& r, int maxFrames = 3000) {
@@ -23,7 +21,7 @@ class WebRequestsTest : public testing::EngineTest {
     return r.done();
   }
 
-  CurlWebRequests web;
+  CurlWebRequests& web = eng().addAs<WebRequests>(std::make_unique<CurlWebRequests>());
 };
 
 TEST_F(WebRequestsTest, LoopbackAnswersArriveInALaterFrame) {
@@ -88,9 +86,12 @@ TEST_F(WebRequestsTest, DroppedRequestNeverCallsBack) {
   EXPECT_EQ(web.inFlight(), 0u);
 }
 
-TEST_F(WebRequestsTest, RequestStartedFromACallbackWaitsForTheNextFrame) {
-  ScriptedWebRequests scripted;
-  eng().addSubsystem(&scripted);
+class ScriptedWebRequestsTest : public testing::EngineTest {
+ protected:
+  ScriptedWebRequests& scripted = eng().addAs<WebRequests>(std::make_unique<ScriptedWebRequests>());
+};
+
+TEST_F(ScriptedWebRequestsTest, RequestStartedFromACallbackWaitsForTheNextFrame) {
   scripted.online = true;
   WebRequest second;
   bool secondDone = false;
@@ -102,12 +103,9 @@ TEST_F(WebRequestsTest, RequestStartedFromACallbackWaitsForTheNextFrame) {
   EXPECT_FALSE(secondDone);
   frames(1);
   EXPECT_TRUE(secondDone);
-  eng().removeSubsystem(&scripted);
 }
 
-TEST_F(WebRequestsTest, ScriptedClientIsOfflineSlowOrSilentAsTold) {
-  ScriptedWebRequests scripted;
-  eng().addSubsystem(&scripted);
+TEST_F(ScriptedWebRequestsTest, ScriptedClientIsOfflineSlowOrSilentAsTold) {
   scripted.delayFrames = 3;
   WebRequest offline = scripted.get("http://127.0.0.1:1/");
   frames(2);
@@ -121,7 +119,6 @@ TEST_F(WebRequestsTest, ScriptedClientIsOfflineSlowOrSilentAsTold) {
   frames(10);
   EXPECT_FALSE(held.done());
   EXPECT_EQ(scripted.requested().size(), 2u);
-  eng().removeSubsystem(&scripted);
 }
 
 }  // namespace

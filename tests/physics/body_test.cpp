@@ -130,7 +130,7 @@ TEST_F(BodyTest, HingeJointSwingsABodyAboutItsPivot) {
 TEST_F(BodyTest, SameInputsGiveTheSameRun) {
   auto run = [] {
     Engine engine;
-    PhysicsWorld world(engine);
+    PhysicsWorld& world = engine.add(std::make_unique<PhysicsWorld>(engine));
     std::vector<Object*> crates;
     Object* g = engine.createObject("Ground");
     g->addComponent<BoxCollider2D>()->size = {40, 1};

@@ -53,7 +53,10 @@ class PhysicsTest : public EngineTest {
     registerPhysicsTypes();
     for (int i = 0; i < Layers::kMax; ++i) layerNames_.push_back(Layers::name(i));
   }
-  ~PhysicsTest() override { Layers::set(layerNames_); }  // tests may rename layers
+  ~PhysicsTest() override {
+    eng().shutDown();  // the last contacts end while the journal they go to still lives
+    Layers::set(layerNames_);  // tests may rename layers
+  }
 
   Object* make(const std::string& name, Vec2 position, const char* layer = "Default", Object* parent = nullptr) {
     Object* o = eng().createObject(name, parent);
@@ -93,7 +96,7 @@ class PhysicsTest : public EngineTest {
   void steps(int n) { frames(n, 0.02f); }
 
   ContactJournal journal;
-  PhysicsWorld physics{eng()};
+  PhysicsWorld& physics = eng().add(std::make_unique<PhysicsWorld>(eng()));
 
  private:
   std::vector<std::string> layerNames_;

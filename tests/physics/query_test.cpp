@@ -53,13 +53,13 @@ TEST_F(QueryTest, RaycastFindsTheClosestColliderOnItsMaskWithinItsLength) {
   physics.settings().queriesHitTriggers = false;
   EXPECT_EQ(physics.raycast({0, 0.5f}, {1, 0}, 10).collider, wall);
   physics.settings().queriesStartInColliders = false;
-  EXPECT_FALSE(raycast({0, -0.25f}, {1, 0}, 3, groundMask));
+  EXPECT_FALSE(physics.raycast({0, -0.25f}, {1, 0}, 3, groundMask));
 }
 
 TEST_F(QueryTest, OverlapCircleOnAMask) {
   Collider* groundBox = eng().findObject("Ground")->getComponent<Collider>();
   EXPECT_EQ(physics.overlapCircle({0, 0.1f}, 0.2f, Layers::mask({"Ground"})), groundBox);
-  EXPECT_EQ(overlapCircle({0, 0.1f}, 0.2f, Layers::mask({"Enemy", "Player"})), nullptr);
+  EXPECT_EQ(physics.overlapCircle({0, 0.1f}, 0.2f, Layers::mask({"Enemy", "Player"})), nullptr);
   EXPECT_EQ(physics.overlapCircle({0, 0.3f}, 0.2f), nullptr);  // just above the ground
   EXPECT_EQ(physics.overlapCircle({2, 0.5f}, 0.1f), trigger);
 

@@ -18,7 +18,8 @@ class WindowEventsTest : public testing::EngineTest {
     s.width = 320;
     s.height = 180;
     ASSERT_TRUE(window.open(s));
-    events = std::make_unique<WindowEvents>(window);
+    events = std::make_unique<WindowEvents>(window, eng());
+    input.loadDefaultBindings(std::string(VELBRIN_CONTENT_DIR) + "/config/input.json");
     input.touch().setButton("sword", {200, 100, 50, 50});
   }
   void key(Uint32 type, SDL_Scancode code) {
@@ -49,7 +50,7 @@ class WindowEventsTest : public testing::EngineTest {
   void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
 
   Window window;
-  Input input;
+  Input& input = eng().add(std::make_unique<Input>());
   std::unique_ptr<WindowEvents> events;
 };
 
@@ -68,6 +69,18 @@ TEST_F(WindowEventsTest, KeysReachTheNamedControlsAndFocusLossReleasesThem) {
   events->handle(focus);
   sample();
   EXPECT_FLOAT_EQ(input.axis("Horizontal"), 0);
+  EXPECT_TRUE(input.focusLost()) << "for the level to pause";
+  sample();
+  EXPECT_FALSE(input.focusLost()) << "one frame's news";
+  focus.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  events->handle(focus);
+  sample();
+  EXPECT_TRUE(input.focusLost()) << "minimised counts as lost";
+  sample();
+  focus.window.event = SDL_WINDOWEVENT_HIDDEN;
+  events->handle(focus);
+  sample();
+  EXPECT_FALSE(input.focusLost()) << "SDL hides a window it remakes for a GL renderer: no pause for that";
 }
 
 TEST_F(WindowEventsTest, MouseAndTouchPressOnScreenButtonsOnce) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <SDL.h>
+
 #include "engine/core/log.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/platform/window_placement.hpp"
@@ -73,6 +75,37 @@ TEST_F(WindowPlacementTest, TheWindowReportsItsSizeAndFullScreenState) {
   EXPECT_TRUE(p.fullscreen);
   EXPECT_EQ(p.width, 1000) << "the size to come back to";
   unsetenv("SDL_VIDEODRIVER");
+}
+
+// A size saved from a larger screen (or written by hand) once opened a window of 1.2 GB at four
+// frames a second at every start.
+TEST_F(WindowPlacementTest, ARestoredWindowIsBroughtWithinTheDisplays) {
+  struct Case {
+    WindowPlacement saved;
+    int displayW, displayH;
+    int width, height;
+  };
+  for (const Case& c : {Case{{16384, 16384, false}, 1920, 1080, 1920, 1080}, Case{{1500, 900, true}, 1280, 720, 1280, 720},
+                        Case{{1000, 600, false}, 1920, 1080, 1000, 600}, Case{{1000, 600, false}, 200, 100, 320, 180}}) {
+    const WindowPlacement p = c.saved.within(c.displayW, c.displayH);
+    EXPECT_EQ(p.width, c.width);
+    EXPECT_EQ(p.height, c.height);
+    EXPECT_EQ(p.fullscreen, c.saved.fullscreen);
+  }
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  {
+    Window w;
+    WindowSettings s;
+    s.width = s.height = WindowPlacement::kMaxSide;
+    if (!w.open(s)) GTEST_SKIP() << "no dummy video driver";
+    SDL_Rect display;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &display), 0);
+    EXPECT_LE(w.placement().width, display.w);
+    EXPECT_LE(w.placement().height, display.h);
+    ASSERT_TRUE(w.placement().save(file()));
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_LT(WindowPlacement::load(file())->width, WindowPlacement::kMaxSide) << "the clamped size is what is kept";
 }
 
 }  // namespace

@@ -19,18 +19,13 @@ class WindowResizeTest : public testing::EngineTest {
     s.window = platform.window().handle();
     s.vsync = false;
     ASSERT_TRUE(render.open(s, VELBRIN_CONTENT_DIR));
-    eng().addSubsystem(&platform);
-    eng().addSubsystem(&render);
   }
-  void TearDown() override {
-    eng().removeSubsystem(&render);
-    eng().removeSubsystem(&platform);
-    unsetenv("SDL_VIDEODRIVER");
-  }
+  void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
 
-  PlatformSubsystem platform;  // first in, last out: the renderer goes before its window
-  RenderSubsystem render;
-  UiSystem ui{eng()};
+  // First in, last out: the renderer goes before its window.
+  PlatformSubsystem& platform = eng().add(std::make_unique<PlatformSubsystem>(eng()));
+  RenderSubsystem& render = eng().add(std::make_unique<RenderSubsystem>(eng()));
+  UiSystem& ui = eng().add(std::make_unique<UiSystem>(eng()));
 };
 
 TEST_F(WindowResizeTest, TheNextFrameIsDrawnAndLaidOutAtTheWindowsNewSize) {

@@ -73,9 +73,7 @@ class RenderSceneTest : public testing::EngineTest {
     camera = cam->addComponent<Camera>();
     camera->orthographicSize = 4.5f;
     camera->backgroundColor = Color::black();
-    engine->addSubsystem(&rs);
   }
-  void TearDown() override { engine->removeSubsystem(&rs); }
 
   SpriteRenderer* sprite(const char* frame, Vec2 at) {
     Object* o = engine->createObject(frame);
@@ -100,7 +98,7 @@ class RenderSceneTest : public testing::EngineTest {
     return n;
   }
 
-  RenderSubsystem rs;
+  RenderSubsystem& rs = engine->add(std::make_unique<RenderSubsystem>(*engine));
   Camera* camera = nullptr;
   std::vector<Rgba> pixels;
 };
@@ -278,7 +276,7 @@ TEST_F(RenderSceneTest, TextIsDrawnInItsRectWithOutlineAndDilation) {
 }
 
 TEST_F(RenderSceneTest, ImageOfAHiddenCanvasIsNotDrawn) {
-  UiSystem ui(*engine);
+  UiSystem& ui = engine->add(std::make_unique<UiSystem>(*engine));
   Object* canvasObject = engine->createObject("Canvas");
   Canvas* canvas = canvasObject->addComponent<Canvas>();
   Object* box = engine->createObject("Box", canvasObject);

@@ -69,7 +69,7 @@ class UiDrawingTest : public testing::EngineTest {
   }
 
   std::unique_ptr<Renderer> renderer;
-  UiSystem ui{*engine};
+  UiSystem& ui = engine->add(std::make_unique<UiSystem>(*engine));
   std::vector<Rgba> pixels;
 };
 

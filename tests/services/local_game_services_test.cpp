@@ -23,17 +23,17 @@ class LocalGameServicesTest : public testing::EngineTest {
   ~LocalGameServicesTest() override { fs::remove_all(dir); }
 
   // Services on the test directory, signed in (answers take one frame).
-  std::unique_ptr<LocalGameServices> signedIn() {
-    auto gs = std::make_unique<LocalGameServices>(dir.string());
-    eng().addSubsystem(gs.get());
-    gs->activate({true});
-    gs->authenticate(nullptr);
+  LocalGameServices* signedIn() {
+    auto& gs = eng().addAs<GameServices>(std::make_unique<LocalGameServices>(dir.string()));
+    gs.activate({true});
+    gs.authenticate(nullptr);
     frames(1);
-    return gs;
+    return &gs;
   }
-  void drop(std::unique_ptr<LocalGameServices>& gs) {
-    eng().removeSubsystem(gs.get());
-    gs.reset();
+  // The services' end, as when the game quits.
+  void drop(LocalGameServices*& gs) {
+    eng().remove<GameServices>();
+    gs = nullptr;
   }
   SavedGameMetadata open(LocalGameServices& gs, const std::string& name,
                          ConflictStrategy s = ConflictStrategy::UseLongestPlaytime,
@@ -64,8 +64,7 @@ class LocalGameServicesTest : public testing::EngineTest {
 };
 
 TEST_F(LocalGameServicesTest, SignInAnswersNextFrameAndKeepsTheDeviceAccount) {
-  LocalGameServices gs(dir.string());
-  eng().addSubsystem(&gs);
+  LocalGameServices& gs = eng().addAs<GameServices>(std::make_unique<LocalGameServices>(dir.string()));
   gs.activate({true});
   int answers = 0;
   bool answer = false;
@@ -81,7 +80,7 @@ TEST_F(LocalGameServicesTest, SignInAnswersNextFrameAndKeepsTheDeviceAccount) {
   EXPECT_TRUE(gs.isAuthenticated());
   EXPECT_TRUE(fs::exists(dir / "account.json"));
   const std::string id = gs.userId();
-  eng().removeSubsystem(&gs);
+  eng().remove<GameServices>();
 
   auto again = signedIn();
   EXPECT_EQ(again->userId(), id);
@@ -158,12 +157,11 @@ TEST_F(LocalGameServicesTest, UnsafeNamesAndSignedOutCallsAreRefused) {
   EXPECT_FALSE(reported);
   drop(gs);
 
-  LocalGameServices out(dir.string());
-  eng().addSubsystem(&out);
+  LocalGameServices& out = eng().addAs<GameServices>(std::make_unique<LocalGameServices>(dir.string()));
   SavedGameStatus status = SavedGameStatus::Success;
   open(out, "QK_saveData", ConflictStrategy::UseLongestPlaytime, &status);
   EXPECT_EQ(status, SavedGameStatus::AuthenticationError);
-  eng().removeSubsystem(&out);
+  eng().remove<GameServices>();
 }
 
 TEST_F(LocalGameServicesTest, LeaderboardKeepsBestScoresRanksThemAndNamesThePlayers) {
@@ -237,7 +235,9 @@ TEST_F(LocalGameServicesTest, AFailedSaveWriteAnswersAnErrorAndKeepsThePreviousS
   drop(gs);
 }
 
-TEST_F(LocalGameServicesTest, WrongTypedFieldsInItsFilesAnswerAnErrorStatus) {
+// A damaged file once blocked every later save or score: it is kept aside, byte for byte, and a
+// fresh one serves.
+TEST_F(LocalGameServicesTest, DamagedFilesAreKeptAsideAndFreshOnesServe) {
   const std::string cases[] = {
       R"({"nextVersion": "3", "versions": []})",
       R"({"nextVersion": 1e300, "versions": []})",
@@ -246,43 +246,51 @@ TEST_F(LocalGameServicesTest, WrongTypedFieldsInItsFilesAnswerAnErrorStatus) {
       R"({"nextVersion": 2, "versions": [{"version": "1", "data": ""}]})",
       R"({"nextVersion": 2, "versions": [{"version": 1, "data": "", "description": 7}]})",
       R"({"nextVersion": 2, "versions": [{"version": 1, "data": "", "playedTimeMs": 1.5}]})",
+      R"({"nextVersion": 2, "versions": [{"version": 1, "data": "", "progressStamp": -4}]})",
       R"({"nextVersion": 2, "versions": {}})",
+      "{\"nextVersion\": 2, \"vers",
+  };
+  const auto contents = [](const fs::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
   };
   auto gs = signedIn();
   fs::create_directories(dir / "saves");
+  const fs::path save = dir / "saves" / "QK_saveData.json";
   for (const std::string& text : cases) {
     SCOPED_TRACE(text);
     Log::clear();
-    { std::ofstream(dir / "saves" / "QK_saveData.json") << text; }
-    SavedGameStatus status = SavedGameStatus::Success;
-    open(*gs, "QK_saveData", ConflictStrategy::UseLongestPlaytime, &status);
-    EXPECT_EQ(status, SavedGameStatus::InternalError);
-    EXPECT_GE(Log::errorCount(), 1);
-    std::ifstream in(dir / "saves" / "QK_saveData.json");
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), text) << "the file is left as it was";
+    fs::remove(save.string() + ".corrupt-1");
+    { std::ofstream(save) << text; }
+    SavedGameStatus status = SavedGameStatus::InternalError;
+    SavedGameMetadata m = open(*gs, "QK_saveData", ConflictStrategy::UseLongestPlaytime, &status);
+    EXPECT_EQ(status, SavedGameStatus::Success);
+    EXPECT_EQ(Log::errorCount(), 1);
+    EXPECT_EQ(contents(save.string() + ".corrupt-1"), text) << "the damaged file is kept as it was";
+    commit(*gs, m, "0|10|", 0);
+    EXPECT_EQ(read(*gs, open(*gs, "QK_saveData")), "0|10|");
   }
   const std::string boards[] = {R"({"scores": [{"userId": "a", "userName": 5, "value": 1}]})",
                                 R"({"scores": [{"userId": 3, "value": 1}]})",
-                                R"({"scores": [{"userId": "a", "value": 1e300}]})", R"({"scores": 4})"};
+                                R"({"scores": [{"userId": "a", "value": 1e300}]})", R"({"scores": 4})", "[]"};
   fs::create_directories(dir / "leaderboards");
+  const fs::path board = dir / "leaderboards" / "board.json";
+  int kept = 0;
   for (const std::string& text : boards) {
     SCOPED_TRACE(text);
-    { std::ofstream(dir / "leaderboards" / "board.json") << text; }
-    bool answered = false, valid = true;
-    gs->loadScores("board", {}, [&](const LeaderboardScoreData& d) {
-      answered = true;
-      valid = d.valid;
-    });
+    { std::ofstream(board) << text; }
+    bool reported = false;
+    gs->reportScore(40, "board", [&](bool ok) { reported = ok; });
     frames(1);
-    EXPECT_TRUE(answered);
-    EXPECT_FALSE(valid);
+    EXPECT_TRUE(reported) << "a damaged board must not refuse every score";
+    EXPECT_EQ(contents(board.string() + ".corrupt-" + std::to_string(++kept)), text);
+    EXPECT_EQ(gs->localPlayerScore("board"), 40);
   }
   drop(gs);
 }
 
 TEST_F(LocalGameServicesTest, LocalAdvertsBecomeReadyAndFinishInLaterFrames) {
-  LocalRewardedAds ads({"Rewarded_Android"});
-  eng().addSubsystem(&ads);
+  LocalRewardedAds& ads = eng().addAs<RewardedAds>(std::make_unique<LocalRewardedAds>(std::vector<std::string>{"Rewarded_Android"}));
   AdsLog log;
   ads.addListener(&log);
   ads.initialize("4100391", false);
@@ -296,7 +304,7 @@ TEST_F(LocalGameServicesTest, LocalAdvertsBecomeReadyAndFinishInLaterFrames) {
   EXPECT_EQ(log.notices, (std::vector<std::string>{"ready Rewarded_Android", "start Rewarded_Android",
                                                    "finish Rewarded_Android Skipped"}));
   ads.removeListener(&log);
-  eng().removeSubsystem(&ads);
+  eng().remove<RewardedAds>();
 }
 
 }  // namespace

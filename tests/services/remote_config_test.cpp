@@ -11,8 +11,6 @@ namespace {
 
 class RemoteConfigTest : public testing::EngineTest {
  protected:
-  RemoteConfigTest() { eng().addSubsystem(&web); }
-  ~RemoteConfigTest() override { eng().removeSubsystem(&web); }
   bool framesUntil(const std::function<bool()>& pred) {
     for (int i = 0; i < 3000 && !pred(); ++i) {
       frames(1);
@@ -20,12 +18,12 @@ class RemoteConfigTest : public testing::EngineTest {
     }
     return pred();
   }
-  CurlWebRequests web;
+  CurlWebRequests& web = eng().addAs<WebRequests>(std::make_unique<CurlWebRequests>());
 };
 
 TEST_F(RemoteConfigTest, FetchReplacesSettingsAndABadAnswerKeepsThem) {
   testing::LoopbackServer good(testing::LoopbackServer::reply(200, R"({"newAppVersion":"2.0","count":3})"));
-  RemoteConfig config(good.url("/config"));
+  RemoteConfig config(eng(), good.url("/config"));
   std::vector<bool> heard;
   int token = config.subscribe([&](bool fetched) { heard.push_back(fetched); });
   config.fetch({}, {{"app version", "1.0"}});
@@ -37,7 +35,7 @@ TEST_F(RemoteConfigTest, FetchReplacesSettingsAndABadAnswerKeepsThem) {
   EXPECT_EQ(good.lastRequestLine(), "GET /config?app%20version=1.0 HTTP/1.1");
 
   testing::LoopbackServer bad(testing::LoopbackServer::reply(200, "<html>"));
-  RemoteConfig broken(bad.url());
+  RemoteConfig broken(eng(), bad.url());
   std::vector<bool> brokenHeard;
   broken.subscribe([&](bool fetched) { brokenHeard.push_back(fetched); });
   broken.fetch();

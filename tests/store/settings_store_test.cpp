@@ -15,6 +15,7 @@
 #include <random>
 
 #include "engine/core/log.hpp"
+#include "tests/support/disk_faults.hpp"
 
 namespace engine {
 namespace {
@@ -218,6 +219,7 @@ TEST_F(SettingsStoreTest, UnopenablePathGivesAWorkingMemoryStore) {
     auto store = SettingsStore::open(path);
     EXPECT_EQ(errorsAbout(path, "cannot be opened"), 1);
     EXPECT_EQ(store->path(), ":memory:");
+    EXPECT_FALSE(store->saving());
     store->setString("LANGUAGE", "1");
     EXPECT_EQ(store->getString("LANGUAGE"), "1");
     EXPECT_EQ(Log::errorCount(), 1) << "a memory store writes without errors";
@@ -226,16 +228,184 @@ TEST_F(SettingsStoreTest, UnopenablePathGivesAWorkingMemoryStore) {
   EXPECT_TRUE(fs::is_directory(dir));
 }
 
-TEST_F(SettingsStoreTest, AReadOnlyFileFallsBackToMemoryWithOneLine) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes to read-only files";
-  { SettingsStore::open(file)->setInt("SCORE", 5); }
-  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  Log::clear();
+TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenKeepsWhatItHoldsAndSaysSo) {
+  struct Case {
+    const char* name;
+    bool killed;         // the last session was killed: its changes are still in the journal
+    bool folderReadOnly;  // else the file alone
+  };
+  for (const Case c : {Case{"read-only file", false, false}, Case{"read-only folder", false, true},
+                       Case{"read-only folder after a kill", true, true}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    if (c.killed) {
+      const pid_t child = fork();
+      ASSERT_NE(child, -1);
+      if (child == 0) {
+        auto store = SettingsStore::open(file);
+        store->setInt("CURRENT_GOLD", 50000);
+        store->setString("LASTCHESTOPEN", "638400000000000000");
+        raise(SIGKILL);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(fs::exists(file + "-wal"));
+    } else {
+      auto store = SettingsStore::open(file);
+      store->setInt("CURRENT_GOLD", 50000);
+      store->setString("LASTCHESTOPEN", "638400000000000000");
+    }
+    const std::string before = readBytes(file);
+    {
+      velbrin_test::ReadOnlyPath readOnly(c.folderReadOnly ? dir : fs::path(file));
+      if (!readOnly.ok) GTEST_SKIP() << "no way to make a path read-only here";
+      Log::clear();
+      auto store = SettingsStore::open(file);
+      EXPECT_EQ(store->path(), file);
+      EXPECT_EQ(store->getInt("CURRENT_GOLD"), 50000);
+      EXPECT_EQ(store->getString("LASTCHESTOPEN"), "638400000000000000");
+      EXPECT_FALSE(store->saving());
+      EXPECT_FALSE(store->problem().empty());
+      EXPECT_EQ(errorsAbout(file, "cannot be written"), 1);
+      store->setInt("CURRENT_GOLD", 50100);
+      EXPECT_EQ(store->getInt("CURRENT_GOLD"), 50100) << "the session goes on in memory";
+      EXPECT_EQ(Log::errorCount(), 1) << "no line per write";
+    }
+    EXPECT_EQ(readBytes(file), before);
+  }
+}
+
+TEST_F(SettingsStoreTest, AFullDiskKeepsChangesOwedUntilTheyCanBeSaved) {
+  const fs::path disk = dir / "disk";
+  velbrin_test::SmallDisk small(disk, 256 * 1024);
+  if (!small.ok) GTEST_SKIP() << "no small disk here";
+  const std::string path = (disk / "settings.db").string();
+  auto store = SettingsStore::open(path);
+  store->setInt("CURRENT_GOLD", 10);
+  writeBytes(disk / "filler", std::string(256 * 1024, 'x'));  // as much as the disk takes
+  ASSERT_TRUE(store->saving());
+  for (int i = 0; i < 64 && store->saving(); ++i) store->setString("big" + std::to_string(i), std::string(8000, 'b'));
+  ASSERT_FALSE(store->saving()) << "the disk never filled";
+  EXPECT_EQ(errorsAbout(path, "failed"), 1);
+  {
+    SettingsStore::Transaction purchase(*store);
+    store->setInt("SWORD_1", 1);
+    store->setInt("CURRENT_GOLD", 7);
+  }
+  EXPECT_EQ(store->getInt("CURRENT_GOLD"), 7);
+  EXPECT_EQ(errorsAbout(path, "failed"), 1) << "logged once while it lasts";
+
+  fs::remove(disk / "filler");
+  store->setInt("LEVEL_REACHED", 10);
+  EXPECT_TRUE(store->saving());
+  store.reset();
+  auto reopened = SettingsStore::open(path);
+  EXPECT_EQ(reopened->getInt("SWORD_1"), 1);
+  EXPECT_EQ(reopened->getInt("CURRENT_GOLD"), 7);
+  EXPECT_EQ(reopened->getInt("LEVEL_REACHED"), 10);
+}
+
+TEST_F(SettingsStoreTest, ATransactionReachesTheFileWholeOrNotAtAll) {
+  for (bool killInside : {true, false}) {
+    SCOPED_TRACE(killInside ? "killed inside" : "killed after");
+    fs::remove(file);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      auto store = SettingsStore::open(file);
+      store->setInt("CURRENT_GOLD", 5000);
+      {
+        SettingsStore::Transaction purchase(*store);
+        store->setInt("PICK_SWORD_1", 1);
+        store->setInt("PICK_SWORD_0", 0);
+        store->setInt("SWORD_1", 1);
+        store->setInt("CURRENT_GOLD", 2000);
+        if (killInside) raise(SIGKILL);
+      }
+      raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    auto store = SettingsStore::open(file);
+    EXPECT_EQ(store->getInt("CURRENT_GOLD"), killInside ? 5000 : 2000);
+    EXPECT_EQ(store->getInt("SWORD_1"), killInside ? 0 : 1);
+    EXPECT_EQ(store->getInt("PICK_SWORD_1"), killInside ? 0 : 1);
+    EXPECT_EQ(store->hasKey("PICK_SWORD_0"), !killInside);
+  }
+}
+
+TEST_F(SettingsStoreTest, TheChangeListenerHearsRealChangesAndItsWritesJoinTheCommit) {
   auto store = SettingsStore::open(file);
-  EXPECT_EQ(store->path(), ":memory:");
-  EXPECT_EQ(errorsAbout(file, "read-only"), 1);
-  store->setInt("SCORE", 6);
-  EXPECT_EQ(Log::errorCount(), 1) << "no line per write";
+  std::vector<std::string> heard;
+  store->setChangeListener([&](std::string_view key) {
+    heard.emplace_back(key);
+    if (key != "STAMP") store->setInt("STAMP", store->getInt("STAMP") + 1);
+  });
+  const int64_t before = store->commitCount();
+  store->setInt("SCORE", 3);
+  store->setInt("SCORE", 3);
+  EXPECT_EQ(heard, (std::vector<std::string>{"SCORE", "STAMP"}));
+  EXPECT_EQ(store->commitCount(), before + 1);
+}
+
+TEST_F(SettingsStoreTest, OddFilesAreTakenWithOneLineAndNotAgain) {
+  makeDatabase(file, "CREATE TABLE int_settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) STRICT, WITHOUT ROWID;"
+                     "CREATE TABLE float_settings (key TEXT PRIMARY KEY NOT NULL, value REAL NOT NULL) STRICT, WITHOUT ROWID;"
+                     "CREATE TABLE string_settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) STRICT, WITHOUT ROWID;"
+                     "INSERT INTO int_settings VALUES ('CURRENT_GOLD', 5000000000), ('SCORE', -5000000000), ('OK', 4)");
+  {
+    auto store = SettingsStore::open(file);
+    EXPECT_EQ(store->getInt("CURRENT_GOLD"), INT_MAX);
+    EXPECT_EQ(store->getInt("SCORE"), INT_MIN);
+    EXPECT_EQ(store->getInt("OK"), 4);
+    EXPECT_EQ(errorsAbout(file, "32 bits"), 2);
+  }
+  Log::clear();
+  EXPECT_EQ(SettingsStore::open(file)->getInt("CURRENT_GOLD"), INT_MAX);
+  EXPECT_EQ(Log::lines().size(), 0u) << "clamped once, stored back";
+
+  fs::remove(file);
+  writeBytes(file, "");
+  {
+    auto store = SettingsStore::open(file);
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_EQ(Log::lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(Log::lines()[0].text.find("0 bytes"), std::string::npos);
+    store->setInt("LEVEL_REACHED", 9);
+  }
+  EXPECT_EQ(SettingsStore::open(file)->getInt("LEVEL_REACHED"), 9);
+}
+
+TEST_F(SettingsStoreTest, LinksInTheDataFolderAreNeverWrittenThrough) {
+  const fs::path outside = dir / "outside";
+  fs::create_directory(outside);
+  const fs::path target = outside / "victim";
+  { SettingsStore::open(file)->setInt("CURRENT_GOLD", 49); }
+  for (const char* link : {"", "-wal", "-shm", "-journal"}) {
+    SCOPED_TRACE(std::string("link at settings.db") + link);
+    writeBytes(target, "precious");
+    fs::remove(file + "-wal");
+    fs::remove(file + "-shm");
+    fs::remove(file + "-journal");
+    const std::string at = file + link;
+    if (*link == 0) {
+      fs::rename(file, dir / "kept.db");
+    }
+    fs::create_symlink(target, at);
+    Log::clear();
+    {
+      auto store = SettingsStore::open(file);
+      EXPECT_FALSE(store->saving());
+      EXPECT_EQ(Log::errorCount(), 1);
+      if (*link != 0) EXPECT_EQ(store->getInt("CURRENT_GOLD"), 49) << "the file itself is still read";
+      for (int i = 0; i < 10; ++i) store->setInt("CURRENT_GOLD", 100 + i);
+    }
+    EXPECT_EQ(readBytes(target), "precious");
+    fs::remove(at);
+    if (*link == 0) fs::rename(dir / "kept.db", file);
+  }
 }
 
 TEST_F(SettingsStoreTest, AFloatBeyondTheFloatRangeIsLoggedAndReadsAsAbsent) {

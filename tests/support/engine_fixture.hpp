@@ -11,8 +11,8 @@
 
 namespace engine::testing {
 
-// A fresh engine for each test: deterministic clock, seeded random numbers, captured log, and an
-// empty in-memory settings store as the current one.
+// A fresh engine for each test, thrown away after it: deterministic clock, seeded random numbers,
+// captured log, and an empty in-memory settings store among its parts.
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() {
@@ -21,13 +21,11 @@ class EngineTest : public ::testing::Test {
     Random::seed(1);
     // The engine knows only "Default"; tests name their objects' layers as the game does.
     Layers::set({"Default", "", "", "", "", "UI", "", "", "Player", "Enemy", "Bird", "Boss Battle", "Ground", "Pad", "Axe"});
-    store = SettingsStore::inMemory();
-    SettingsStore::setCurrent(store.get());
     engine = std::make_unique<Engine>();
+    store = &engine->add(SettingsStore::inMemory());
   }
   ~EngineTest() override {
     engine.reset();
-    SettingsStore::setCurrent(nullptr);
     Log::setEcho(true);
   }
 
@@ -37,8 +35,8 @@ class EngineTest : public ::testing::Test {
   }
   Engine& eng() { return *engine; }
 
-  std::unique_ptr<SettingsStore> store;
   std::unique_ptr<Engine> engine;
+  SettingsStore* store = nullptr;
 };
 
 }  // namespace engine::testing

@@ -67,7 +67,6 @@ TEST_F(RoutingTest, BlockersStopThePointerAndLabelsPassItToTheirButton) {
 }
 
 TEST_F(RoutingTest, OnScreenControlsGetThePointersTheUiLeaves) {
-  Input input;
   Canvas* c = canvas("CanvasGame");
   Object* jump = box(&c->object(), "ButtonJump", {1700, 200}, {200, 200});  // screen 1600..1800, 780..980
   Image* jumpImage = jump->addComponent<Image>();
@@ -125,7 +124,6 @@ TEST_F(RoutingTest, OnScreenControlsGetThePointersTheUiLeaves) {
 // The input learns the output's size from the UI, so a pointer in reference coordinates lands on
 // what is drawn there, whatever the output.
 TEST_F(RoutingTest, LivePointersLandOnTheButtonDrawnUnderThemAtAnyOutputSize) {
-  Input input;
   Canvas* c = canvas("Canvas");
   button(c, "play", {960, 540});    // the middle of the screen
   button(c, "corner", {200, 200});  // bottom left
@@ -140,7 +138,6 @@ TEST_F(RoutingTest, LivePointersLandOnTheButtonDrawnUnderThemAtAnyOutputSize) {
 }
 
 TEST_F(RoutingTest, RecordedPointersReplayThroughTheSameRoutingAtAnyOutputSize) {
-  Input input;
   Canvas* c = canvas("CanvasGame");
   button(c, "play", {960, 540});  // screen 760..1160, 340..740
   Object* kunai = box(&c->object(), "ButtonAttack2", {1700, 200}, {200, 200});  // screen 1600..1800, 780..980
@@ -148,7 +145,7 @@ TEST_F(RoutingTest, RecordedPointersReplayThroughTheSameRoutingAtAnyOutputSize) 
   kunai->addComponent<OnScreenControl>()->button = "kunai";
 
   // Live: a click on the menu button, then a finger holding the throw button for two frames.
-  InputRecorder recorder;
+  InputRecorder recorder{"velbrin-input"};
   input.setRecorder(&recorder);
   input.pointer({PointerEvent::Phase::Press, 0, {960, 540}});
   input.pointer({PointerEvent::Phase::Release, 0, {970, 545}});
@@ -169,7 +166,7 @@ TEST_F(RoutingTest, RecordedPointersReplayThroughTheSameRoutingAtAnyOutputSize) 
   // Replayed on a half-size output: the same clicks and holds, live pointers dropped.
   ui.setOutputSize(960, 540);
   input.setPointerOutputSize({960, 540});
-  InputReplay replay;
+  InputReplay replay{"velbrin-input"};
   ASSERT_TRUE(replay.parse(text, "clicks.txt"));
   input.setReplay(&replay);
   input.pointer({PointerEvent::Phase::Press, 0, {960, 540}});

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/input/input.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/register_types.hpp"
@@ -44,7 +45,9 @@ class UiTest : public EngineTest {
     return taken;
   }
 
-  UiSystem ui{eng()};
+  // The input first: the UI takes its pointers.
+  Input& input = eng().add(std::make_unique<Input>());
+  UiSystem& ui = eng().add(std::make_unique<UiSystem>(eng()));
 };
 
 }  // namespace engine::testing

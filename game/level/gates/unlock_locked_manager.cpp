@@ -59,7 +59,7 @@ void UnlockLockedManager::min_unlock_count(Sesion sesion) {
 void UnlockLockedManager::Destroy_batas_trigger(Sesion sesion) {
   if (!i || !validSection(sesion)) return;
   LockedManager& s = i->section(static_cast<int>(sesion));
-  if (s.batas_trigger) destroy(s.batas_trigger.get());
+  if (s.batas_trigger) i->destroy(s.batas_trigger.get());
   if (s.batas) s.batas->setActive(true);
 }
 

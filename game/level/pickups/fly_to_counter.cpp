@@ -12,7 +12,7 @@ bool flyToCounter(Object& pickup, const Ref<Object>& counter, float speed, Vec2 
     const Vec2 at = pickup.position();
     const Vec2 target = counter->position();
     distance = Vec2::distance(at, target);
-    pickup.setPosition(moveTowards(at, target, speed * gameTime().deltaTime));
+    pickup.setPosition(moveTowards(at, target, speed * pickup.engine().time().deltaTime));
     pickup.setLocalScale(flyingScale);
   }
   if (distance > reach) return false;

@@ -4,12 +4,12 @@
 
 namespace Velbrin {
 
-engine::Ref<engine::Object> CloneCanvasCircleloading(bool enabled) {
-  engine::Object* resource = engine::engineNow().loadResource("CanvasCircleLoading");
+engine::Ref<engine::Object> CloneCanvasCircleloading(engine::Engine& e, bool enabled) {
+  engine::Object* resource = e.loadResource("CanvasCircleLoading");
   if (!resource) return nullptr;
-  engine::Object* copy = engine::instantiate(*resource, resource->position(), 0);
+  engine::Object* copy = e.instantiate(*resource, resource->position(), 0);
   // The first active copy by name, as the panels have always found it.
-  engine::Object* found = engine::findObject(resource->name() + "(Clone)");
+  engine::Object* found = e.findObject(resource->name() + "(Clone)");
   if (!found) found = copy;
   if (auto* canvas = found->getComponentInParent<engine::Canvas>())
     canvas->renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;

@@ -39,7 +39,7 @@ void LoadingCloudDataController::update() {
   NetworkManager* probe = NetworkManager::instance();
   if (!probe || !probe->IsDoneChecking) return;
   const bool online = probe->isConnected;
-  const bool signedIn = GPG_CloudSaveData::isAuthenticated();
+  const bool signedIn = GPG_CloudSaveData::isAuthenticated(engine());
   if (Panel_Error) Panel_Error->setEnabled(!online);
   if (!ShowPanelNotAuth) {
     if (Panel_Not_Auth) Panel_Not_Auth->setEnabled(!signedIn && online);
@@ -50,7 +50,7 @@ void LoadingCloudDataController::update() {
 
   if (!PlayAnim) {
     PlayAnim = true;
-    const std::string word = loadingWord(GameLanguageManager::language(), "LOADING DATA", "MEMUAT DATA");
+    const std::string word = loadingWord(GameLanguageManager::language(engine()), "LOADING DATA", "MEMUAT DATA");
     if (!word.empty()) startRoutine(LoadingTextCycle(LoadingText, word));
   }
   if (!progressBar) return;

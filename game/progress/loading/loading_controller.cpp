@@ -38,7 +38,7 @@ void LoadingController::onCreate() {
 void LoadingController::PindahScene(std::string PindahKe) {
   if (CanvasLoading) CanvasLoading->setActive(true);
   RetrySaveData* retry = RetrySaveData::i.get();
-  if (GPG_CloudSaveData::isAuthenticated() && retry) {
+  if (GPG_CloudSaveData::isAuthenticated(engine()) && retry) {
     pindah = false;
     Ref<Canvas> retryCanvas = retry->canvas ? retry->canvas->getComponentInParent<Canvas>() : nullptr;
     NetworkManager::CheckInternet(retryCanvas, [](bool connected) {
@@ -48,7 +48,7 @@ void LoadingController::PindahScene(std::string PindahKe) {
     pindah = true;
   }
   NamaScene = std::move(PindahKe);
-  const std::string word = loadingWord(GameLanguageManager::language(), "LOADING", "MEMUAT");
+  const std::string word = loadingWord(GameLanguageManager::language(engine()), "LOADING", "MEMUAT");
   if (!word.empty()) startRoutine(LoadingTextCycle(LoadingText, word));
 }
 

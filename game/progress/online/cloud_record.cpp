@@ -12,6 +12,7 @@
 #include "engine/store/settings_store.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/progress_stamp.hpp"
 #include "game/state/stats_manager.hpp"
 #include "game/state/stored_limits.hpp"
 
@@ -20,17 +21,6 @@ using engine::settings;
 using P = PlayerPrefs_TAG;
 
 namespace {
-// Fields 11 to 40: owned and equipped flags, in record order.
-const char* const kFlagKeys[30] = {
-    P::TAG_SKIN_0,          P::TAG_SKIN_1,          P::TAG_SKIN_2,          P::TAG_SKIN_3,
-    P::TAG_PICK_SKIN_0,     P::TAG_PICK_SKIN_1,     P::TAG_PICK_SKIN_2,     P::TAG_PICK_SKIN_3,
-    P::TAG_SWORD_0,         P::TAG_SWORD_1,         P::TAG_SWORD_2,         P::TAG_SWORD_3,
-    P::TAG_SWORD_4,         P::TAG_SWORD_5,         P::TAG_SWORD_6,         P::TAG_PICK_SWORD_0,
-    P::TAG_PICK_SWORD_1,    P::TAG_PICK_SWORD_2,    P::TAG_PICK_SWORD_3,    P::TAG_PICK_SWORD_4,
-    P::TAG_PICK_SWORD_5,    P::TAG_PICK_SWORD_6,    P::TAG_SHURIKEN_0,      P::TAG_SHURIKEN_1,
-    P::TAG_SHURIKEN_2,      P::TAG_SHURIKEN_3,      P::TAG_PICK_SHURIKEN_0, P::TAG_PICK_SHURIKEN_1,
-    P::TAG_PICK_SHURIKEN_2, P::TAG_PICK_SHURIKEN_3};
-
 std::string_view trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -78,11 +68,11 @@ std::optional<float> CloudRecord::parseFloat(std::string_view s) {
   return v;
 }
 
-std::optional<std::string> CloudRecord::build() {
-  auto chest = parseU64(settings().getString(P::TAG_LASTCHESTOPEN, "0"));
+std::optional<std::string> CloudRecord::build(const engine::SettingsStore& store) {
+  auto chest = parseU64(store.getString(P::TAG_LASTCHESTOPEN, "0"));
   if (!chest) {
     engine::logError("cloud record: \"LASTCHESTOPEN\" is not a tick count: " +
-                     settings().getString(P::TAG_LASTCHESTOPEN, "0"));
+                     store.getString(P::TAG_LASTCHESTOPEN, "0"));
     return std::nullopt;
   }
   std::string r;
@@ -90,22 +80,23 @@ std::optional<std::string> CloudRecord::build() {
     r += text;
     r += '|';
   };
-  field(std::to_string(settings().getInt(P::TAG_FIRST_LOGIN)));
-  field(std::to_string(settings().getInt(P::TAG_LEVEL_REACHED)));
-  field(std::to_string(settings().getInt(P::TAG_SCORE)));
+  field(std::to_string(store.getInt(P::TAG_FIRST_LOGIN)));
+  field(std::to_string(store.getInt(P::TAG_LEVEL_REACHED)));
+  field(std::to_string(store.getInt(P::TAG_SCORE)));
   field(std::to_string(*chest));
-  field(std::to_string(settings().getInt(P::TAG_CURRENT_GOLD)));
-  field(std::to_string(settings().getInt(P::TAG_CURRENT_DIAMOND)));
-  field(std::to_string(settings().getInt(P::TAG_TAMBAHAN_HEALTH)));
-  field(std::to_string(settings().getInt(P::TAG_TAMBAHAN_SHURIKEN_DMG)));
-  field(formatFloat(settings().getFloat(P::TAG_TAMBAHAN_SPEED)));
-  field(std::to_string(settings().getInt(P::TAG_TAMBAHAN_SWORD_DMG)));
-  for (const char* key : kFlagKeys) field(std::to_string(settings().getInt(key)));
+  field(std::to_string(store.getInt(P::TAG_CURRENT_GOLD)));
+  field(std::to_string(store.getInt(P::TAG_CURRENT_DIAMOND)));
+  field(std::to_string(store.getInt(P::TAG_TAMBAHAN_HEALTH)));
+  field(std::to_string(store.getInt(P::TAG_TAMBAHAN_SHURIKEN_DMG)));
+  field(formatFloat(store.getFloat(P::TAG_TAMBAHAN_SPEED)));
+  field(std::to_string(store.getInt(P::TAG_TAMBAHAN_SWORD_DMG)));
+  const auto& keys = ProgressStamp::recordKeys();
+  for (int k = 10; k < kFields; ++k) field(std::to_string(store.getInt(keys[k])));
   engine::log("Getting Save String ..........");
   return r;
 }
 
-bool CloudRecord::apply(std::string_view record) {
+bool CloudRecord::apply(engine::SettingsStore& store, std::string_view record) {
   std::vector<std::string_view> pieces;
   for (size_t start = 0;;) {
     size_t bar = record.find('|', start);
@@ -117,34 +108,52 @@ bool CloudRecord::apply(std::string_view record) {
   auto asInt = [&](int n) { return n < static_cast<int>(pieces.size()) ? parseInt(pieces[n]) : std::nullopt; };
   ScoreManager* score = ScoreManager::instance();
   Stats_Manager* stats = Stats_Manager::instance();
+  const auto& keys = ProgressStamp::recordKeys();
 
-  // Each field is applied as soon as it is read: a bad field stops the rest.
+  // Each field is applied as soon as it is read: a bad field stops the rest. The fields the
+  // holders keep in memory are stored too, so the store holds the state the record was taken
+  // for; all of it reaches the file in one commit, and none of it is the player's own progress.
+  engine::SettingsStore::Transaction group(store);
+  ProgressStamp::NotProgress fromCloud;
   auto v = asInt(0);
   if (!v) return false;
-  settings().setInt(P::TAG_FIRST_LOGIN, *v);
+  store.setInt(P::TAG_FIRST_LOGIN, *v);
   if (!(v = asInt(1))) return false;
-  settings().setInt(P::TAG_LEVEL_REACHED, *v);
+  store.setInt(P::TAG_LEVEL_REACHED, StoredLimits::levelReached(P::TAG_LEVEL_REACHED, *v));
   if (!(v = asInt(2))) return false;
-  if (score) score->Score = StoredLimits::count(P::TAG_SCORE, *v);
+  const int newScore = StoredLimits::count(P::TAG_SCORE, *v);
+  store.setInt(P::TAG_SCORE, newScore);
+  if (score) score->Score = newScore;
   auto chest = pieces.size() > 3 ? parseU64(piece(3)) : std::nullopt;
   if (!chest) return false;
-  settings().setString(P::TAG_LASTCHESTOPEN, std::to_string(*chest));
-  if (!(v = asInt(4))) return false;
-  if (score) score->CurrentGold = StoredLimits::count(P::TAG_CURRENT_GOLD, *v);
-  if (!(v = asInt(5))) return false;
-  if (score) score->CurrentDiamond = StoredLimits::count(P::TAG_CURRENT_DIAMOND, *v);
-  if (!(v = asInt(6))) return false;
-  if (stats) stats->tambahan_health = StoredLimits::upgrade(P::TAG_TAMBAHAN_HEALTH, *v);
-  if (!(v = asInt(7))) return false;
-  if (stats) stats->tambahan_ShurikenDamage = StoredLimits::upgrade(P::TAG_TAMBAHAN_SHURIKEN_DMG, *v);
+  store.setString(P::TAG_LASTCHESTOPEN, std::to_string(*chest));
+  const auto count = [&](int n, int& field) {
+    if (!(v = asInt(n))) return false;
+    field = StoredLimits::count(keys[n], *v);
+    store.setInt(keys[n], field);
+    return true;
+  };
+  const auto upgrade = [&](int n, int& field) {
+    if (!(v = asInt(n))) return false;
+    field = StoredLimits::upgrade(keys[n], *v);
+    store.setInt(keys[n], field);
+    return true;
+  };
+  // Fields the holders are missing for still reach the store.
+  int unused = 0;
+  if (!count(4, score ? score->CurrentGold : unused)) return false;
+  if (!count(5, score ? score->CurrentDiamond : unused)) return false;
+  if (!upgrade(6, stats ? stats->tambahan_health : unused)) return false;
+  if (!upgrade(7, stats ? stats->tambahan_ShurikenDamage : unused)) return false;
   auto speed = pieces.size() > 8 ? parseFloat(piece(8)) : std::nullopt;
   if (!speed) return false;
-  if (stats) stats->tambahan_speed = StoredLimits::speedUpgrade(P::TAG_TAMBAHAN_SPEED, *speed);
-  if (!(v = asInt(9))) return false;
-  if (stats) stats->tambahan_swordDamage = StoredLimits::upgrade(P::TAG_TAMBAHAN_SWORD_DMG, *v);
-  for (int k = 0; k < 30; ++k) {
-    if (!(v = asInt(10 + k))) return false;
-    settings().setInt(kFlagKeys[k], *v);
+  const float newSpeed = StoredLimits::speedUpgrade(P::TAG_TAMBAHAN_SPEED, *speed);
+  store.setFloat(P::TAG_TAMBAHAN_SPEED, newSpeed);
+  if (stats) stats->tambahan_speed = newSpeed;
+  if (!upgrade(9, stats ? stats->tambahan_swordDamage : unused)) return false;
+  for (int k = 10; k < kFields; ++k) {
+    if (!(v = asInt(k))) return false;
+    store.setInt(keys[k], *v);
   }
   engine::log("load save string ...........");
   return true;

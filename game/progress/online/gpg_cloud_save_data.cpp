@@ -15,6 +15,7 @@
 #include "game/progress/online/network_manager.hpp"
 #include "game/state/persistent_instance.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/progress_stamp.hpp"
 #include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
 #include "game/ui/game_language_manager.hpp"
@@ -29,12 +30,15 @@ void GPG_CloudSaveData::onCreate() { claimPersistentInstance(this, instance); }
 void GPG_CloudSaveData::onStart() { StartUpCheck(); }
 
 void GPG_CloudSaveData::StartUpCheck() {
-  if (!settings().hasKey(kSaveDataKey)) settings().setString(kSaveDataKey, "0");
-  if (settings().getInt(PlayerPrefs_TAG::TAG_FIRST_LOGIN, 1) != 1) {
+  if (!settings(engine()).hasKey(kSaveDataKey)) settings(engine()).setString(kSaveDataKey, "0");
+  if (settings(engine()).getInt(PlayerPrefs_TAG::TAG_FIRST_LOGIN, 1) != 1) {
     engine::log("NOT FIRST TIME LOGIN");
     return;
   }
-  // Each owner writes its own defaults; a missing owner is a scene fault worth a line.
+  // Each owner writes its own defaults; a missing owner is a scene fault worth a line. Defaults are
+  // no progress: a cloud save met later is not taken for older than them.
+  ProgressStamp::NotProgress defaults;
+  engine::SettingsStore::Transaction group(settings(engine()));
   auto missing = [](const char* owner) { engine::logError(std::string("first run: no ") + owner + " instance"); };
   if (auto* s = ShopManager::Instance()) s->SetDefaultValueInShop(); else missing("ShopManager");
   if (auto* o = OptionManager::Instance()) o->SetDefaultOption(); else missing("OptionManager");
@@ -42,7 +46,7 @@ void GPG_CloudSaveData::StartUpCheck() {
   if (auto* l = LevelManager::instance()) l->SetDefaultLevelReach(); else missing("LevelManager");
   if (auto* g = GameLanguageManager::Instance.get()) g->SetDefaultLanguage(); else missing("GameLanguageManager");
   if (auto* a = AudioManager::instance.get()) a->setDefaultVolume(); else missing("AudioManager");
-  settings().setInt(PlayerPrefs_TAG::TAG_FIRST_LOGIN, 0);
+  settings(engine()).setInt(PlayerPrefs_TAG::TAG_FIRST_LOGIN, 0);
   engine::log("FIRST TIME LOGIN");
 }
 
@@ -51,13 +55,13 @@ using engine::GameServices;
 using engine::SavedGameStatus;
 
 // The services when the player is signed in; null (no answer) otherwise.
-GameServices* signedIn() {
-  GameServices* gs = GameServices::current();
+GameServices* signedIn(const engine::Engine& e) {
+  GameServices* gs = e.get<GameServices>();
   return gs && gs->isAuthenticated() ? gs : nullptr;
 }
 }  // namespace
 
-bool GPG_CloudSaveData::isAuthenticated() { return signedIn() != nullptr; }
+bool GPG_CloudSaveData::isAuthenticated(const engine::Engine& e) { return signedIn(e) != nullptr; }
 
 std::string GPG_CloudSaveData::localDateTimeText() {
   // Ticks are 100 ns since 0001-01-01 on the local clock; the civil date follows from the day count.
@@ -80,20 +84,21 @@ std::string GPG_CloudSaveData::localDateTimeText() {
 }
 
 void GPG_CloudSaveData::Login(std::function<void(bool)> OnSucces) {
-  GameServices* gs = GameServices::current();
+  GameServices* gs = engine().get<GameServices>();
   if (!gs) {
     engine::logError("GPG_CloudSaveData: no game services, so nobody can sign in");
     return;
   }
   if (gs->isAuthenticated()) return;
   engine::Ref<GPG_CloudSaveData> self = this;
-  NetworkManager::CheckInternet([self, OnSucces = std::move(OnSucces)](bool online) {
-    GameServices* gs = GameServices::current();
+  // The engine outlives every answer its services deliver.
+  NetworkManager::CheckInternet([&e = engine(), self, OnSucces = std::move(OnSucces)](bool online) {
+    GameServices* gs = e.get<GameServices>();
     if (!online || !gs) return;
     const engine::ClientConfiguration config{.savedGamesEnabled = true};
     gs->activate(config);
     engine::log("login................");
-    gs->authenticate([self, OnSucces, config](bool ok) {
+    gs->authenticate([&e, self, OnSucces, config](bool ok) {
       if (!ok) {
         if (OnSucces) OnSucces(false);
         engine::log("error authenticated, cannot load data.. please sign again");
@@ -101,7 +106,7 @@ void GPG_CloudSaveData::Login(std::function<void(bool)> OnSucces) {
       }
       if (OnSucces) OnSucces(true);
       if (self) self->LoadData();
-      GameServices* gs = GameServices::current();
+      GameServices* gs = e.get<GameServices>();
       if (!gs) return;
       if (!mClient) {
         engine::log("Creating platform-specific Play Games client.");
@@ -121,7 +126,7 @@ void GPG_CloudSaveData::Login(std::function<void(bool)> OnSucces) {
 void GPG_CloudSaveData::LoadData() { LoadData(nullptr); }
 
 void GPG_CloudSaveData::LoadData(std::function<void(bool)> onSucces) {
-  if (!signedIn()) return;
+  if (!signedIn(engine())) return;
   engine::Ref<GPG_CloudSaveData> self = this;
   NetworkManager::CheckInternet([self, onSucces = std::move(onSucces)](bool online) {
     if (!online) {
@@ -136,7 +141,7 @@ void GPG_CloudSaveData::LoadData(std::function<void(bool)> onSucces) {
 }
 
 void GPG_CloudSaveData::SaveData() {
-  if (!signedIn()) return;
+  if (!signedIn(engine())) return;
   engine::Ref<GPG_CloudSaveData> self = this;
   NetworkManager::CheckInternet([self](bool online) {
     if (!online) {
@@ -149,48 +154,80 @@ void GPG_CloudSaveData::SaveData() {
 }
 
 void GPG_CloudSaveData::openSavedGame(bool saving) {
-  GameServices* gs = signedIn();
+  GameServices* gs = signedIn(engine());
   if (!gs) return;
   isSaving = saving;
   // The intent travels with the request: overlapping opens never swap a read for a write.
   gs->openWithAutomaticConflictResolution(
       SAVE_NAME, engine::ConflictStrategy::UseLongestPlaytime,
-      [saving](SavedGameStatus status, const engine::SavedGameMetadata& game) { onOpened(saving, status, game); });
+      [&e = engine(), saving](SavedGameStatus status, const engine::SavedGameMetadata& game) {
+        onOpened(e, saving, status, game);
+      });
 }
 
-void GPG_CloudSaveData::onOpened(bool saving, SavedGameStatus status, const engine::SavedGameMetadata& game) {
+void GPG_CloudSaveData::onOpened(engine::Engine& e, bool saving, SavedGameStatus status,
+                                 const engine::SavedGameMetadata& game) {
   if (status != SavedGameStatus::Success) return;
   if (saving)
-    writeRecord(game);
+    writeRecord(e, game);
   else
-    readRecord(game);
+    readRecord(e, game);
 }
 
-void GPG_CloudSaveData::readRecord(const engine::SavedGameMetadata& game) {
+void GPG_CloudSaveData::readRecord(engine::Engine& e, const engine::SavedGameMetadata& game) {
   engine::log("Load game succes at " + localDateTimeText());
-  GameServices* gs = GameServices::current();
+  GameServices* gs = e.get<GameServices>();
   if (!gs) return;
-  gs->readBinaryData(game, [](SavedGameStatus status, const std::vector<uint8_t>& bytes) {
+  gs->readBinaryData(game, [&e, stamp = game.progressStamp](SavedGameStatus status, const std::vector<uint8_t>& bytes) {
     if (status != SavedGameStatus::Success) {
       engine::log(std::string("Error reading game: ") + engine::statusName(status));
       return;
     }
+    // The newer of the two wins: progress made here since (offline, or cut short before its
+    // upload) goes up instead of being rolled back.
+    switch (ProgressStamp::compare(settings(e), stamp)) {
+      case ProgressStamp::Newer::Device:
+        engine::log("the cloud save is older than the progress on this device; saving this device's progress");
+        if (instance) instance->SaveData();
+        return;
+      case ProgressStamp::Newer::Neither:
+        engine::log("the cloud save holds the progress on this device already");
+        return;
+      case ProgressStamp::Newer::Cloud:
+        break;
+    }
     // ASCII: a byte outside it reads as '?'.
     std::string text;
     for (uint8_t b : bytes) text += b < 128 ? static_cast<char>(b) : '?';
-    if (CloudRecord::apply(text)) engine::log("savedData has been readed : " + text);
+    if (!CloudRecord::apply(settings(e), text)) return;
+    ProgressStamp::adopt(settings(e), stamp);
+    engine::log("savedData has been readed : " + text);
   });
 }
 
-void GPG_CloudSaveData::writeRecord(const engine::SavedGameMetadata& game) {
+void GPG_CloudSaveData::writeRecord(engine::Engine& e, const engine::SavedGameMetadata& game) {
   engine::log("saving game succes at " + localDateTimeText());
-  GameServices* gs = GameServices::current();
-  std::optional<std::string> record = CloudRecord::build();
-  if (!gs || !record) return;
-  settings().setString(kSaveDataKey, *record);
+  GameServices* gs = e.get<GameServices>();
+  if (!gs) return;
+  // A store that keeps nothing may hold first-run values instead of the player's: it never
+  // replaces the cloud's copy.
+  if (!settings(e).saving()) {
+    engine::logError("cloud save skipped: progress cannot be saved on this device (" + settings(e).problem() + ")");
+    return;
+  }
+  // Progress saved from another device since this one last loaded is taken, not written over.
+  if (game.progressStamp && ProgressStamp::compare(settings(e), game.progressStamp) == ProgressStamp::Newer::Cloud) {
+    engine::log("the cloud save is newer than the progress on this device; loading it instead");
+    readRecord(e, game);
+    return;
+  }
+  std::optional<std::string> record = CloudRecord::build(settings(e));
+  if (!record) return;
+  settings(e).setString(kSaveDataKey, *record);
   std::vector<uint8_t> bytes(record->begin(), record->end());
   engine::SavedGameUpdate update;
   update.description = "Last Saved At : " + localDateTimeText();
+  update.progressStamp = ProgressStamp::local(settings(e));
   gs->commitUpdate(game, update, std::move(bytes), [](SavedGameStatus status, const engine::SavedGameMetadata& saved) {
     if (status == SavedGameStatus::Success)
       engine::log("Game " + saved.description + " written");
@@ -199,23 +236,28 @@ void GPG_CloudSaveData::writeRecord(const engine::SavedGameMetadata& game) {
   });
 }
 
-void GPG_CloudSaveData::SubmitNewScore(int score, bool thenSave) { SubmitNewScore(score, thenSave, nullptr); }
+void GPG_CloudSaveData::SubmitNewScore(engine::Engine& e, int score, bool thenSave) {
+  SubmitNewScore(e, score, thenSave, nullptr);
+}
 
-void GPG_CloudSaveData::SubmitNewScore(int score, bool thenSave, std::function<void(bool)> onConnected) {
-  if (!signedIn()) return;
-  NetworkManager::CheckInternet([score, thenSave, onConnected = std::move(onConnected)](bool online) {
+void GPG_CloudSaveData::SubmitNewScore(engine::Engine& e, int score, bool thenSave,
+                                       std::function<void(bool)> onConnected) {
+  if (!signedIn(e)) return;
+  NetworkManager::CheckInternet([&e, score, thenSave, onConnected = std::move(onConnected)](bool online) {
     if (!online) {
       if (onConnected) onConnected(false);
       engine::log("error not internet cannot submit score");
       return;
     }
     if (onConnected) onConnected(true);
-    GameServices* gs = signedIn();
+    GameServices* gs = signedIn(e);
     if (!gs) return;
     engine::log("submiting score new score : " + std::to_string(score));
-    gs->reportScore(score, engine::BuildSettings::current().leaderboardId, [thenSave](bool ok) {
+    gs->reportScore(score, engine::buildSettings(e).leaderboardId, [thenSave](bool ok) {
       if (!ok) {
         engine::log("Submit Score was error");
+        // The board's trouble is no reason to keep the progress from the cloud.
+        if (thenSave && instance) instance->SaveData();
         return;
       }
       if (!thenSave) {
@@ -227,8 +269,8 @@ void GPG_CloudSaveData::SubmitNewScore(int score, bool thenSave, std::function<v
   });
 }
 
-void GPG_CloudSaveData::ShowLeaderBoard() {
-  if (GameServices* gs = signedIn()) gs->showLeaderboardUI();
+void GPG_CloudSaveData::ShowLeaderBoard(const engine::Engine& e) {
+  if (GameServices* gs = signedIn(e)) gs->showLeaderboardUI();
 }
 
 }  // namespace Velbrin

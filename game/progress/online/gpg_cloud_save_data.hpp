@@ -39,20 +39,20 @@ class GPG_CloudSaveData : public engine::Behaviour {
   // true once the saved game was asked for, false when offline; no answer when signed out.
   void LoadData(std::function<void(bool)> onSucces);
   void SaveData();
-  static void SubmitNewScore(int score, bool thenSave);
+  static void SubmitNewScore(engine::Engine& e, int score, bool thenSave);
   // true when online (before the submission), false offline; no answer when signed out.
-  static void SubmitNewScore(int score, bool thenSave, std::function<void(bool)> onConnected);
-  static void ShowLeaderBoard();
+  static void SubmitNewScore(engine::Engine& e, int score, bool thenSave, std::function<void(bool)> onConnected);
+  static void ShowLeaderBoard(const engine::Engine& e);
 
-  static bool isAuthenticated();
+  static bool isAuthenticated(const engine::Engine& e);
   // The local date and time as the record's description shows it: "12/23/2026 9:05:07 AM".
   static std::string localDateTimeText();
 
  private:
   void openSavedGame(bool saving);
-  static void onOpened(bool saving, engine::SavedGameStatus status, const engine::SavedGameMetadata& game);
-  static void readRecord(const engine::SavedGameMetadata& game);
-  static void writeRecord(const engine::SavedGameMetadata& game);
+  static void onOpened(engine::Engine& e, bool saving, engine::SavedGameStatus status, const engine::SavedGameMetadata& game);
+  static void readRecord(engine::Engine& e, const engine::SavedGameMetadata& game);
+  static void writeRecord(engine::Engine& e, const engine::SavedGameMetadata& game);
 };
 
 }  // namespace Velbrin

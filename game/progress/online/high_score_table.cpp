@@ -57,30 +57,30 @@ void HighScoreTable::clearTexts() {
 }
 
 void HighScoreTable::ShowLeaderBoardUI() {
-  GameServices* services = GameServices::current();
+  GameServices* services = engine().get<GameServices>();
   if (!services || !services->isAuthenticated()) return;
   clearTexts();
   Ref<HighScoreTable> self = this;
-  NetworkManager::CheckInternet([self](bool online) {
+  NetworkManager::CheckInternet([&e = engine(), self](bool online) {
     if (!self || !online) return;
-    GameServices* gs = GameServices::current();
+    GameServices* gs = e.get<GameServices>();
     if (!gs) return;
-    self->CanvasCircleClone = CloneCanvasCircleloading(true);
+    self->CanvasCircleClone = CloneCanvasCircleloading(self->engine(), true);
     if (self->canvasHighScore) self->canvasHighScore->setEnabled(true);
     LeaderboardQuery top;
     if (GPG_CloudSaveData::mClient) top.rowCount = GPG_CloudSaveData::mClient->maxResultsForLoadScores;
-    gs->loadScores(BuildSettings::current().leaderboardId, top, [self](const LeaderboardScoreData& data) {
+    gs->loadScores(buildSettings(e).leaderboardId, top, [&e, self](const LeaderboardScoreData& data) {
       if (!self) return;
       if (self->CanvasCircleClone) self->CanvasCircleClone->setActive(false);
       if (!data.valid && self->RetryLoadLeaderBoard) self->RetryLoadLeaderBoard->setEnabled(true);
-      GameServices* gs2 = GameServices::current();
+      GameServices* gs2 = e.get<GameServices>();
       if (!gs2) return;
       std::vector<std::string> ids;
       for (const LeaderboardScore& s : data.scores) ids.push_back(s.userId);
       std::vector<LeaderboardScore> scores = data.scores;
-      gs2->loadUsers(ids, [self, scores](const std::vector<UserProfile>& profiles) {
+      gs2->loadUsers(ids, [&e, self, scores](const std::vector<UserProfile>& profiles) {
         if (!self) return;
-        GameServices* gs3 = GameServices::current();
+        GameServices* gs3 = e.get<GameServices>();
         const std::string ownId = gs3 ? gs3->userId() : "";
         for (size_t k = 0; k < scores.size() && k < self->row.size(); ++k) {
           Object* r = self->row[k].get();
@@ -98,17 +98,17 @@ void HighScoreTable::ShowLeaderBoardUI() {
 }
 
 void HighScoreTable::loadOwnScore() {
-  GameServices* gs = GameServices::current();
+  GameServices* gs = engine().get<GameServices>();
   if (!gs) return;
   if (myNameText) myNameText->text = gs->userName();
   Ref<HighScoreTable> self = this;
-  gs->loadScores(BuildSettings::current().leaderboardId, LeaderboardQuery{}, [self](const LeaderboardScoreData& data) {
+  gs->loadScores(buildSettings(engine()).leaderboardId, LeaderboardQuery{}, [&e = engine(), self](const LeaderboardScoreData& data) {
     if (!self) return;
     if (data.scores.empty()) {
       log("Failed to retrieved score");
       return;
     }
-    GameServices* now = GameServices::current();
+    GameServices* now = e.get<GameServices>();
     const std::string ownId = now ? now->userId() : "";
     for (const LeaderboardScore& s : data.scores) {
       if (s.userId != ownId) continue;

@@ -7,6 +7,10 @@ class Text;
 
 namespace Velbrin {
 
+// Where the services have no leaderboard screen of their own (the local services of this
+// device), the game's board table (HighScoreTable) stands in for it.
+void useTableAsServicesLeaderboard(engine::Engine& engine);
+
 // The button for the services' own leaderboard screen.
 class ShowLoaderBoard : public engine::Behaviour {
  public:

@@ -15,12 +15,12 @@ void NetworkManager::onStart() { startRoutine(StartUpProbe()); }
 
 engine::Routine NetworkManager::Probe(std::function<void(const engine::WebResponse&)> then) {
   engine::WebResponse result;
-  engine::WebRequests* web = engine::WebRequests::current();
+  engine::WebRequests* web = engine().get<engine::WebRequests>();
   if (!web) {
     co_await engine::nextFrame();
     result.error = "no web client";
   } else {
-    engine::WebRequest request = web->get(engine::BuildSettings::current().probeUrl);
+    engine::WebRequest request = web->get(buildSettings(engine()).probeUrl);
     co_await engine::until([&request] { return request.done(); });
     result = request.response();
   }

@@ -11,17 +11,17 @@
 
 namespace Velbrin {
 
-void addOnlineReportFields() {
-  engine::RunReport::addFiller([](nlohmann::ordered_json& j) {
+void addOnlineReportFields(engine::RunReport& report) {
+  report.addFiller([](engine::Engine& e, nlohmann::ordered_json& j) {
     if (ScoreManager* score = ScoreManager::instance()) j["diamonds"] = score->CurrentDiamond;
-    else if (engine::SettingsStore* store = engine::SettingsStore::current();
+    else if (engine::SettingsStore* store = e.get<engine::SettingsStore>();
              store && store->hasKey(PlayerPrefs_TAG::TAG_CURRENT_DIAMOND))
       j["diamonds"] = store->getInt(PlayerPrefs_TAG::TAG_CURRENT_DIAMOND);
 
     // Only the services kept on this device can be read back without a request.
-    auto* local = dynamic_cast<engine::LocalGameServices*>(engine::GameServices::current());
+    auto* local = dynamic_cast<engine::LocalGameServices*>(e.get<engine::GameServices>());
     if (!local) return;
-    if (auto best = local->localPlayerScore(engine::BuildSettings::current().leaderboardId))
+    if (auto best = local->localPlayerScore(engine::buildSettings(e).leaderboardId))
       j["leaderboard_best"] = *best;
     const std::vector<uint8_t> bytes = local->savedGameData(GPG_CloudSaveData::SAVE_NAME);
     const std::string record(bytes.begin(), bytes.end());

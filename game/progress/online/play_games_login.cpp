@@ -20,23 +20,23 @@ void PlayGamesLogin::login() {
   } else {
     engine::logError("PlayGamesLogin: no GPG_CloudSaveData instance");
   }
-  const float now = static_cast<float>(engine::gameTime().time);
-  if (GPG_CloudSaveData::isAuthenticated() && engine::scenes().isLoaded("home") && delay < now) {
+  const float now = static_cast<float>(gameTime().time);
+  if (GPG_CloudSaveData::isAuthenticated(engine()) && scenes().isLoaded("home") && delay < now) {
     startRoutine(Greeting());
     delay = now + 1;
   }
 }
 
 engine::Routine PlayGamesLogin::Greeting() {
-  engine::Object* canvas = engine::findObject("Canvas");
+  engine::Object* canvas = findObject("Canvas");
   if (canvas && textUserName) {
-    const std::string name = engine::GameServices::current() ? engine::GameServices::current()->userName() : "";
+    const std::string name = engine().get<engine::GameServices>() ? engine().get<engine::GameServices>()->userName() : "";
     if (auto* text = textUserName->getComponentInChildren<engine::TextMesh>(true)) {
-      const int language = GameLanguageManager::language();
+      const int language = GameLanguageManager::language(engine());
       if (language == 0) text->text = "You Already Logged as " + name;
       if (language == 1) text->text = "Anda Sudah Masuk sebagai " + name;
     }
-    engine::instantiate(*textUserName, canvas->position() + engine::Vec2{0, -1}, 0, canvas);
+    instantiate(*textUserName, canvas->position() + engine::Vec2{0, -1}, 0, canvas);
   }
   co_await engine::nextFrame();
 }

@@ -13,22 +13,22 @@ bool shown(const Ref<Object>& o) { return o && o->activeSelf(); }
 }  // namespace
 
 void ReloadGame::update() {
-  if (!GPG_CloudSaveData::isAuthenticated()) return;
+  if (!GPG_CloudSaveData::isAuthenticated(engine())) return;
   const char* key = PlayerPrefs_TAG::TAG_FIRST_LOAD_DATA;
-  if (settings().getInt(key, 1) == 1 && !shown(panel_gotoShop)) {
+  if (settings(engine()).getInt(key, 1) == 1 && !shown(panel_gotoShop)) {
     if (panel_restart) panel_restart->setActive(true);
-  } else if (settings().getInt(key, 0) == 2 && !shown(panel_restart)) {
+  } else if (settings(engine()).getInt(key, 0) == 2 && !shown(panel_restart)) {
     if (panel_gotoShop) panel_gotoShop->setActive(true);
   }
 }
 
 void ReloadGame::Restart() {
-  settings().setInt(PlayerPrefs_TAG::TAG_FIRST_LOAD_DATA, 2);
+  settings(engine()).setInt(PlayerPrefs_TAG::TAG_FIRST_LOAD_DATA, 2);
   scenes().loadScene(0);
 }
 
 void ReloadGame::GotoShop() {
-  settings().setInt(PlayerPrefs_TAG::TAG_FIRST_LOAD_DATA, 3);
+  settings(engine()).setInt(PlayerPrefs_TAG::TAG_FIRST_LOAD_DATA, 3);
   scenes().loadScene("shop");
 }
 

@@ -30,7 +30,7 @@ void RetryLoadData::onStart() {
 }
 
 void RetryLoadData::RetryLoad() {
-  CanvasCircleClone = CloneCanvasCircleloading(true);
+  CanvasCircleClone = CloneCanvasCircleloading(engine(), true);
   GPG_CloudSaveData* gpg = GPG_CloudSaveData::instance.get();
   if (!gpg) {
     engine::logError("RetryLoadData: no GPG_CloudSaveData instance");
@@ -51,14 +51,14 @@ void RetrySaveData::onStart() {
 }
 
 void RetrySaveData::RetrySave() {
-  CanvasCircleClone = CloneCanvasCircleloading(true);
+  CanvasCircleClone = CloneCanvasCircleloading(engine(), true);
   ScoreManager* score = ScoreManager::instance();
   if (!score) {
     engine::logError("RetrySaveData: no ScoreManager instance");
     return;
   }
   engine::Ref<RetrySaveData> self = this;
-  GPG_CloudSaveData::SubmitNewScore(score->Score, true, [self](bool ok) {
+  GPG_CloudSaveData::SubmitNewScore(engine(), score->Score, true, [self](bool ok) {
     if (!self) return;
     settle(self->canvas, self->CanvasCircleClone, !ok);
     if (!ok) engine::log("error retry save");

@@ -7,7 +7,7 @@ namespace Velbrin {
 
 void AdsManager::onCreate() {
   if (!claimPersistentInstance(this, instance)) return;
-  gameId = engine::BuildSettings::current().adsGameId;
+  gameId = buildSettings(engine()).adsGameId;
 }
 
 }  // namespace Velbrin

@@ -23,7 +23,7 @@ namespace Velbrin {
 using engine::RewardedAds;
 
 namespace {
-const std::string& gameId() { return engine::BuildSettings::current().adsGameId; }
+const std::string& gameId(const engine::Engine& e) { return engine::buildSettings(e).adsGameId; }
 }  // namespace
 
 void ButtonRewardAds::onStart() {
@@ -33,11 +33,11 @@ void ButtonRewardAds::onStart() {
     button2XReward = button;
   else
     buttonDmReward = button;
-  if (RewardedAds* ads = RewardedAds::current()) {
+  if (RewardedAds* ads = engine().get<RewardedAds>()) {
     ads->addListener(this);
     listening_ = true;
   }
-  textRewardStatus = engine::engineNow().loadResource("TextRewardStatus");
+  textRewardStatus = engine().loadResource("TextRewardStatus");
   if (textRewardStatus) {
     if (auto* mesh = textRewardStatus->getComponentInChildren<engine::TextMesh>(true)) mesh->sortingOrder = 60;
   } else {
@@ -51,20 +51,20 @@ void ButtonRewardAds::onStart() {
 
 void ButtonRewardAds::onDestroy() {
   if (listening_)
-    if (RewardedAds* ads = RewardedAds::current()) ads->removeListener(this);
+    if (RewardedAds* ads = engine().get<RewardedAds>()) ads->removeListener(this);
   listening_ = false;
   NetworkManager::StopCheckInternet();
   stopAllRoutines();
 }
 
 bool ButtonRewardAds::IsVideoAdLoaded() const {
-  RewardedAds* ads = RewardedAds::current();
+  RewardedAds* ads = engine().get<RewardedAds>();
   return ads && ads->isInitialized() && ads->isReady(AdsManager::placementID);
 }
 
 void ButtonRewardAds::Init() {
   if (IsVideoAdLoaded()) return;
-  if (RewardedAds* ads = RewardedAds::current()) ads->initialize(gameId(), AdsManager::testMode);
+  if (RewardedAds* ads = engine().get<RewardedAds>()) ads->initialize(gameId(engine()), AdsManager::testMode);
 }
 
 void ButtonRewardAds::ShowRewardAds() {
@@ -76,7 +76,7 @@ void ButtonRewardAds::ShowRewardAds() {
       self->ShowRewardedVideo();
       return;
     }
-    const double now = engine::engineNow().time().realTime;
+    const double now = self->engine().time().realTime;
     if (now > self->delay2) {
       self->ShowTextStatus();
       self->delay2 = now + 0.7;
@@ -85,36 +85,36 @@ void ButtonRewardAds::ShowRewardAds() {
 }
 
 void ButtonRewardAds::ShowRewardedVideo() {
-  if (IsVideoAdLoaded()) RewardedAds::current()->show(AdsManager::placementID);
+  if (IsVideoAdLoaded()) engine().get<RewardedAds>()->show(AdsManager::placementID);
 }
 
 void ButtonRewardAds::ShowTextStatus() {
-  engine::Object* target = engine::findObject("Canvas");
-  if (!target) target = engine::findObject("CanvasWin");
+  engine::Object* target = findObject("Canvas");
+  if (!target) target = findObject("CanvasWin");
   canvas = target;
   if (!target || !textRewardStatus) {
     engine::logError("ButtonRewardAds: no canvas or no notice template for the status notice");
     return;
   }
-  engine::instantiate(*textRewardStatus, target->position() + engine::Vec2{0, -1}, 0, target);
+  instantiate(*textRewardStatus, target->position() + engine::Vec2{0, -1}, 0, target);
 }
 
 engine::Routine ButtonRewardAds::StartReinit() {
   while (!adsInitialized) {
-    engine::WebRequests* web = engine::WebRequests::current();
-    t1 = engine::engineNow().time().time;
+    engine::WebRequests* web = engine().get<engine::WebRequests>();
+    t1 = engine().time().time;
     bool online = false;
     if (web) {
-      engine::WebRequest request = web->get(engine::BuildSettings::current().probeUrl);
+      engine::WebRequest request = web->get(engine::buildSettings(engine()).probeUrl);
       co_await engine::until([&request] { return request.done(); });
       online = !request.response().failed();
     }
     if (online) {
-      if (RewardedAds* ads = RewardedAds::current()) ads->initialize(gameId(), AdsManager::testMode);
+      if (RewardedAds* ads = engine().get<RewardedAds>()) ads->initialize(gameId(engine()), AdsManager::testMode);
       adsInitialized = true;
       co_return;
     }
-    t2 = engine::engineNow().time().time - t1;
+    t2 = engine().time().time - t1;
     if (t2 < timeCheck) co_await engine::seconds(timeCheck - t2);
   }
 }
@@ -143,7 +143,7 @@ void ButtonRewardAds::onAdFinished(const std::string&, engine::ShowResult result
   else engine::logError("ButtonRewardAds: panelDmReward is not set");
   if (AudioForCanvas::instance) AudioForCanvas::instance->playAudio(0);
   ChestReward::LastChestOpen = engine::Device::localClockTicks();
-  engine::settings().setString(PlayerPrefs_TAG::TAG_LASTCHESTOPEN, std::to_string(ChestReward::LastChestOpen));
+  engine::settings(engine()).setString(PlayerPrefs_TAG::TAG_LASTCHESTOPEN, std::to_string(ChestReward::LastChestOpen));
   if (buttonDmReward) buttonDmReward->interactable = false;
 }
 

@@ -19,7 +19,7 @@ using namespace engine;
 void ChestReward::onCreate() {
   chestButton = getComponent<Button>();
   anim = getComponent<SimpleAnimation>();
-  LastChestOpen = CloudRecord::parseU64(settings().getString(PlayerPrefs_TAG::TAG_LASTCHESTOPEN, "0")).value_or(0);
+  LastChestOpen = CloudRecord::parseU64(settings(engine()).getString(PlayerPrefs_TAG::TAG_LASTCHESTOPEN, "0")).value_or(0);
   if (!isChestReady() && chestButton) chestButton->interactable = false;
 }
 
@@ -33,7 +33,7 @@ bool ChestReward::isChestReady() {
     if (anim && anim->isPlaying()) anim->stop();
     return false;
   }
-  const int language = GameLanguageManager::language();
+  const int language = GameLanguageManager::language(engine());
   if (txt_timer && (language == 0 || language == 1)) txt_timer->text = language == 1 ? "HADIAH SIAP!" : "REWARD READY!";
   draw(true);
   if (anim && !anim->isPlaying()) anim->play();
@@ -65,7 +65,7 @@ void ChestReward::update() {
     return;
   }
   std::string text;
-  if (txt_timer && countdownText(static_cast<int>(secondLeft), GameLanguageManager::language(), text))
+  if (txt_timer && countdownText(static_cast<int>(secondLeft), GameLanguageManager::language(engine()), text))
     txt_timer->text = text;
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animation_system.hpp"
 #include "engine/audio/audio.hpp"
@@ -25,6 +26,7 @@ namespace Velbrin {
 
 struct SessionSettings {
   std::string contentDir;
+  std::vector<std::string> spritePacks;  // atlas packs tried after <content>/sprites/atlas.pack
   bool display = true;       // a window or an offscreen surface; false: no drawing at all
   bool headless = true;      // offscreen surface and the null audio backend
   std::optional<std::string> storePath;  // none: an in-memory settings store
@@ -35,10 +37,12 @@ struct SessionSettings {
   engine::WindowPlacement window;  // the window's size and full-screen state (not headless)
 };
 
-// The game running on the engine: the settings store, the engine, its modules in frame order
-// (window events, input, web requests, game services, adverts, physics, animation, audio, UI,
-// drawing), the registered types and the
-// content. The app, the benchmarks and the end-to-end tests all start the game through it.
+// The composition root: the engine with every part of a run added to it (the settings store, the
+// window, the renderer, input, build settings, web requests, game services, adverts, remote
+// config, physics, animation, the audio backend and audio, the UI), the registered types, the
+// content and the game's hooks. Each subsystem takes its turns in the frame by its declared
+// engine::FrameSlot; the engine releases the parts in reverse order when the session ends. The
+// app, the benchmarks, the fuzz targets and the end-to-end tests all start the game through it.
 class Session {
  public:
   explicit Session(const SessionSettings& settings);
@@ -49,29 +53,16 @@ class Session {
   // False when the display or the content could not be set up (the log says why).
   bool ok() const { return ok_; }
   engine::Engine& engine() { return *engine_; }
-  engine::Input& input() { return *input_; }
-  engine::PlatformSubsystem* platform() { return platform_.get(); }  // none headless
-  engine::RenderSubsystem* render() { return render_.get(); }
-  engine::SettingsStore& store() { return *store_; }
+  engine::Input& input() { return *engine_->get<engine::Input>(); }
+  engine::PlatformSubsystem* platform() { return engine_->get<engine::PlatformSubsystem>(); }  // none headless
+  engine::RenderSubsystem* render() { return engine_->get<engine::RenderSubsystem>(); }
+  engine::SettingsStore& store() { return *engine_->get<engine::SettingsStore>(); }
 
  private:
   bool setUp(const SessionSettings& s);
 
-  std::unique_ptr<engine::SettingsStore> store_;
+  // Owns every part of the run; they go in reverse order after the objects.
   std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::PlatformSubsystem> platform_;
-  std::unique_ptr<engine::RenderSubsystem> render_;
-  std::unique_ptr<engine::Input> input_;
-  std::unique_ptr<engine::PhysicsWorld> physics_;
-  std::unique_ptr<engine::AnimationSystem> animation_;
-  engine::NullAudioBackend nullAudio_;
-  engine::SdlAudioBackend deviceAudio_;
-  std::unique_ptr<engine::Audio> audio_;
-  std::unique_ptr<engine::UiSystem> ui_;
-  std::unique_ptr<engine::WebRequests> web_;
-  std::unique_ptr<engine::LocalGameServices> services_;
-  std::unique_ptr<engine::RewardedAds> ads_;
-  std::unique_ptr<engine::RemoteConfig> remoteConfig_;
   bool ok_ = false;
 };
 

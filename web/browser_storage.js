@@ -1,11 +1,13 @@
 // Runs before the game starts: player data lives in the browser's IndexedDB, mounted at /data and
-// loaded before main(); every write there is copied back to IndexedDB right after the frame that
-// made it, so a closed tab loses nothing the game had committed.
+// loaded before main(), once this tab is the one that plays (one_tab.js); every write there is
+// copied back to IndexedDB right after the frame that made it, so a closed tab loses nothing the
+// game had committed.
 (function () {
   var dataRoot = '/data';
-  var syncing = false, again = false, failed = false;
+  var syncing = false, again = false, failed = false, loaded = false;
 
   function persist() {
+    if (!loaded) return;  // a tab waiting for another, or one whose stored data could not be read
     if (syncing) {
       again = true;
       return;
@@ -49,11 +51,17 @@
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     ENV.XDG_DATA_HOME = dataRoot;  // the game keeps its data in $XDG_DATA_HOME/velbrin
+    addRunDependency('velbrin-data');
+    Module.velbrinClaimTab(load);
+  });
+  function load() {
     FS.mkdir(dataRoot);
     FS.mount(IDBFS, {}, dataRoot);
-    addRunDependency('velbrin-data');
     FS.syncfs(true, function (error) {
-      if (error) console.error('velbrin: the browser storage could not be read, starting without saved data: ' + error);
+      // The stored data stays as it is: this visit's progress is kept in memory only, so an
+      // empty start never overwrites what was saved.
+      if (error) console.error('velbrin: the browser storage could not be read, starting without saved data, which this visit will not change: ' + error);
+      loaded = !error;
       // Watched only from here: loading the stored files writes them too.
       watch('write', function (stream) { return stream && underData(stream.path); });
       watch('rename', function (from, to) { return underData(from) || underData(to); });
@@ -64,7 +72,7 @@
       watch('ftruncate', function (fd) { var s = FS.getStream(fd); return s && underData(s.path); });
       removeRunDependency('velbrin-data');
     });
-  });
+  }
   addEventListener('pagehide', persist);
   addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') persist();
