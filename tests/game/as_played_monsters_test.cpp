@@ -112,7 +112,9 @@ TEST_P(MonsterAsPlayed, AHeroWhoStrikesFirstIsNotHurt) {
   std::string swings = "velbrin-input 1\n1 Horizontal=" + std::string(right ? "1" : "-1") + "\n";
   for (int k = 0; k < 60; ++k) swings += std::to_string(2 + 6 * k) + " sword\n" + std::to_string(3 + 6 * k) + "\n";
   play(swings + frames(400));
-  if (std::get<0>(GetParam()).name != EnemyName::monster_one_eye) EXPECT_EQ(health(), start);
+  if (std::get<0>(GetParam()).name != EnemyName::monster_one_eye) {
+    EXPECT_EQ(health(), start);
+  }
   EXPECT_TRUE(!strike || strike->delay == 0) << "its strike never landed";
   EXPECT_TRUE(!m || m->HealthPoint < m->slider->maxValue) << "the swings landed";
 }
