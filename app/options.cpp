@@ -58,7 +58,7 @@ const char* usage() {
          "                     sample: a small scene that logs the engine's lifecycle calls)\n"
          "  --level N          start at build index N: 0 splash, 1 loadData, 2 Home, 3 Menu, 4 Shop,\n"
          "                     5..8 the maps, 9..48 the forty levels (level n of map m is 8 + 10(m-1) + n),\n"
-         "                     49 sample\n"
+         "                     49 sample, 50 Ending (the closing scene after the last level)\n"
          "  --frames N         stop after N frames\n"
          "  --seconds S        stop after S seconds (headless: S x fps frames)\n"
          "  --fps F            frame rate of headless runs (default 60)\n"

@@ -16,6 +16,7 @@
 #include "engine/input/input_recording.hpp"
 #include "engine/input/input_source.hpp"
 #include "app/proof_target.hpp"
+#include "game/bosses/boss_bot.hpp"
 #include "game/player/player_controller.hpp"
 
 namespace velbrin_app {
@@ -35,6 +36,7 @@ struct Move {
   float axis;
   std::vector<int> jump, sword, submit;  // "Submit" closes a boss's dialogue lines
   bool hunt = false;  // the axis points at the nearest monster or flyer instead
+  bool bossSkill = false;  // the built-in player's boss-fight skill plays it (a hunt outside a fight)
 };
 
 constexpr size_t kHuntMove = 14;
@@ -57,6 +59,7 @@ const std::vector<Move>& moves() {
       {0.4f, {0}, {}, {}},                // a short hop forward
       {1, {}, {0, 10, 20, 30}, {}, true},  // hunt the nearest foe, striking (kHuntMove)
       {1, {0}, {4, 14, 24, 34}, {}, true}, // hunt it with a jump
+      {1, {}, {0, 10, 20, 30}, {}, true, true},  // fight the boss: strike, and step out of its strikes
   };
   return m;
 }
@@ -72,13 +75,17 @@ float towardsNearestFoe(Engine& e) {
 
 class MoveSource : public InputSource {
  public:
-  explicit MoveSource(Engine& e) : engine_(e) {}
+  explicit MoveSource(Engine& e) : engine_(e), bossBot_(e) {}
   void start(const Move* m) {
     move_ = m;
     frame_ = 0;
   }
   void contribute(InputState& s) override {
     if (!move_) return;
+    if (move_->bossSkill && bossBot_.contribute(s, engine_.time().frameCount)) {
+      ++frame_;
+      return;
+    }
     const float axis = move_->hunt ? towardsNearestFoe(engine_) : move_->axis;
     if (axis != 0) s.combineAxis("Horizontal", axis);
     auto at = [&](const std::vector<int>& v) { return std::find(v.begin(), v.end(), frame_) != v.end(); };
@@ -92,6 +99,7 @@ class MoveSource : public InputSource {
   Engine& engine_;
   const Move* move_ = nullptr;
   int frame_ = 0;
+  Velbrin::BossBot bossBot_;
 };
 
 struct Status {
@@ -163,7 +171,7 @@ class Search {
   // caps the way on, so nearness to the section's nearest foe and its health left take over.
   static double score(const Status& s) {
     const ProofTarget& t = s.target;
-    double v = 0.3 * s.y + 6 * s.bonus + 0.3 * s.health + (s.won ? 1e6 : 0);
+    double v = 0.3 * s.y + 6 * s.bonus + 0.3 * s.health + 40 * t.dialogueLines + (s.won ? 1e6 : 0);
     if (t.section < 0) return v + s.x - 0.05 * t.foes;
     return v + std::max(s.x, t.barrierX) - std::fabs(t.nearestDx) - 0.1 * t.foes;
   }
@@ -240,11 +248,13 @@ class Search {
       best_.target = s.target;
       progress = true;
     }
-    if (s.x > best_.x + 0.5 || s.bonus > best_.bonus || s.target.foes < best_.target.foes)
+    if (s.x > best_.x + 0.5 || s.bonus > best_.bonus || s.target.foes < best_.target.foes ||
+        s.target.dialogueLines > best_.target.dialogueLines)
       progress = true;
     best_.x = std::max(best_.x, s.x);
     best_.bonus = std::max(best_.bonus, s.bonus);
     best_.target.foes = std::min(best_.target.foes, s.target.foes);
+    best_.target.dialogueLines = std::max(best_.target.dialogueLines, s.target.dialogueLines);
     return progress;
   }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/bosses/boss_battle.hpp"
+#include "game/bosses/dialogue_with_boss.hpp"
 #include "game/enemies/bird_ai.hpp"
 #include "game/enemies/enemy_ai.hpp"
 #include "game/level/gates/unlock_locked_manager.hpp"
@@ -21,12 +22,14 @@ struct Foe {
 
 std::vector<Foe> livingFoes(engine::Engine& engine) {
   std::vector<Foe> foes;
-  auto add = [&](auto* f) {
-    foes.push_back({static_cast<int>(f->section()), std::max(0, f->HealthPoint), f->object().position().x});
+  auto add = [&](auto* f, int health) {
+    foes.push_back({static_cast<int>(f->section()), std::max(0, health), f->object().position().x});
   };
-  for (auto* m : engine.findObjectsOfType<Velbrin::EnemyAI>()) add(m);
-  for (auto* b : engine.findObjectsOfType<Velbrin::BirdAI>()) add(b);
-  for (auto* b : engine.findObjectsOfType<Velbrin::BossBattle>()) add(b);
+  for (auto* m : engine.findObjectsOfType<Velbrin::EnemyAI>()) add(m, m->HealthPoint);
+  for (auto* b : engine.findObjectsOfType<Velbrin::BirdAI>()) add(b, b->HealthPoint);
+  // A boss still waiting for its fight counts for more than any fight's health, so that starting
+  // the fight is a step on.
+  for (auto* b : engine.findObjectsOfType<Velbrin::BossBattle>()) add(b, b->isReadyToBattle ? b->HealthPoint : 20000);
   return foes;
 }
 
@@ -60,6 +63,7 @@ ProofTarget proofTarget(engine::Engine& engine, double heroX) {
     if (!t.hasFoe || std::fabs(dx) < std::fabs(t.nearestDx)) t.nearestDx = dx;
     t.hasFoe = true;
   }
+  for (auto* d : engine.findObjectsOfType<Velbrin::DialogueWithBoss>()) t.dialogueLines += d->dialog_count;
   return t;
 }
 

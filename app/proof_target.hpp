@@ -13,6 +13,7 @@ struct ProofTarget {
   double foes = 0;        // health left to the foes that count
   bool hasFoe = false;    // a foe that counts is alive
   double nearestDx = 0;   // from the hero to the nearest of them, along x
+  int dialogueLines = 0;  // lines of the boss dialogues closed so far: the fight starts after them
 };
 
 ProofTarget proofTarget(engine::Engine& engine, double heroX);

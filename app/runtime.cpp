@@ -81,7 +81,7 @@ bool Runtime::setUpInput() {
     input.setRecorder(recorder_.get());
   }
   if (options_.bot) {
-    bot_ = std::make_unique<Velbrin::HeroBot>(session_->engine(), std::make_unique<Velbrin::BossBot>());
+    bot_ = std::make_unique<Velbrin::HeroBot>(session_->engine(), std::make_unique<Velbrin::BossBot>(session_->engine()));
     input.addSource(bot_.get());
   }
   return true;

@@ -17,7 +17,7 @@ void BM_Level9Frame(benchmark::State& state) {
   settings.contentDir = VELBRIN_CONTENT_DIR;
   settings.display = false;
   Velbrin::Session session(settings);
-  Velbrin::HeroBot bot(session.engine(), std::make_unique<Velbrin::BossBot>());
+  Velbrin::HeroBot bot(session.engine(), std::make_unique<Velbrin::BossBot>(session.engine()));
   session.input().addSource(&bot);
   session.engine().scenes().loadScene(9);
   // Past the intro: the hero has landed and runs.

@@ -14,6 +14,7 @@
 #include "game/bosses/canvas_health_boss_controller.hpp"
 #include "game/bosses/dialogue_trigger.hpp"
 #include "game/bosses/dialogue_with_boss.hpp"
+#include "game/bosses/ending_scene.hpp"
 #include "game/bosses/item_spawn.hpp"
 #include "game/bosses/melee_boss.hpp"
 #include "game/bosses/shooting_area.hpp"
@@ -222,6 +223,7 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(DialogueWithBoss1);
   ENGINE_REGISTER_TYPE(DialogueWithBoss2);
   ENGINE_REGISTER_TYPE(ItemSpawn);
+  ENGINE_REGISTER_TYPE(EndingScene);
   ENGINE_REGISTER_TYPE(ShootingArea);
   ENGINE_REGISTER_TYPE(ButtonEfekApi);
   ENGINE_REGISTER_TYPE(ButtonFinishLineController);

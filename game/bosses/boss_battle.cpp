@@ -61,6 +61,8 @@ void BossBattle::onStart() {
 }
 
 void BossBattle::SetAtrribute() {
+  // A fight starts once, and never on a beaten boss.
+  if (isReadyToBattle || dead) return;
   Stats s;
   if (statsFor(bossNumber(), LevelManager::levelType(), s)) {
     HealthPoint = s.healthPoint;
@@ -79,7 +81,7 @@ void BossBattle::SetAtrribute() {
 void BossBattle::AcakDamage() { damage = Random::range(min_dmg, max_dmg); }
 
 void BossBattle::ChangeFacingIfPlayerAttacking() {
-  if (!PlayerController::i) return;
+  if (!PlayerController::i || striking()) return;
   moveRight = !(object().position().x > PlayerController::i->object().position().x);
 }
 
@@ -87,6 +89,7 @@ void BossBattle::Melee1() { startRoutine(strike(attack_1_sound)); }
 void BossBattle::Melee2() { startRoutine(strike(attack_2_sound)); }
 
 Routine BossBattle::strike(const AudioClip* sound) {
+  restUntil = now(engine()) + restAfterStrike;
   co_await nextFrame();
   if (meleeCollider) meleeCollider->setEnabled(true);
   SfxManager::PlaySfx(sound);
@@ -104,7 +107,30 @@ Routine BossBattle::hurtFlash() {
   sprite->color = Color::white();
 }
 
+void BossBattle::WindUp() { startRoutine(windUpGlow()); }
+
+Routine BossBattle::windUpGlow() {
+  auto* sprite = getComponent<SpriteRenderer>();
+  if (!sprite) co_return;
+  // Two quick pulses of a hot white-yellow over the wind-up pose.
+  for (int pulse = 0; pulse < 2; ++pulse) {
+    sprite->color = {1, 1, 0.55f, 1};
+    co_await seconds(0.1);
+    sprite->color = Color::white();
+    co_await seconds(0.06);
+  }
+}
+
+bool BossBattle::resting() const { return now(engine()) < restUntil; }
+
+bool BossBattle::striking() const {
+  if (!anim) return false;
+  const std::string& state = anim->stateName();
+  return state.rfind("attack", 0) == 0 || state == "shoot";
+}
+
 void BossBattle::MoveAndFacing() {
+  if (striking() || resting()) return;
   const Vec2 p = object().position();
   const float side = moveRight ? 1.0f : -1.0f;
   dir = {side, 0};
@@ -176,8 +202,8 @@ void BossBattle::onDestroy() {
 void BossBattle::describe(TypeBuilder<BossBattle>& type) {
   ENGINE_FIELDS(type, isReadyToBattle, itemSpawner, dialogTriggerOnDead, meleeCollider, boss_name,
       HealthPoint, min_dmg, max_dmg, speed, damageOnHead, moveRight, sesion, range2, CastPoint2, ground,
-      attack_1_sound, attack_2_sound, kena_pedang, kena_kunai, dead_sound, GoldReward);
-  ENGINE_OPS(type, SetAtrribute, Melee1, Melee2, PlaydeadSound, Dead);
+      attack_1_sound, attack_2_sound, kena_pedang, kena_kunai, dead_sound, GoldReward, restAfterStrike);
+  ENGINE_OPS(type, SetAtrribute, Melee1, Melee2, PlaydeadSound, Dead, WindUp);
 }
 
 }  // namespace Velbrin

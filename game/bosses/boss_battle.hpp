@@ -58,6 +58,10 @@ class BossBattle : public engine::Behaviour, public SectionMember, public Weapon
   int randomAtk = 0;  // the next strike, 1 or 2 once the fight has started
   double delay = 0;   // no landing hit before this game-clock time
   double delay2 = 0;  // game-clock time of the next strike choice
+  // Seconds from a striking frame before the boss may wind up the next strike: after its
+  // recovery it stands a moment, open to the hero's blows.
+  float restAfterStrike = 1.1f;
+  double restUntil = 0;  // game-clock time
   engine::Ref<engine::Object> target;
 
   static void describe(engine::TypeBuilder<BossBattle>& type);
@@ -79,6 +83,13 @@ class BossBattle : public engine::Behaviour, public SectionMember, public Weapon
   void MoveAndFacing();
   // A short red flash: the boss felt the hit.
   void ShowHurt();
+  // The strike animations' warning, a moment before the striking frame: the boss glows.
+  void WindUp();
+  // In a strike or shot from its wind-up to its recovery: the boss neither walks nor turns, so a
+  // strike that starts lands where it was aimed.
+  bool striking() const;
+  // Catching its breath after a strike: it neither walks nor starts another.
+  bool resting() const;
   // Keeps what the run report says of this boss up to date.
   void keepRecord();
 
@@ -86,7 +97,7 @@ class BossBattle : public engine::Behaviour, public SectionMember, public Weapon
   int takeWeaponDamage(Weapon weapon) override;
   bool beatenByHit() override;
   void reactToWeaponHit(engine::Object* damageNumber) override;
-  bool stopsShurikens() const override;
+  bool takesHits() const override;
 
   struct Stats {
     int healthPoint, minDamage, maxDamage;
@@ -110,12 +121,15 @@ class BossBattle : public engine::Behaviour, public SectionMember, public Weapon
   void turnToHero();
   bool heroAlive() const;
   float distanceToHero() const;
+  // From its feet to the top of its body, in units.
+  float height() const;
   // The floor ray along the facing: false when it finds no floor ahead.
   bool floorAhead() const;
 
  private:
   engine::Routine strike(const engine::AudioClip* sound);
   engine::Routine hurtFlash();
+  engine::Routine windUpGlow();
 };
 
 }  // namespace Velbrin

@@ -40,12 +40,12 @@ void BossBattle1::Patrol() {
     setAnimInt("attack", 0);
   } else if (hero.collider->object().compareTag("Player")) {
     speed = 0;
-    setAnimInt("attack", randomAtk);
+    setAnimInt("attack", resting() ? 0 : randomAtk);
   }
 }
 
 void BossBattle1::FollowPlayer() {
-  if (HeadEnemy::PlayerOnHead) return;
+  if (HeadEnemy::PlayerOnHead || striking()) return;
   if (distanceToHero() <= follow_range && heroAlive()) {
     turnToHero();
     speed = speed_awal;

@@ -45,7 +45,7 @@ void BossBattle2::Patrol() {
 }
 
 void BossBattle2::FollowPlayer() {
-  if (HeadEnemy::PlayerOnHead) return;
+  if (HeadEnemy::PlayerOnHead || striking()) return;
   const float h = target->position().y - object().position().y;
   if (distanceToHero() <= follow_range && heroAlive() && h >= 0 && h < 4) {
     turnToHero();
@@ -61,7 +61,7 @@ void BossBattle2::Attacking() {
   drawNextStrike();
   if (distanceToHero() <= attack_range) {
     speed = 0;
-    setAnimInt("attack", randomAtk);
+    setAnimInt("attack", resting() ? 0 : randomAtk);
   } else {
     setAnimInt("attack", 0);
     speed = speed_awal;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/anim/animator.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/input/input_state.hpp"
+#include "engine/physics/edge_collider_2d.hpp"
 #include "engine/ui/dialogue_box.hpp"
-#include "game/bosses/boss_battle_1.hpp"
-#include "game/bosses/boss_battle_2.hpp"
+#include "game/bosses/boss_battle.hpp"
 #include "game/bosses/dialogue_with_boss.hpp"
 #include "game/player/player_controller.hpp"
 
@@ -16,24 +16,46 @@ namespace Velbrin {
 using namespace engine;
 
 namespace {
-bool dialogueOpen() {
-  for (DialogueWithBoss* d : {static_cast<DialogueWithBoss*>(DialogueWithBoss1::i.get()),
-                              static_cast<DialogueWithBoss*>(DialogueWithBoss2::i.get())})
-    if (d && d->DialogManager && d->DialogManager->isOpen()) return true;
+bool dialogueOpen(const Engine& e) {
+  for (DialogueWithBoss* d : e.findObjectsOfType<DialogueWithBoss>())
+    if (d->DialogManager && d->DialogManager->isOpen()) return true;
   return false;
 }
 
-// Seconds from the start of each strike clip to its striking frame (content/anim/boss1, boss2).
-double strikeTime(int boss, const std::string& state) {
-  if (state == "attack1") return boss == 1 ? 0.9 : 0.8;
-  if (state == "attack2") return boss == 1 ? 1.1 : 1.0;
-  return -1;
+// Seconds from the start of each strike clip to its striking frame, and the clip's length
+// (content/anim/boss1, boss2).
+struct StrikeClip {
+  double strike, length;
+};
+StrikeClip strikeClip(const std::string& boss, const std::string& state) {
+  if (boss == "BossBattle1") {
+    if (state == "attack1") return {0.9, 1.4};
+    if (state == "attack2") return {1.1, 1.6};
+  } else if (boss == "BossBattle2") {
+    if (state == "attack1") return {0.8, 1.3};
+    if (state == "attack2") return {1.0, 1.5};
+  }
+  return {-1, 0};
 }
-constexpr double kRecover = 0.5;  // the striking and recovering frames after it
+
+// Seconds before the striking frame at which the jump starts: the feet are over any strike's
+// height a few frames after take-off and stay there for most of a second.
+constexpr double kJumpLead = 0.1;
+
+// How far in front of the boss's centre its strike reaches, in units.
+float strikeReach(const BossBattle& boss) {
+  float reach = 3;
+  if (const EdgeCollider2D* edge = boss.meleeCollider.get()) {
+    reach = 0;
+    for (Vec2 p : edge->points) reach = std::max(reach, std::fabs(p.x));
+    reach *= std::fabs(boss.object().localScale().x);
+  }
+  return reach;
+}
 }  // namespace
 
 bool BossBot::contribute(InputState& frame, uint64_t now) {
-  if (dialogueOpen()) {
+  if (dialogueOpen(engine_)) {
     // A fresh press each time: the box takes a tap per press.
     if (now > lastSubmit_ + 12) {
       frame.hold("Submit");
@@ -41,41 +63,40 @@ bool BossBot::contribute(InputState& frame, uint64_t now) {
     }
     return true;
   }
-  const int number = BossBattle1::i ? 1 : BossBattle2::i ? 2 : 0;
-  BossBattle* boss = number == 1 ? static_cast<BossBattle*>(BossBattle1::i.get())
-                                 : static_cast<BossBattle*>(BossBattle2::i.get());
+  BossBattle* boss = engine_.findObjectOfType<BossBattle>();
   PlayerController* hero = PlayerController::i.get();
   if (!boss || !hero || !boss->isReadyToBattle || boss->dead) return false;
 
   const float dx = boss->object().position().x - hero->object().position().x;
-  const float toBoss = dx > 0 ? 1.0f : -1.0f;
-  // Seconds until the boss's next striking frame; negative when it is not winding up.
+  const float toBoss = dx > 0 ? 1.0f : -1.0f, distance = std::fabs(dx);
+  // Seconds until the boss's striking frame; negative when no strike is coming.
   double until = -1;
   if (Animator* anim = boss->anim.get()) {
-    const double strike = strikeTime(number, anim->stateName());
-    if (strike > 0) {
-      const double n = anim->normalizedTime();
-      until = strike - (n - std::floor(n)) * (strike + kRecover);
-    }
+    const StrikeClip clip = strikeClip(boss->type().name, anim->stateName());
+    if (clip.strike > 0) until = clip.strike - std::min(1.0, anim->normalizedTime()) * clip.length;
   }
-  // The scorpion is low: lean on it and hop just before each strike. The skeleton's skull hangs
-  // over its front, so stand clear of it, stop swinging in time and jump earlier.
-  const bool low = number == 1;
-  const float reach = low ? 2.6f : 2.9f;  // hero centre to boss centre at sword's length
-  const double quiet = low ? 0 : 0.45, jumpLead = low ? 0.12 : 0.2;
-  const bool strikeComing = until > 0 && until < std::max(quiet, jumpLead);
-  if (std::fabs(dx) > reach) {
+  // Out of reach of a coming strike just in time: step back while it winds up and in again once
+  // it has landed (its collider stays live a moment after the striking frame). Still deep in
+  // reach when it lands (a wall at his back), jump it.
+  const float clear = strikeReach(*boss) + 0.5f;
+  const double needed = std::max(0.0f, clear - distance) / std::max(1.0f, hero->speed) + 0.05;
+  const float swordReach = 2.5f;  // hero centre to boss centre at sword's length
+  if (until > -0.12 && until < needed && distance < clear) {
+    frame.combineAxis("Horizontal", -toBoss);
+    if (until > 0 && until < kJumpLead && hero->grounded && distance < clear - 1 && now > lastJump_ + 20) {
+      frame.hold("Jump");
+      lastJump_ = now;
+    }
+    return true;
+  }
+  if (distance > swordReach) {
     frame.combineAxis("Horizontal", toBoss);
-  } else {
-    if (low || hero->facingRight != (toBoss > 0)) frame.combineAxis("Horizontal", 0.2f * toBoss);
-    if ((low || !strikeComing) && now > lastSword_ + 5) {
-      frame.hold("sword");
-      lastSword_ = now;
-    }
+  } else if (hero->facingRight != (toBoss > 0)) {
+    frame.combineAxis("Horizontal", 0.2f * toBoss);
   }
-  if (strikeComing && until < jumpLead && hero->grounded && now > lastJump_ + 20) {
-    frame.hold("Jump");
-    lastJump_ = now;
+  if (distance < swordReach + 0.8f && now > lastSword_ + 5) {
+    frame.hold("sword");
+    lastSword_ = now;
   }
   return true;
 }

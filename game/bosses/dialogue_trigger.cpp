@@ -5,7 +5,6 @@
 #include "engine/physics/collider.hpp"
 #include "game/bosses/dialogue_with_boss.hpp"
 #include "game/level/game_manager.hpp"
-#include "game/level/level_camera.hpp"
 #include "game/player/player_controller.hpp"
 
 namespace Velbrin {
@@ -31,7 +30,6 @@ void DialogueTrigger::onTriggerEnter(Collider& other) {
     if (dialogType == DialogType::OnDead) holder->PlayDialogStateOnDead();
     else holder->PlayDialogStateAwake();
   }
-  if (map == Map::Map2) LevelCamera::useBoundRestrictions(false);
   destroy(&object());
 }
 

@@ -82,11 +82,22 @@ void DialogueWithBoss::show(bool defeat) {
 void DialogueWithBoss::HideUI() {
   if (canvasDialog) canvasDialog->setEnabled(true);
   if (hide_obj) hide_obj->setActive(false);
+  // The level's title would sit on the box. The camera frames both speakers above the box, so
+  // it may look lower than the level's bounds let it.
+  if (Object* title = findObject("Judul")) title->setActive(false);
+  if (LevelCamera::i && dialogueView) {
+    LevelCamera::useBoundRestrictions(false);
+    LevelCamera::i->SetTarget(dialogueView.get());
+  }
 }
 
 void DialogueWithBoss::ShowUI() {
   if (canvasDialog) canvasDialog->setEnabled(false);
   if (hide_obj) hide_obj->setActive(true);
+  if (LevelCamera::i && dialogueView && PlayerController::i) {
+    LevelCamera::useBoundRestrictions(true);
+    LevelCamera::i->SetTarget(&PlayerController::i->object());
+  }
 }
 
 void DialogueWithBoss::onLineClosed() {
@@ -117,7 +128,7 @@ void DialogueWithBoss::onLineClosed() {
 }
 
 void DialogueWithBoss::describe(TypeBuilder<DialogueWithBoss>& type) {
-  ENGINE_FIELDS(type, DialogManager, hide_obj);
+  ENGINE_FIELDS(type, DialogManager, hide_obj, dialogueView);
   ENGINE_OPS(type, PlayDialogStateAwake, PlayDialogStateOnDead, HideUI, ShowUI);
 }
 

@@ -21,6 +21,8 @@ class DialogueWithBoss : public engine::Behaviour {
  public:
   engine::Ref<engine::DialogueBox> DialogManager;
   engine::Ref<engine::Object> hide_obj;  // unset: the level's game display
+  // Where the camera looks while a dialogue runs, so both speakers are in view; unset: the hero.
+  engine::Ref<engine::Object> dialogueView;
   engine::Ref<engine::Canvas> canvasDialog;
   int dialog_count = 0;  // lines closed in this scene
 

@@ -31,8 +31,9 @@ void ButtonFinishLineController::NextLevel() {
   }
   const std::vector<std::string>& buildList = scenes().buildList();
   const size_t next = static_cast<size_t>(scenes().activeScene().buildIndex + 1);
+  // The last level of the last map leads to the closing scene.
   const bool gameDone = level->LastLevel && level->map == Map::Map4;
-  loading->PindahScene(!gameDone && next < buildList.size() ? buildList[next] : "Home");
+  loading->PindahScene(gameDone ? "Ending" : next < buildList.size() ? buildList[next] : "Home");
 }
 
 void ButtonFinishLineController::describe(engine::TypeBuilder<ButtonFinishLineController>& type) {

@@ -43,8 +43,8 @@ void ShurikenController::onTriggerEnter(Collider& other) {
   if (bossLayer) {
     if (!target) {
       log("collision null, set dulu");
-    } else if (target->stopsShurikens()) {
-      // A boss waiting for its dialogue lets shurikens fly through.
+    } else if (target->takesHits()) {
+      // A boss waiting for its dialogue, or dying, lets shurikens fly through.
       hitTarget(*target);
     }
   }

@@ -17,7 +17,7 @@ bool swordController::nextIsCritical() {
 
 void swordController::onTriggerEnter(Collider& other) {
   WeaponTarget* target = WeaponTarget::touched(other.object());
-  if (!target) return;
+  if (!target || !target->takesHits()) return;
   const int damage = target->takeWeaponDamage(Weapon::Sword);
   Critical = nextIsCritical();
   if (textDamage) writeWeaponDamage(*textDamage, damage, Critical);

@@ -25,8 +25,9 @@ class WeaponTarget {
   // The reaction to every hit, beaten or not; then the damage number (already written) shown
   // at the target.
   virtual void reactToWeaponHit(engine::Object* damageNumber) = 0;
-  // Shurikens fly through a target that is not fighting yet.
-  virtual bool stopsShurikens() const { return true; }
+  // Weapons pass through a target that is not fighting yet or is already beaten: no damage, no
+  // number, and shurikens fly on.
+  virtual bool takesHits() const { return true; }
   // What a sword hit does besides the damage: `hitsToStun` and `nextKnock` (a game-clock stamp)
   // are the sword's own counts, kept across targets; `combo` is true during the hero's combo.
   virtual void takeSwordBlow(int& /*hitsToStun*/, double& /*nextKnock*/, bool /*combo*/) {}

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/anim/animator.hpp"
+#include "engine/camera/camera.hpp"
+#include "engine/core/layers.hpp"
+#include "engine/physics/box_collider_2d.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/dialogue_box.hpp"
 #include "engine/ui/slider.hpp"
@@ -13,6 +18,8 @@
 #include "engine/ui/text_mesh.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/level/game_manager.hpp"
+#include "game/level/level_camera.hpp"
+#include "game/level/pickups/reward_coin.hpp"
 #include "game/level/pickups/setting_efek_api.hpp"
 #include "game/level/pickups/setting_item_hp.hpp"
 #include "game/level/pickups/setting_item_shuriken.hpp"
@@ -55,6 +62,22 @@ class BossArena : public AsPlayedTest {
     size_t n = 0;
     for (auto* t : eng().findObjectsOfType<engine::TextMesh>()) n += t->object().name() == "TextGoToNext(Clone)";
     return n;
+  }
+  // The share of the main camera's view covered by the level's ground colliders.
+  float groundShareOfView() {
+    engine::Camera* camera = LevelCamera::i ? LevelCamera::i->Camera() : nullptr;
+    if (!camera) return 1;
+    const engine::Vec2 c = camera->object().position(), half = camera->halfExtents();
+    float covered = 0;
+    for (auto* box : eng().findObjectsOfType<engine::BoxCollider2D>()) {
+      const engine::Object& o = box->object();
+      if (o.layer() != engine::Layers::index("Ground") || box->isTrigger) continue;
+      const engine::Vec2 at = o.position() + box->offset, size = box->size;
+      const float w = std::min(at.x + size.x / 2, c.x + half.x) - std::max(at.x - size.x / 2, c.x - half.x);
+      const float h = std::min(at.y + size.y / 2, c.y + half.y) - std::max(at.y - size.y / 2, c.y - half.y);
+      if (w > 0 && h > 0) covered += w * h;
+    }
+    return covered / (4 * half.x * half.y);
   }
   void openTheFight() {
     for (int k = 0; k < 4; ++k) play(kCloseALine);
@@ -114,6 +137,88 @@ TEST_F(BossArena, AShurikenPassesThroughTheWaitingBossAndHurtsItOnceTheFightIsOn
   play("velbrin-input 1\n1 kunai\n2\nend 50\n");
   EXPECT_LT(BossBattle1::i->HealthPoint, before);
   EXPECT_EQ(CanvasHealthBossController::i->HpSlider->value(), BossBattle1::i->HealthPoint);
+}
+
+// The sword, too, does nothing to a boss whose fight has not started: it cannot be beaten while its
+// lines are still being read.
+TEST_F(BossArena, TheSwordDoesNotHurtTheWaitingBoss) {
+  for (int level : {18, 28}) {
+    start(level);
+    play(kWalkUp);
+    play(kCloseALine);
+    play(kCloseALine);  // two lines closed: the hero may move, the boss still waits
+    engine::Ref<BossBattle> boss = eng().findObjectOfType<BossBattle>();
+    ASSERT_TRUE(boss) << level;
+    std::string swings = "velbrin-input 1\n1 Horizontal=1\n";
+    for (int f = 10; f < 600; f += 6) swings += std::to_string(f) + " Horizontal=1 sword\n" + std::to_string(f + 1) + " Horizontal=1\n";
+    play(swings + "end 600\n");
+    ASSERT_TRUE(boss) << level;
+    EXPECT_EQ(boss->HealthPoint, 1000) << level << ": the scene's value, untouched";
+    EXPECT_FALSE(boss->dead) << level;
+    EXPECT_EQ(eng().findObject("DamageText(Clone)"), nullptr) << level << ": no number either";
+    openTheFight();
+    EXPECT_TRUE(boss->isReadyToBattle) << level;
+    EXPECT_GT(boss->HealthPoint, 1000) << level << ": the fight starts at the difficulty's health";
+  }
+}
+
+// A strike that starts plays to its end, wherever the hero goes: with the hero stepping in and out
+// of reach, every strike the boss winds up reaches its striking frame.
+TEST_F(BossArena, NoStrikeIsCutShort) {
+  for (int level : {18, 28}) {
+    start(level);
+    play(kWalkUp);
+    openTheFight();
+    BossBattle* boss = eng().findObjectOfType<BossBattle>();
+    ASSERT_TRUE(boss && boss->isReadyToBattle) << level;
+    engine::Object& hero = PlayerController::i->object();
+    const float reach = level == 18 ? 3.7f : 5.9f;  // just inside the distance that starts a strike
+    int started = 0, cut = 0;
+    std::string last;
+    double lastProgress = 0;
+    for (int f = 0; f < 20 * 60; ++f) {
+      // In reach for a while, then well out of it.
+      const float away = (f / 50) % 2 == 0 ? reach : reach + 4;
+      hero.setPosition({boss->object().position().x - away, boss->object().position().y + 0.05f});
+      play("velbrin-input 1\nend 1\n");
+      const std::string state = boss->anim->stateName();
+      if (state != last) {
+        if (last.rfind("attack", 0) == 0 && lastProgress < 0.97) ++cut;
+        if (state.rfind("attack", 0) == 0) ++started;
+        last = state;
+      }
+      lastProgress = boss->anim->normalizedTime();
+    }
+    EXPECT_GT(started, 5) << level;
+    EXPECT_EQ(cut, 0) << level << ": of " << started << " strikes";
+  }
+}
+
+// Mid-fight the arena is open: of the camera's view at most a fifth is solid ground (the floor's
+// band and the gate's wall), and the hero, jumping on to the right as he may, never passes the
+// gate before the boss is beaten.
+TEST_F(BossArena, TheArenaIsOpenAndItsGateHoldsTheHeroIn) {
+  for (int level : {18, 28}) {
+    start(level);
+    play(kWalkUp);
+    openTheFight();
+    engine::Object* gate = nullptr;
+    for (engine::Object* o : eng().findObjectsWithTag("ground"))
+      if (o->name().rfind("GateBarrier", 0) == 0) gate = o;
+    ASSERT_TRUE(gate) << level;
+    float furthest = -1e9f, worstShare = 0;
+    std::string hops = "velbrin-input 1\n";
+    for (int f = 1; f < 1200; f += 30) hops += std::to_string(f) + " Horizontal=1 Jump\n" + std::to_string(f + 1) + " Horizontal=1\n";
+    ASSERT_TRUE(replay.parse(hops + "end 1200\n", "hops"));
+    session->input().setReplay(&replay);
+    for (int f = 0; f < 1200 && PlayerController::i; ++f) {
+      eng().runFrame(1.0f / 60);
+      furthest = std::max(furthest, PlayerController::i ? PlayerController::i->object().position().x : furthest);
+      if (f % 60 == 0) worstShare = std::max(worstShare, groundShareOfView());
+    }
+    EXPECT_LT(furthest, gate->position().x) << level;
+    EXPECT_LE(worstShare, 0.2f) << level;
+  }
 }
 
 TEST_F(BossArena, TheSpawnerDropsAtItsFourPointsEveryThirtySecondsFromTheStart) {
@@ -183,9 +288,20 @@ TEST_F(BossArena, SkeletonDefeatEndsWithSixLinesAndOneHint) {
   openTheFight();
   ASSERT_TRUE(BossBattle2::i);
   BossBattle2::i->HealthPoint = 1;  // the last blow is still the hero's
+  engine::Ref<BossBattle2> boss = BossBattle2::i;
+  const int coins = static_cast<int>(eng().findObjectsOfType<RewardCoin>().size());
+  int lowest = 1, droppedCoins = 0;
   std::string fight = "velbrin-input 1\n1 Horizontal=1\n";
   for (int f = 60; f < 600; f += 10) fight += std::to_string(f) + " Horizontal=1 sword\n" + std::to_string(f + 1) + " Horizontal=1\n";
-  play(fight + "end 600\n");
+  ASSERT_TRUE(replay.parse(fight + "end 600\n", "fight"));
+  session->input().setReplay(&replay);
+  for (int f = 0; f < 600; ++f) {
+    eng().runFrame(1.0f / 60);
+    if (boss) lowest = std::min(lowest, boss->HealthPoint);
+    droppedCoins = std::max(droppedCoins, static_cast<int>(eng().findObjectsOfType<RewardCoin>().size()) - coins);
+  }
+  EXPECT_EQ(lowest, 0) << "health stops at 0";
+  EXPECT_EQ(droppedCoins, 10) << "one death, one pay-out";
   EXPECT_FALSE(BossBattle2::i) << "killed and removed";
   EXPECT_EQ(eng().findObjectsOfType<ItemSpawn>().size(), 0u) << "the spawner went with the bar at 0";
   EXPECT_EQ(CanvasHealthBossController::i.get(), nullptr) << "the bar and its holder are gone";

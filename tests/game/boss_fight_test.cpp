@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <utility>
+
 #include "game/bosses/boss_battle.hpp"
 #include "game/bosses/canvas_health_boss_controller.hpp"
 #include "tests/game/run_report.hpp"
@@ -43,7 +46,7 @@ TEST(BossBar, GreenDownToHalfYellowAboveAQuarterRedBelow) {
 TEST(BossFights, TheBotWinsBothArenasOnEveryDifficulty) {
   for (int level : {18, 28})
     for (const char* difficulty : {"easy", "normal", "hard"}) {
-      auto r = runVelbrin("--bot --seconds 140 --level " + std::to_string(level) + " --difficulty " + difficulty,
+      auto r = runVelbrin("--bot --seconds 300 --level " + std::to_string(level) + " --difficulty " + difficulty,
                           std::string("boss_") + difficulty);
       ASSERT_TRUE(r.is_object()) << level << " " << difficulty;
       EXPECT_EQ(r["outcome"], "won") << level << " " << difficulty;
@@ -51,6 +54,28 @@ TEST(BossFights, TheBotWinsBothArenasOnEveryDifficulty) {
       EXPECT_EQ(r["boss_defeated"], true) << level << " " << difficulty;
       EXPECT_EQ(r["errors"], 0);
     }
+}
+
+// The stored winning runs of each boss level: the hard fight takes longer than the easy one and
+// ends at another health (the search trades health for time as each fight allows).
+TEST(BossFights, EasyAndHardProofsDifferInEndHealthAndTime) {
+  for (auto [level, scene] : {std::pair{18, "Map1_Level10"}, {28, "Map2_Level10"}}) {
+    nlohmann::json end[2];
+    for (int k = 0; k < 2; ++k) {
+      const std::string difficulty = k == 0 ? "easy" : "hard";
+      end[k] = runVelbrin("--level " + std::to_string(level) + " --difficulty " + difficulty + " --input '" +
+                              VELBRIN_SOURCE_DIR + "/tests/proofs/runs/" + scene + "-" + difficulty + ".input'",
+                          "boss_proof_" + difficulty);
+      ASSERT_TRUE(end[k].is_object()) << scene << " " << difficulty;
+      ASSERT_EQ(end[k]["outcome"], "won") << scene << " " << difficulty;
+      EXPECT_EQ(end[k]["boss_defeated"], true) << scene << " " << difficulty;
+    }
+    std::printf("[ figures  ] %s proofs: easy ends at health %d after %.1f s, hard at %d after %.1f s\n", scene,
+                end[0]["health"].get<int>(), end[0]["game_time"].get<double>(), end[1]["health"].get<int>(),
+                end[1]["game_time"].get<double>());
+    EXPECT_NE(end[1]["health"].get<int>(), end[0]["health"].get<int>()) << scene;
+    EXPECT_GT(end[1]["game_time"].get<double>(), end[0]["game_time"].get<double>()) << scene;
+  }
 }
 
 TEST(BossFights, LevelsWithoutABossReportNull) {
