@@ -29,13 +29,13 @@ bool parseNumber(const std::string& s, T& out) {
   }
 }
 constexpr Flag kFlags[] = {
-    {"--headless", FlagKind::Switch}, {"--bot", FlagKind::Switch},        {"--online", FlagKind::Switch},
-    {"--report", FlagKind::Switch},   {"--verbose", FlagKind::Switch},    {"--help", FlagKind::Switch},
-    {"-h", FlagKind::Switch},         {"--scene", FlagKind::Value},       {"--level", FlagKind::Value},
-    {"--frames", FlagKind::Value},    {"--seconds", FlagKind::Value},     {"--fps", FlagKind::Value},
-    {"--input", FlagKind::Value},     {"--record", FlagKind::Value},      {"--prove", FlagKind::Value},
-    {"--seed", FlagKind::Value},      {"--difficulty", FlagKind::Value},  {"--data-dir", FlagKind::Value},
-    {"--content", FlagKind::Value},   {"--screenshot", FlagKind::Value},    {"--version", FlagKind::Switch},
+    {"--headless", FlagKind::Switch}, {"--bot", FlagKind::Switch},       {"--online", FlagKind::Switch},
+    {"--report", FlagKind::Switch},   {"--verbose", FlagKind::Switch},   {"--help", FlagKind::Switch},
+    {"-h", FlagKind::Switch},         {"--scene", FlagKind::Value},      {"--level", FlagKind::Value},
+    {"--frames", FlagKind::Value},    {"--seconds", FlagKind::Value},    {"--fps", FlagKind::Value},
+    {"--input", FlagKind::Value},     {"--record", FlagKind::Value},     {"--prove", FlagKind::Value},
+    {"--seed", FlagKind::Value},      {"--difficulty", FlagKind::Value}, {"--data-dir", FlagKind::Value},
+    {"--content", FlagKind::Value},   {"--screenshot", FlagKind::Value}, {"--version", FlagKind::Switch},
 };
 }  // namespace
 
@@ -113,35 +113,70 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       }
       return true;
     };
-    if (a == "--headless") o.headless = true;
-    else if (a == "--bot") o.bot = true;
-    else if (a == "--online") o.online = true;
-    else if (a == "--report") o.report = true;
-    else if (a == "--verbose") o.verbose = true;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--version") o.version = true;
-    else if (a == "--scene") { if (!value(v)) return std::nullopt; o.scene = v; }
-    else if (a == "--input") { if (!value(v)) return std::nullopt; o.inputFile = v; }
-    else if (a == "--record") { if (!value(v)) return std::nullopt; o.recordFile = v; }
-    else if (a == "--prove") { if (!value(v)) return std::nullopt; o.proveFile = v; }
-    else if (a == "--data-dir") { if (!value(v)) return std::nullopt; o.dataDir = v; }
-    else if (a == "--screenshot") { if (!value(v)) return std::nullopt; o.screenshot = v; }
-    else if (a == "--content") { if (!value(v)) return std::nullopt; o.contentDir = v; }
-    else if (a == "--difficulty") {
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--bot")
+      o.bot = true;
+    else if (a == "--online")
+      o.online = true;
+    else if (a == "--report")
+      o.report = true;
+    else if (a == "--verbose")
+      o.verbose = true;
+    else if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--version")
+      o.version = true;
+    else if (a == "--scene") {
       if (!value(v)) return std::nullopt;
-      if (v == "easy") o.difficulty = 0;
-      else if (v == "normal") o.difficulty = 1;
-      else if (v == "hard") o.difficulty = 2;
+      o.scene = v;
+    } else if (a == "--input") {
+      if (!value(v)) return std::nullopt;
+      o.inputFile = v;
+    } else if (a == "--record") {
+      if (!value(v)) return std::nullopt;
+      o.recordFile = v;
+    } else if (a == "--prove") {
+      if (!value(v)) return std::nullopt;
+      o.proveFile = v;
+    } else if (a == "--data-dir") {
+      if (!value(v)) return std::nullopt;
+      o.dataDir = v;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return std::nullopt;
+      o.screenshot = v;
+    } else if (a == "--content") {
+      if (!value(v)) return std::nullopt;
+      o.contentDir = v;
+    } else if (a == "--difficulty") {
+      if (!value(v)) return std::nullopt;
+      if (v == "easy")
+        o.difficulty = 0;
+      else if (v == "normal")
+        o.difficulty = 1;
+      else if (v == "hard")
+        o.difficulty = 2;
       else {
         error = "--difficulty: expected easy, normal or hard, found " + v;
         return std::nullopt;
       }
+    } else if (a == "--level") {
+      int n;
+      if (!number(n)) return std::nullopt;
+      o.level = n;
+    } else if (a == "--frames") {
+      int64_t n;
+      if (!number(n)) return std::nullopt;
+      o.frames = n;
+    } else if (a == "--seconds") {
+      double s;
+      if (!number(s)) return std::nullopt;
+      o.seconds = s;
+    } else if (a == "--fps") {
+      if (!number(o.fps)) return std::nullopt;
+    } else if (a == "--seed") {
+      if (!number(o.seed)) return std::nullopt;
     }
-    else if (a == "--level") { int n; if (!number(n)) return std::nullopt; o.level = n; }
-    else if (a == "--frames") { int64_t n; if (!number(n)) return std::nullopt; o.frames = n; }
-    else if (a == "--seconds") { double s; if (!number(s)) return std::nullopt; o.seconds = s; }
-    else if (a == "--fps") { if (!number(o.fps)) return std::nullopt; }
-    else if (a == "--seed") { if (!number(o.seed)) return std::nullopt; }
   }
   if (o.scene && o.level) {
     error = "--scene and --level are exclusive";

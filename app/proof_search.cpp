@@ -10,12 +10,12 @@
 #include <limits>
 #include <vector>
 
+#include "app/proof_target.hpp"
 #include "app/recording_format.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/run_report.hpp"
 #include "engine/input/input_recording.hpp"
 #include "engine/input/input_source.hpp"
-#include "app/proof_target.hpp"
 #include "game/bosses/boss_bot.hpp"
 #include "game/player/player_controller.hpp"
 
@@ -24,10 +24,10 @@ using namespace engine;
 
 namespace {
 constexpr int kMoveFrames = 40;
-constexpr int kBranches = 5;           // moves tried per step, best look-ahead first
-constexpr double kPatience = 14;       // seconds of game time without progress before a branch gives up
-constexpr double kTimeLimit = 290;     // the level's clock runs out at 300
-constexpr int kStretchBudget = 150;    // steps tried after the last progress before giving it up
+constexpr int kBranches = 5;         // moves tried per step, best look-ahead first
+constexpr double kPatience = 14;     // seconds of game time without progress before a branch gives up
+constexpr double kTimeLimit = 290;   // the level's clock runs out at 300
+constexpr int kStretchBudget = 150;  // steps tried after the last progress before giving it up
 constexpr int kWon = 0, kGaveUp = 1;
 
 // One move: the horizontal axis for its frames, and the frames (from its start) at which each
@@ -35,7 +35,7 @@ constexpr int kWon = 0, kGaveUp = 1;
 struct Move {
   float axis;
   std::vector<int> jump, sword, submit;  // "Submit" closes a boss's dialogue lines
-  bool hunt = false;  // the axis points at the nearest monster or flyer instead
+  bool hunt = false;                     // the axis points at the nearest monster or flyer instead
   bool bossSkill = false;  // the built-in player's boss-fight skill plays it (a hunt outside a fight)
 };
 
@@ -43,22 +43,22 @@ constexpr size_t kHuntMove = 14;
 
 const std::vector<Move>& moves() {
   static const std::vector<Move> m = {
-      {1, {}, {}, {}},                    // run
-      {1, {0}, {}, {}},                   // run and jump
-      {0, {}, {}, {0, 10, 20, 30}},       // read on: close dialogue lines
-      {1, {7}, {}, {}},                   // run, jump a little later
-      {1, {14}, {}, {}},                  // run, jump late
-      {1, {24}, {}, {}},                  // run, jump later still
-      {1, {}, {0, 10, 20, 30}, {}},       // run striking
-      {0, {}, {0, 10, 20, 30}, {}},       // stand and strike
-      {0, {}, {}, {}},                    // wait
-      {-1, {}, {}, {}},                   // step back
-      {-1, {0}, {}, {}},                  // jump back
-      {-1, {}, {0, 10, 20, 30}, {}},      // turn and strike behind
-      {0, {0}, {6, 16, 26}, {}},          // jump in place striking
-      {0.4f, {0}, {}, {}},                // a short hop forward
-      {1, {}, {0, 10, 20, 30}, {}, true},  // hunt the nearest foe, striking (kHuntMove)
-      {1, {0}, {4, 14, 24, 34}, {}, true}, // hunt it with a jump
+      {1, {}, {}, {}},                           // run
+      {1, {0}, {}, {}},                          // run and jump
+      {0, {}, {}, {0, 10, 20, 30}},              // read on: close dialogue lines
+      {1, {7}, {}, {}},                          // run, jump a little later
+      {1, {14}, {}, {}},                         // run, jump late
+      {1, {24}, {}, {}},                         // run, jump later still
+      {1, {}, {0, 10, 20, 30}, {}},              // run striking
+      {0, {}, {0, 10, 20, 30}, {}},              // stand and strike
+      {0, {}, {}, {}},                           // wait
+      {-1, {}, {}, {}},                          // step back
+      {-1, {0}, {}, {}},                         // jump back
+      {-1, {}, {0, 10, 20, 30}, {}},             // turn and strike behind
+      {0, {0}, {6, 16, 26}, {}},                 // jump in place striking
+      {0.4f, {0}, {}, {}},                       // a short hop forward
+      {1, {}, {0, 10, 20, 30}, {}, true},        // hunt the nearest foe, striking (kHuntMove)
+      {1, {0}, {4, 14, 24, 34}, {}, true},       // hunt it with a jump
       {1, {}, {0, 10, 20, 30}, {}, true, true},  // fight the boss: strike, and step out of its strikes
   };
   return m;
@@ -112,9 +112,9 @@ constexpr int kMaxDepth = static_cast<int>(kTimeLimit * 60 / kMoveFrames) + 2;
 
 // Shared by every forked copy (the copies run one at a time, each waiting for its child).
 struct Shared {
-  int nodes;                  // steps the whole search has taken
-  double stuckX;               // how far the furthest branch that gave up got
-  int unwindTo;               // a branch that gave up asks its ancestors down to this depth to stop
+  int nodes;                        // steps the whole search has taken
+  double stuckX;                    // how far the furthest branch that gave up got
+  int unwindTo;                     // a branch that gave up asks its ancestors down to this depth to stop
   int stretchNodes[kMaxDepth + 1];  // [d + 1]: steps since the move at depth d made progress ([0]: the start)
 };
 
@@ -142,7 +142,8 @@ class Search {
 
  private:
   Status status() const {
-    auto j = engine_.get<RunReport>()->build(engine_, {"outcome", "hero_alive", "hero_x", "hero_y", "health", "bonus"});
+    auto j = engine_.get<RunReport>()->build(
+        engine_, {"outcome", "hero_alive", "hero_x", "hero_y", "health", "bonus"});
     Status s;
     s.won = j["outcome"] == "won";
     s.lost = j["outcome"] == "failed" || j["hero_alive"] == false;
@@ -226,8 +227,8 @@ class Search {
     }
     if (s.time - lastProgress_ > kPatience) {
       // Where a branch gives up tells the level's designer which passage is too hard.
-      std::fprintf(stderr, "proof search: gave up at x %.1f, y %.1f, %.0f s (health %.0f, bonus %.0f)\n", s.x, s.y,
-                   s.time, s.health, s.bonus);
+      std::fprintf(stderr, "proof search: gave up at x %.1f, y %.1f, %.0f s (health %.0f, bonus %.0f)\n", s.x,
+                   s.y, s.time, s.health, s.bonus);
       // The run that got furthest is kept for the designer to watch.
       if (s.x > shared_->stuckX) {
         shared_->stuckX = s.x;
@@ -264,7 +265,8 @@ class Search {
       Outcome o = probe(moves()[k]);
       if (o.value > -std::numeric_limits<double>::infinity()) ranked.emplace_back(o, k);
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first.value > b.first.value; });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](auto& a, auto& b) { return a.first.value > b.first.value; });
     // Moves that end in the same place go last: in front of a wall every way of running into it
     // ties, and the step back that leads up the ledges must still get its turn. (While a dialogue
     // holds the hero every move ties, and closing its lines is among the first few.)

@@ -29,7 +29,8 @@ std::vector<Foe> livingFoes(engine::Engine& engine) {
   for (auto* b : engine.findObjectsOfType<Velbrin::BirdAI>()) add(b, b->HealthPoint);
   // A boss still waiting for its fight counts for more than any fight's health, so that starting
   // the fight is a step on.
-  for (auto* b : engine.findObjectsOfType<Velbrin::BossBattle>()) add(b, b->isReadyToBattle ? b->HealthPoint : 20000);
+  for (auto* b : engine.findObjectsOfType<Velbrin::BossBattle>())
+    add(b, b->isReadyToBattle ? b->HealthPoint : 20000);
   return foes;
 }
 
@@ -54,8 +55,9 @@ ProofTarget proofTarget(engine::Engine& engine, double heroX) {
   findClosedSection(heroX, t);
   const std::vector<Foe> foes = livingFoes(engine);
   // A boss arena's barrier may stand for a section with no foe of its own: then every foe counts.
-  const bool sectionOnly =
-      t.section >= 0 && std::any_of(foes.begin(), foes.end(), [&](const Foe& f) { return f.section == t.section; });
+  const bool sectionOnly = t.section >= 0 && std::any_of(foes.begin(), foes.end(), [&](const Foe& f) {
+                             return f.section == t.section;
+                           });
   for (const Foe& f : foes) {
     if (sectionOnly && f.section != t.section) continue;
     t.foes += f.health;

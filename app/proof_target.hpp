@@ -4,8 +4,8 @@
 namespace velbrin_app {
 
 // What the proof search aims at from where the hero stands. Out in the open that is the way on
-// (further right) and every foe, the boss too; shut in by an arena gate, the way on is closed until the gate's
-// section is beaten, so only that section's monsters, flyers and boss count and the search is drawn
+// (further right) and every foe, the boss too; shut in by an arena gate, the way on is closed until the
+// gate's section is beaten, so only that section's monsters, flyers and boss count and the search is drawn
 // towards the nearest of them instead of into the barrier.
 struct ProofTarget {
   int section = -1;       // the section whose barrier stands (the hero crossed its line), or -1

@@ -6,8 +6,8 @@
 
 #include "app/content_lookup.hpp"
 #include "app/proof_search.hpp"
-#include "app/sample_behaviours.hpp"
 #include "app/recording_format.hpp"
+#include "app/sample_behaviours.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/run_report.hpp"
@@ -25,11 +25,29 @@ namespace {
 // Moves the proof search may try in all before it gives up on a level.
 constexpr int kProofSearchSteps = 6000;
 
-const std::vector<std::string> kReportFields = {
-    "scene", "build_index", "frames", "game_time", "outcome", "hero_alive", "hero_x", "hero_y", "health",
-    "gold", "bonus", "ammo", "time_left", "score", "level_reached", "diamonds", "leaderboard_best",
-    "cloud_level_reached", "boss", "boss_health",
-    "boss_defeated", "progress_saved", "errors"};
+const std::vector<std::string> kReportFields = {"scene",
+                                                "build_index",
+                                                "frames",
+                                                "game_time",
+                                                "outcome",
+                                                "hero_alive",
+                                                "hero_x",
+                                                "hero_y",
+                                                "health",
+                                                "gold",
+                                                "bonus",
+                                                "ammo",
+                                                "time_left",
+                                                "score",
+                                                "level_reached",
+                                                "diamonds",
+                                                "leaderboard_best",
+                                                "cloud_level_reached",
+                                                "boss",
+                                                "boss_health",
+                                                "boss_defeated",
+                                                "progress_saved",
+                                                "errors"};
 }  // namespace
 
 Runtime::Runtime(const Options& options) : options_(options) {}
@@ -44,8 +62,10 @@ bool Runtime::setUp() {
   if (options_.verbose) Log::setEchoLevel(LogLevel::Info);
   std::error_code ec;
   std::filesystem::create_directories(Device::dataDirectory(), ec);
-  if (ec) logError("data directory " + Device::dataDirectory() + " cannot be made: " + ec.message());
-  else Log::openFile(Device::dataDirectory() + "/velbrin.log");
+  if (ec)
+    logError("data directory " + Device::dataDirectory() + " cannot be made: " + ec.message());
+  else
+    Log::openFile(Device::dataDirectory() + "/velbrin.log");
 
   Velbrin::SessionSettings settings;
   settings.contentDir = contentDir_;
@@ -81,7 +101,8 @@ bool Runtime::setUpInput() {
     input.setRecorder(recorder_.get());
   }
   if (options_.bot) {
-    bot_ = std::make_unique<Velbrin::HeroBot>(session_->engine(), std::make_unique<Velbrin::BossBot>(session_->engine()));
+    bot_ = std::make_unique<Velbrin::HeroBot>(session_->engine(),
+                                              std::make_unique<Velbrin::BossBot>(session_->engine()));
     input.addSource(bot_.get());
   }
   return true;
@@ -99,8 +120,9 @@ bool Runtime::findFolders() {
   if (options_.dataDir) Device::setDataDirectory(*options_.dataDir);
   // Never the working folder: without a known home the player says where the data goes.
   if (Device::dataDirectory().empty()) {
-    std::fprintf(stderr, "velbrin: no folder for player data: neither XDG_DATA_HOME nor HOME is set to an "
-                         "absolute path; give one with --data-dir DIR\n");
+    std::fprintf(stderr,
+                 "velbrin: no folder for player data: neither XDG_DATA_HOME nor HOME is set to an "
+                 "absolute path; give one with --data-dir DIR\n");
     return false;
   }
   std::string error;
@@ -116,9 +138,11 @@ bool Runtime::findFolders() {
 bool Runtime::startsInALevel() const {
   const engine::SceneManager& scenes = session_->engine().scenes();
   const int index = options_.scene ? scenes.buildIndexOf(*options_.scene) : options_.level.value_or(0);
-  const std::string name = index >= 0 && index < static_cast<int>(scenes.buildList().size()) ? scenes.buildList()[index] : "";
+  const std::string name =
+      index >= 0 && index < static_cast<int>(scenes.buildList().size()) ? scenes.buildList()[index] : "";
   if (!name.empty() && std::filesystem::exists(contentDir_ + "/levels/" + name + ".level")) return true;
-  std::fprintf(stderr, "velbrin: --prove searches a level, and %s is none (the levels are build indices 9 to 48)\n",
+  std::fprintf(stderr,
+               "velbrin: --prove searches a level, and %s is none (the levels are build indices 9 to 48)\n",
                name.empty() ? "the start scene" : name.c_str());
   return false;
 }
@@ -138,7 +162,8 @@ int Runtime::run() {
     }
     return 0;
   }
-  const bool ok = options_.headless ? runHeadless(frameBudget()) : runWindowed(options_.frames ? *options_.frames : -1);
+  const bool ok =
+      options_.headless ? runHeadless(frameBudget()) : runWindowed(options_.frames ? *options_.frames : -1);
   return ok ? 0 : 1;
 }
 
@@ -146,7 +171,8 @@ bool Runtime::runHeadless(int64_t budget) {
   const float dt = static_cast<float>(1.0 / options_.fps);
   while (frames_ < budget && !Device::quitRequested()) {
     // The screenshot is of the last frame: ask for it before that frame is drawn.
-    if (options_.screenshot && frames_ == budget - 1) session_->render()->requestScreenshot(*options_.screenshot);
+    if (options_.screenshot && frames_ == budget - 1)
+      session_->render()->requestScreenshot(*options_.screenshot);
     session_->engine().runFrame(dt);
     ++frames_;
   }
@@ -167,7 +193,8 @@ bool Runtime::runWindowed(int64_t frameLimit) {
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
     double elapsed = std::chrono::duration<double>(now - start).count();
-    const bool lastFrame = (secondsLimit && elapsed >= *secondsLimit) || (frameLimit >= 0 && frames_ == frameLimit - 1);
+    const bool lastFrame =
+        (secondsLimit && elapsed >= *secondsLimit) || (frameLimit >= 0 && frames_ == frameLimit - 1);
     if (options_.screenshot && lastFrame) session_->render()->requestScreenshot(*options_.screenshot);
     // The built-in player steers by frames: it gets the fixed frame duration of headless runs,
     // so a windowed or browser run of it plays as the headless one does.

@@ -2,12 +2,12 @@
 // drawn frame of each map's first level.
 #include <benchmark/benchmark.h>
 
+#include "app/session.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/render_subsystem.hpp"
 #include "game/bosses/boss_bot.hpp"
 #include "game/player/hero_bot.hpp"
 #include "game/player/player_controller.hpp"
-#include "engine/render/render_subsystem.hpp"
-#include "app/session.hpp"
 
 namespace {
 

@@ -71,20 +71,20 @@
 #include "game/progress/online/high_score_table.hpp"
 #include "game/progress/online/leaderboard_buttons.hpp"
 #include "game/progress/online/network_manager.hpp"
-#include "game/progress/save_problem_notice.hpp"
 #include "game/progress/online/online_report.hpp"
 #include "game/progress/online/play_games_login.hpp"
 #include "game/progress/online/reload_game.hpp"
 #include "game/progress/online/retry_panels.hpp"
+#include "game/progress/save_problem_notice.hpp"
 #include "game/progress/score_manager.hpp"
 #include "game/shop/item_shop.hpp"
-#include "game/shop/purchase_confirmation.hpp"
 #include "game/shop/panel_buy_upgrade_controller.hpp"
+#include "game/shop/purchase_confirmation.hpp"
 #include "game/shop/rewards/ads_manager.hpp"
 #include "game/shop/rewards/ads_reward_button.hpp"
 #include "game/shop/rewards/chest_reward.hpp"
-#include "game/state/progress_stamp.hpp"
 #include "game/state/player_prefs_tag.hpp"
+#include "game/state/progress_stamp.hpp"
 #include "game/state/shop_manager.hpp"
 #include "game/state/stats_manager.hpp"
 #include "game/ui/accessibility.hpp"
@@ -195,10 +195,14 @@ void registerGameTypes() {
   ENGINE_REGISTER_TYPE(AdsManager);
   ENGINE_REGISTER_TYPE(ButtonRewardAds);
   engine::registerEnum<ButtonRewardAds::rewardType>({{"REWARD_2X_GOLD", 0}, {"FREE_5_DIAMOND", 1}});
-  engine::registerEnum<Sesion>({{"sesion_0", 0}, {"sesion_1", 1}, {"sesion_2", 2}, {"sesion_3", 3},
-                                {"sesion_4", 4}, {"sesion_5", 5}});
-  engine::registerEnum<EnemyName>({{"monster_helmet", 0}, {"monster_hairy", 1}, {"monster_one_eye", 2},
-                                   {"monster_spider", 3}, {"monster_turtle", 4}, {"monster_hedgehog", 5}});
+  engine::registerEnum<Sesion>(
+      {{"sesion_0", 0}, {"sesion_1", 1}, {"sesion_2", 2}, {"sesion_3", 3}, {"sesion_4", 4}, {"sesion_5", 5}});
+  engine::registerEnum<EnemyName>({{"monster_helmet", 0},
+                                   {"monster_hairy", 1},
+                                   {"monster_one_eye", 2},
+                                   {"monster_spider", 3},
+                                   {"monster_turtle", 4},
+                                   {"monster_hedgehog", 5}});
   engine::registerEnum<Animasi>({{"ada_stun", 0}, {"gada_stun", 1}});
   engine::registerEnum<AttackType>({{"normal", 0}, {"can_shoot", 1}});
   engine::registerEnum<BirdAI::EnemyName>({{"horn_bird", 0}, {"skull_bird", 1}, {"blue_bat", 2}});
@@ -259,7 +263,8 @@ void installGame(engine::Engine& engine) {
     engine::Object* copy = managers ? e.instantiate(*managers) : nullptr;
     // The level's monsters take their stats on creation, before the managers' start: the
     // difficulty must be known by then, as it is when the level is reached through the menus.
-    if (auto* levels = copy ? copy->getComponentInChildren<LevelManager>(true) : nullptr) levels->takeStoredLevelType();
+    if (auto* levels = copy ? copy->getComponentInChildren<LevelManager>(true) : nullptr)
+      levels->takeStoredLevelType();
   });
 }
 

@@ -11,6 +11,9 @@ jobs="$(nproc)"
 
 "$root/scripts/install-deps.sh"
 
+echo "== format =="
+"$root/scripts/check-format.sh"
+
 echo "== build and test =="
 VELBRIN_BUILD_DIR="$root/build" "$root/scripts/build.sh" -DVELBRIN_WERROR=ON
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"

@@ -4,10 +4,23 @@
 namespace engine {
 
 // The SDL_mixer functions the backend calls, each named once.
-#define ENGINE_MIXER_FUNCTIONS(X)                                                                \
-  X(OpenAudio)                                                                                   \
-  X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(QuickLoad_RAW) X(FreeChunk) X(GroupAvailable) \
-      X(PlayChannelTimed) X(Playing) X(HaltChannel) X(Volume) X(Pause) X(Resume)
+// One function a line, which the formatter would fold.
+// clang-format off
+#define ENGINE_MIXER_FUNCTIONS(X) \
+  X(OpenAudio) \
+  X(CloseAudio) \
+  X(QuerySpec) \
+  X(AllocateChannels) \
+  X(QuickLoad_RAW) \
+  X(FreeChunk) \
+  X(GroupAvailable) \
+  X(PlayChannelTimed) \
+  X(Playing) \
+  X(HaltChannel) \
+  X(Volume) \
+  X(Pause) \
+  X(Resume)
+// clang-format on
 
 // SDL_mixer's functions, the library opened when the sound device is, not by the loader at
 // start: it brings some thirty libraries (MIDI synthesis, codecs, sound servers) that a run

@@ -37,9 +37,12 @@ bool BossBattle::statsFor(int boss, LevelType level, Stats& out) {
 
 int BossBattle::bonusFor(LevelType level) {
   switch (level) {
-    case LevelType::easy: return 5;
-    case LevelType::normal: return 10;
-    case LevelType::hard: return 15;
+    case LevelType::easy:
+      return 5;
+    case LevelType::normal:
+      return 10;
+    case LevelType::hard:
+      return 15;
   }
   return 0;
 }
@@ -147,8 +150,10 @@ void BossBattle::drawNextStrike() {
 
 void BossBattle::turnToHero() {
   const float x = object().position().x, heroX = target->position().x;
-  if (x > heroX) moveRight = false;
-  else if (x < heroX) moveRight = true;
+  if (x > heroX)
+    moveRight = false;
+  else if (x < heroX)
+    moveRight = true;
 }
 
 bool BossBattle::heroAlive() const { return PlayerController::i && !PlayerController::i->dead; }
@@ -175,7 +180,8 @@ void BossBattle::onTriggerStay(Collider& other) {
     destroy(&removedByDeadZone());
   }
   if (hurtHeroOnHead(other, damageOnHead, delay, 0.7))
-    if (auto* melee = object().getComponentInChildren<meleeBoss>(true)) melee->ShowKnockUpDamage(damageOnHead, other);
+    if (auto* melee = object().getComponentInChildren<meleeBoss>(true))
+      melee->ShowKnockUpDamage(damageOnHead, other);
 }
 
 void BossBattle::PlaydeadSound() {
@@ -201,8 +207,9 @@ void BossBattle::onDestroy() {
 
 void BossBattle::describe(TypeBuilder<BossBattle>& type) {
   ENGINE_FIELDS(type, isReadyToBattle, itemSpawner, dialogTriggerOnDead, meleeCollider, boss_name,
-      HealthPoint, min_dmg, max_dmg, speed, damageOnHead, moveRight, sesion, range2, CastPoint2, ground,
-      attack_1_sound, attack_2_sound, kena_pedang, kena_kunai, dead_sound, GoldReward, restAfterStrike);
+                HealthPoint, min_dmg, max_dmg, speed, damageOnHead, moveRight, sesion, range2, CastPoint2,
+                ground, attack_1_sound, attack_2_sound, kena_pedang, kena_kunai, dead_sound, GoldReward,
+                restAfterStrike);
   ENGINE_OPS(type, SetAtrribute, Melee1, Melee2, PlaydeadSound, Dead, WindUp);
 }
 

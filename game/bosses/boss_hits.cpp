@@ -39,7 +39,8 @@ void BossBattle::reactToWeaponHit(Object* damageNumber) {
   ChangeFacingIfPlayerAttacking();
   if (auto* burst = object().getComponentInChildren<ParticleSystem>()) burst->play();
   ShowHurt();
-  if (damageNumber) instantiate(*damageNumber, object().position() + Vec2{Random::range(-0.8f, 0.8f), height() + 0.3f}, 0);
+  if (damageNumber)
+    instantiate(*damageNumber, object().position() + Vec2{Random::range(-0.8f, 0.8f), height() + 0.3f}, 0);
 }
 
 float BossBattle::height() const {

@@ -27,8 +27,10 @@ void DialogueTrigger::onTriggerEnter(Collider& other) {
   DialogueWithBoss* holder = map == Map::Map1 ? static_cast<DialogueWithBoss*>(DialogueWithBoss1::i.get())
                                               : static_cast<DialogueWithBoss*>(DialogueWithBoss2::i.get());
   if (holder) {
-    if (dialogType == DialogType::OnDead) holder->PlayDialogStateOnDead();
-    else holder->PlayDialogStateAwake();
+    if (dialogType == DialogType::OnDead)
+      holder->PlayDialogStateOnDead();
+    else
+      holder->PlayDialogStateAwake();
   }
   destroy(&object());
 }

@@ -23,8 +23,8 @@ const std::vector<std::string>& DialogueWithBoss::lines(int boss, bool defeat, i
          "Scorpion : HAHAHA, are you kidding ?", "Oru : Oke, Let's see."},
         {"Scorpion : Hey bocah, apa yang kau lakukan disini ?", "Oru : Aku ingin menghabisimu.",
          "Scorpion : HAHAHA, apa kau bercanda ?", "Oru : Oke, mari kita lihat."}},
-       {{"Scorpion : Ww..what, It's impossible!!!", "Oru : my mission was done.", "Scorpion : i will revenge!!!",
-         "Oru : i wait for it!"},
+       {{"Scorpion : Ww..what, It's impossible!!!", "Oru : my mission was done.",
+         "Scorpion : i will revenge!!!", "Oru : i wait for it!"},
         {"Scorpion : Aaa..aapa, Ini tidak mungkin!!!", "Oru : misiku selesai disini.",
          "Scorpion : aku akan membalasmu!!!", "Oru : aku tunggu itu!"}}},
       {{{"T-REX SKELETON : roarrrrrr.....", "T-REX SKELETON : arghhhhh.. who are you ?",
@@ -32,7 +32,8 @@ const std::vector<std::string>& DialogueWithBoss::lines(int boss, bool defeat, i
         {"T-REX SKELETON : roarrrrrr.....", "T-REX SKELETON : arghhhhh.. siapa yang berani datang kesini ?",
          "Oru : aku Oru, aku datang kesini untuk menghabisimu.",
          "T-REX SKELETON : roarrr....kau akan jadi makan malamku!"}},
-       {{"T-REX SKELETON : roarrrr...im not die. I will rise again.", "Oru : If it happens, i will kill u you again!"},
+       {{"T-REX SKELETON : roarrrr...im not die. I will rise again.",
+         "Oru : If it happens, i will kill u you again!"},
         {"T-REX SKELETON : roarrrr...aku tidak mati. aku akan bangkit kembali.",
          "Oru : Jika itu terjadi, aku hanya perlu menghabisimu lagi!"}}}};
   if (boss < 1 || boss > 2 || language < 0 || language > 1) return none;
@@ -60,12 +61,14 @@ void DialogueWithBoss::onCreate() {
 }
 
 void DialogueWithBoss::onStart() {
-  if (!hide_obj && GameManager::i && GameManager::i->CanvasGame) hide_obj = &GameManager::i->CanvasGame->object();
+  if (!hide_obj && GameManager::i && GameManager::i->CanvasGame)
+    hide_obj = &GameManager::i->CanvasGame->object();
 }
 
 void DialogueWithBoss::update() {
   // Keyboard players close lines with Space or Enter, as a tap on the box would.
-  if (DialogManager && DialogManager->isOpen() && Input::getButtonDown(engine(), "Submit")) DialogManager->tap();
+  if (DialogManager && DialogManager->isOpen() && Input::getButtonDown(engine(), "Submit"))
+    DialogManager->tap();
 }
 
 void DialogueWithBoss::PlayDialogStateAwake() { show(false); }
@@ -75,7 +78,8 @@ void DialogueWithBoss::show(bool defeat) {
   HideUI();
   const int language = GameLanguageManager::Instance ? GameLanguageManager::Instance->Language : 0;
   std::vector<DialogueLine> out;
-  for (const std::string& text : lines(bossNumber(), defeat, language)) out.push_back({text, "", nullptr, true, {}});
+  for (const std::string& text : lines(bossNumber(), defeat, language))
+    out.push_back({text, "", nullptr, true, {}});
   if (DialogManager) DialogManager->show(std::move(out));
 }
 

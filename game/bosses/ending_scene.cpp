@@ -60,7 +60,8 @@ void EndingScene::onStart() {
 
 void EndingScene::update() {
   // Keyboard players close lines with Space or Enter, as a tap on the box would.
-  if (DialogManager && DialogManager->isOpen() && Input::getButtonDown(engine(), "Submit")) DialogManager->tap();
+  if (DialogManager && DialogManager->isOpen() && Input::getButtonDown(engine(), "Submit"))
+    DialogManager->tap();
 }
 
 void EndingScene::ShowCredits() {

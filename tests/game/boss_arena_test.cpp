@@ -10,12 +10,12 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/dialogue_box.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/text_mesh.hpp"
 #include "game/bosses/boss_battle_1.hpp"
 #include "game/bosses/boss_battle_2.hpp"
 #include "game/bosses/canvas_health_boss_controller.hpp"
 #include "game/bosses/dialogue_with_boss.hpp"
 #include "game/bosses/item_spawn.hpp"
-#include "engine/ui/text_mesh.hpp"
 #include "game/level/finishline_controller.hpp"
 #include "game/level/game_manager.hpp"
 #include "game/level/level_camera.hpp"
@@ -60,7 +60,8 @@ class BossArena : public AsPlayedTest {
   }
   size_t hintsShown() {
     size_t n = 0;
-    for (auto* t : eng().findObjectsOfType<engine::TextMesh>()) n += t->object().name() == "TextGoToNext(Clone)";
+    for (auto* t : eng().findObjectsOfType<engine::TextMesh>())
+      n += t->object().name() == "TextGoToNext(Clone)";
     return n;
   }
   // The share of the main camera's view covered by the level's ground colliders.
@@ -150,7 +151,8 @@ TEST_F(BossArena, TheSwordDoesNotHurtTheWaitingBoss) {
     engine::Ref<BossBattle> boss = eng().findObjectOfType<BossBattle>();
     ASSERT_TRUE(boss) << level;
     std::string swings = "velbrin-input 1\n1 Horizontal=1\n";
-    for (int f = 10; f < 600; f += 6) swings += std::to_string(f) + " Horizontal=1 sword\n" + std::to_string(f + 1) + " Horizontal=1\n";
+    for (int f = 10; f < 600; f += 6)
+      swings += std::to_string(f) + " Horizontal=1 sword\n" + std::to_string(f + 1) + " Horizontal=1\n";
     play(swings + "end 600\n");
     ASSERT_TRUE(boss) << level;
     EXPECT_EQ(boss->HealthPoint, 1000) << level << ": the scene's value, untouched";
@@ -208,12 +210,14 @@ TEST_F(BossArena, TheArenaIsOpenAndItsGateHoldsTheHeroIn) {
     ASSERT_TRUE(gate) << level;
     float furthest = -1e9f, worstShare = 0;
     std::string hops = "velbrin-input 1\n";
-    for (int f = 1; f < 1200; f += 30) hops += std::to_string(f) + " Horizontal=1 Jump\n" + std::to_string(f + 1) + " Horizontal=1\n";
+    for (int f = 1; f < 1200; f += 30)
+      hops += std::to_string(f) + " Horizontal=1 Jump\n" + std::to_string(f + 1) + " Horizontal=1\n";
     ASSERT_TRUE(replay.parse(hops + "end 1200\n", "hops"));
     session->input().setReplay(&replay);
     for (int f = 0; f < 1200 && PlayerController::i; ++f) {
       eng().runFrame(1.0f / 60);
-      furthest = std::max(furthest, PlayerController::i ? PlayerController::i->object().position().x : furthest);
+      furthest =
+          std::max(furthest, PlayerController::i ? PlayerController::i->object().position().x : furthest);
       if (f % 60 == 0) worstShare = std::max(worstShare, groundShareOfView());
     }
     EXPECT_LT(furthest, gate->position().x) << level;
@@ -234,7 +238,8 @@ TEST_F(BossArena, TheSpawnerDropsAtItsFourPointsEveryThirtySecondsFromTheStart) 
   EXPECT_GT(next, eng().time().time + 29.8);
   EXPECT_LE(next, eng().time().time + 30);
   // Away from the drop points until just before the next wave, which adds four more.
-  play("velbrin-input 1\n1 Horizontal=-1\nend " + std::to_string(int((next - eng().time().time) * 60) - 3) + "\n");
+  play("velbrin-input 1\n1 Horizontal=-1\nend " + std::to_string(int((next - eng().time().time) * 60) - 3) +
+       "\n");
   const size_t before = itemsOut();
   play("velbrin-input 1\nend 6\n");
   EXPECT_EQ(itemsOut(), before + 4);
@@ -292,13 +297,15 @@ TEST_F(BossArena, SkeletonDefeatEndsWithSixLinesAndOneHint) {
   const int coins = static_cast<int>(eng().findObjectsOfType<RewardCoin>().size());
   int lowest = 1, droppedCoins = 0;
   std::string fight = "velbrin-input 1\n1 Horizontal=1\n";
-  for (int f = 60; f < 600; f += 10) fight += std::to_string(f) + " Horizontal=1 sword\n" + std::to_string(f + 1) + " Horizontal=1\n";
+  for (int f = 60; f < 600; f += 10)
+    fight += std::to_string(f) + " Horizontal=1 sword\n" + std::to_string(f + 1) + " Horizontal=1\n";
   ASSERT_TRUE(replay.parse(fight + "end 600\n", "fight"));
   session->input().setReplay(&replay);
   for (int f = 0; f < 600; ++f) {
     eng().runFrame(1.0f / 60);
     if (boss) lowest = std::min(lowest, boss->HealthPoint);
-    droppedCoins = std::max(droppedCoins, static_cast<int>(eng().findObjectsOfType<RewardCoin>().size()) - coins);
+    droppedCoins =
+        std::max(droppedCoins, static_cast<int>(eng().findObjectsOfType<RewardCoin>().size()) - coins);
   }
   EXPECT_EQ(lowest, 0) << "health stops at 0";
   EXPECT_EQ(droppedCoins, 10) << "one death, one pay-out";

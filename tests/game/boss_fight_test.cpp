@@ -46,8 +46,9 @@ TEST(BossBar, GreenDownToHalfYellowAboveAQuarterRedBelow) {
 TEST(BossFights, TheBotWinsBothArenasOnEveryDifficulty) {
   for (int level : {18, 28})
     for (const char* difficulty : {"easy", "normal", "hard"}) {
-      auto r = runVelbrin("--bot --seconds 300 --level " + std::to_string(level) + " --difficulty " + difficulty,
-                          std::string("boss_") + difficulty);
+      auto r =
+          runVelbrin("--bot --seconds 300 --level " + std::to_string(level) + " --difficulty " + difficulty,
+                     std::string("boss_") + difficulty);
       ASSERT_TRUE(r.is_object()) << level << " " << difficulty;
       EXPECT_EQ(r["outcome"], "won") << level << " " << difficulty;
       EXPECT_EQ(r["boss"], level == 18 ? "BossBattle1" : "BossBattle2");
@@ -63,16 +64,17 @@ TEST(BossFights, EasyAndHardProofsDifferInEndHealthAndTime) {
     nlohmann::json end[2];
     for (int k = 0; k < 2; ++k) {
       const std::string difficulty = k == 0 ? "easy" : "hard";
-      end[k] = runVelbrin("--level " + std::to_string(level) + " --difficulty " + difficulty + " --input '" +
-                              VELBRIN_SOURCE_DIR + "/tests/proofs/runs/" + scene + "-" + difficulty + ".input'",
-                          "boss_proof_" + difficulty);
+      end[k] =
+          runVelbrin("--level " + std::to_string(level) + " --difficulty " + difficulty + " --input '" +
+                         VELBRIN_SOURCE_DIR + "/tests/proofs/runs/" + scene + "-" + difficulty + ".input'",
+                     "boss_proof_" + difficulty);
       ASSERT_TRUE(end[k].is_object()) << scene << " " << difficulty;
       ASSERT_EQ(end[k]["outcome"], "won") << scene << " " << difficulty;
       EXPECT_EQ(end[k]["boss_defeated"], true) << scene << " " << difficulty;
     }
-    std::printf("[ figures  ] %s proofs: easy ends at health %d after %.1f s, hard at %d after %.1f s\n", scene,
-                end[0]["health"].get<int>(), end[0]["game_time"].get<double>(), end[1]["health"].get<int>(),
-                end[1]["game_time"].get<double>());
+    std::printf("[ figures  ] %s proofs: easy ends at health %d after %.1f s, hard at %d after %.1f s\n",
+                scene, end[0]["health"].get<int>(), end[0]["game_time"].get<double>(),
+                end[1]["health"].get<int>(), end[1]["game_time"].get<double>());
     EXPECT_NE(end[1]["health"].get<int>(), end[0]["health"].get<int>()) << scene;
     EXPECT_GT(end[1]["game_time"].get<double>(), end[0]["game_time"].get<double>()) << scene;
   }

@@ -53,12 +53,14 @@ TEST_P(StandAndSwing, LosesToTheBoss) {
   for (int k = 0; k < 500 * 60 && b && !b->dead && heroAlive(); ++k) {
     const float dx = b->object().position().x - PlayerController::i->object().position().x;
     const std::string toward = dx > 0 ? " Horizontal=1" : " Horizontal=-1";
-    if (std::fabs(dx) > 2.7f) frame(toward);
-    else frame(k % 6 == 0 ? " sword" : "");
+    if (std::fabs(dx) > 2.7f)
+      frame(toward);
+    else
+      frame(k % 6 == 0 ? " sword" : "");
   }
   ASSERT_TRUE(b) << "the boss is still there";
-  std::printf("[ figures  ] level %d difficulty %d: the hero fell after %.1f s, boss at %d of %d\n", fight.buildIndex,
-              fight.difficulty, eng().time().time - began, b->HealthPoint, startHealth);
+  std::printf("[ figures  ] level %d difficulty %d: the hero fell after %.1f s, boss at %d of %d\n",
+              fight.buildIndex, fight.difficulty, eng().time().time - began, b->HealthPoint, startHealth);
   EXPECT_FALSE(heroAlive()) << "the boss won";
   EXPECT_FALSE(b->dead);
 }
@@ -68,7 +70,8 @@ std::string fightName(const ::testing::TestParamInfo<Fight>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoss, StandAndSwing,
-                         ::testing::Values(Fight{18, 1}, Fight{18, 2}, Fight{28, 1}, Fight{28, 2}), fightName);
+                         ::testing::Values(Fight{18, 1}, Fight{18, 2}, Fight{28, 1}, Fight{28, 2}),
+                         fightName);
 
 }  // namespace
 }  // namespace Velbrin::testing

@@ -45,9 +45,11 @@ TEST_F(Ending, TheLastLevelsNextLeadsThroughTheClosingLinesAndCreditsToHome) {
   for (size_t k = 0; k < EndingScene::lines(0).size(); ++k)
     play("velbrin-input 1\n1 Submit\n2\n4 Submit\n5\nend 8\n");  // print the line whole, then close it
   ASSERT_TRUE(shown("Canvas/CreditsPanel")) << "the credits roll";
-  const std::string totals = eng().findObject("Canvas/CreditsPanel/Totals")->getComponent<engine::Text>()->text;
+  const std::string totals =
+      eng().findObject("Canvas/CreditsPanel/Totals")->getComponent<engine::Text>()->text;
   EXPECT_NE(totals.find("LEVELS WON 40 / 40"), std::string::npos) << totals;
-  EXPECT_NE(totals.find("GOLD " + std::to_string(store().getInt(PlayerPrefs_TAG::TAG_CURRENT_GOLD))), std::string::npos)
+  EXPECT_NE(totals.find("GOLD " + std::to_string(store().getInt(PlayerPrefs_TAG::TAG_CURRENT_GOLD))),
+            std::string::npos)
       << totals;
   const float rollAt = eng().findObject("Canvas/CreditsPanel/Roll")->localPosition().y;
   idle(60);
